@@ -1,0 +1,6 @@
+include(GNUInstallDirs)
+install(TARGETS iron-detour RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET iron-detour-server)
+  install(TARGETS iron-detour-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/iron-detour/data)

@@ -1,12 +1,12 @@
 #include "platform/storage/preferences.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <map>
 #include <variant>
 
 #include "platform/base/log.h"
+#include "platform/storage/preferences_file.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,14 @@ struct Store {
   std::map<std::string, std::optional<Value>, std::less<>> pending;
   bool cleared = false;
   sqlite3* db = nullptr;
+  std::filesystem::path file;
+  // Commits since the last good copy was taken, and failed commits in a row (reported once).
+  int commitsSinceLastGood = 0;
+  int failedCommits = 0;
 };
+
+// A fresh last good copy after this many commits; one is also taken at every open and close.
+constexpr int kCommitsPerLastGood = 300;
 
 Store& TheStore() {
   static Store store;
@@ -34,12 +41,44 @@ void Write(std::string_view key, Value value) {
   store.pending.insert_or_assign(std::string(key), std::move(value));
 }
 
+// Failures are reported by the caller, once for a run of them.
 bool Exec(sqlite3* db, const char* sql) {
-  char* message = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-  log::Error("Preferences: {} ({})", message ? message : "unknown error", sql);
-  sqlite3_free(message);
-  return false;
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void BindValue(sqlite3_stmt* statement, const Value& value) {
+  if (const int* i = std::get_if<int>(&value)) {
+    sqlite3_bind_int(statement, 2, kInt);
+    sqlite3_bind_int(statement, 3, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    sqlite3_bind_int(statement, 2, kFloat);
+    sqlite3_bind_double(statement, 3, *f);
+  } else {
+    sqlite3_bind_int(statement, 2, kString);
+    sqlite3_bind_text(statement, 3, std::get<std::string>(value).c_str(), -1, SQLITE_TRANSIENT);
+  }
+}
+
+// Writes the pending changes inside the open transaction.
+bool WritePending(Store& store) {
+  if (store.cleared && !Exec(store.db, "DELETE FROM prefs")) return false;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* remove = nullptr;
+  bool ok =
+      sqlite3_prepare_v2(store.db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?, ?, ?)", -1,
+                         &upsert, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(store.db, "DELETE FROM prefs WHERE key = ?", -1, &remove, nullptr) == SQLITE_OK;
+  for (auto entry = store.pending.begin(); ok && entry != store.pending.end(); ++entry) {
+    const auto& [key, value] = *entry;
+    sqlite3_stmt* statement = value ? upsert : remove;
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (value) BindValue(statement, *value);
+    ok = sqlite3_step(statement) == SQLITE_DONE;
+  }
+  sqlite3_finalize(upsert);
+  sqlite3_finalize(remove);
+  return ok;
 }
 
 bool LoadAll(sqlite3* db, Store& store) {
@@ -110,24 +149,33 @@ void Preferences::Save() {}
 bool Preferences::Open(const std::filesystem::path& file) {
   Close();
   Store& store = TheStore();
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  if (sqlite3_open(file.c_str(), &store.db) != SQLITE_OK) {
-    log::Error("Preferences: cannot open {}", file.string());
-    sqlite3_close(store.db);
-    store.db = nullptr;
-    return false;
-  }
-  chmod(file.c_str(), 0600);
   store.values.clear();
   store.pending.clear();
   store.cleared = false;
-  if (!Exec(store.db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") ||
-      !Exec(store.db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER, value)") ||
-      !LoadAll(store.db, store)) {
-    Close();
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  sqlite3* db = preferences_file::OpenChecked(file);
+  if (!db) {
+    log::Error("Preferences: {} is unreadable", file.string());
+    if (!preferences_file::MoveAside(file)) return false;
+    if (preferences_file::RestoreLastGood(file)) {
+      db = preferences_file::OpenChecked(file);
+      if (!db && !preferences_file::MoveAside(file)) return false;
+    }
+    if (!db) db = preferences_file::OpenChecked(file);
+    if (!db) return false;
+  }
+  if (!LoadAll(db, store)) {
+    log::Error("Preferences: cannot read {}: {}", file.string(), sqlite3_errmsg(db));
+    sqlite3_close(db);
+    store.values.clear();
     return false;
   }
+  store.db = db;
+  store.file = file;
+  store.commitsSinceLastGood = 0;
+  store.failedCommits = 0;
+  preferences_file::SaveLastGood(db, file);
   return true;
 }
 
@@ -135,6 +183,7 @@ void Preferences::Close() {
   Store& store = TheStore();
   if (store.db) {
     CommitFrame();
+    if (store.failedCommits == 0) preferences_file::SaveLastGood(store.db, store.file);
     sqlite3_close(store.db);
     store.db = nullptr;
   }
@@ -150,43 +199,24 @@ void Preferences::CommitFrame() {
     return;
   }
   if (!HasPendingWrites()) return;
-  if (!Exec(store.db, "BEGIN IMMEDIATE")) return;
-  bool ok = !store.cleared || Exec(store.db, "DELETE FROM prefs");
-  sqlite3_stmt* upsert = nullptr;
-  sqlite3_stmt* remove = nullptr;
-  ok = ok && sqlite3_prepare_v2(store.db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?, ?, ?)",
-                                -1, &upsert, nullptr) == SQLITE_OK;
-  ok = ok &&
-       sqlite3_prepare_v2(store.db, "DELETE FROM prefs WHERE key = ?", -1, &remove, nullptr) == SQLITE_OK;
-  for (const auto& [key, value] : store.pending) {
-    if (!ok) break;
-    sqlite3_stmt* statement = value ? upsert : remove;
-    sqlite3_reset(statement);
-    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (value) {
-      if (const int* i = std::get_if<int>(&*value)) {
-        sqlite3_bind_int(statement, 2, kInt);
-        sqlite3_bind_int(statement, 3, *i);
-      } else if (const float* f = std::get_if<float>(&*value)) {
-        sqlite3_bind_int(statement, 2, kFloat);
-        sqlite3_bind_double(statement, 3, *f);
-      } else {
-        sqlite3_bind_int(statement, 2, kString);
-        sqlite3_bind_text(statement, 3, std::get<std::string>(*value).c_str(), -1, SQLITE_TRANSIENT);
-      }
-    }
-    ok = sqlite3_step(statement) == SQLITE_DONE;
-  }
-  sqlite3_finalize(upsert);
-  sqlite3_finalize(remove);
-  if (ok && Exec(store.db, "COMMIT")) {
-    store.pending.clear();
-    store.cleared = false;
-  } else {
-    // The writes stay pending and are tried again at the next frame's end.
+  const bool stored = Exec(store.db, "BEGIN IMMEDIATE") && WritePending(store) && Exec(store.db, "COMMIT");
+  if (!stored) {
+    // A full or read-only disk: the writes stay pending, in memory, and are tried again at the
+    // next frame's end. Reported once, not every frame.
+    if (store.failedCommits++ == 0)
+      log::Error("Preferences: cannot store to {} ({}); trying again each frame", store.file.string(),
+                 sqlite3_errmsg(store.db));
     Exec(store.db, "ROLLBACK");
-    log::Error("Preferences: commit failed, will retry");
+    return;
   }
+  store.pending.clear();
+  store.cleared = false;
+  if (store.failedCommits > 0)
+    log::Warning("Preferences: stored again after {} failed tries", store.failedCommits);
+  store.failedCommits = 0;
+  if (++store.commitsSinceLastGood >= kCommitsPerLastGood &&
+      preferences_file::SaveLastGood(store.db, store.file))
+    store.commitsSinceLastGood = 0;
 }
 
 }  // namespace engine

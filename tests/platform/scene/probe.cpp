@@ -1,0 +1,3 @@
+#include "platform/scene/probe.h"
+
+ENGINE_REGISTER(Probe);

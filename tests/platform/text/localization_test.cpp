@@ -1,0 +1,167 @@
+#include "platform/text/localization.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/base/paths.h"
+#include "platform/text/localization_catalog.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Localization;
+using testing::HasSubstr;
+
+constexpr std::string_view kMark = "\u200F";
+
+TEST(LocalizationCatalog, ReadsEntriesAndSkipsWhatIsNotATranslation) {
+  const std::string po = R"(# A translator's comment
+msgid ""
+msgstr ""
+"Language: ru\n"
+"X-Language-Name: Russian\n"
+
+#: somewhere
+msgid "play"
+msgstr "Играть"
+
+msgid ""
+"long_"
+"term"
+msgstr "первая строка\n"
+"вторая \"строка\"\t\\"
+
+#, fuzzy
+msgid "unsure"
+msgstr "может быть"
+
+msgid "untranslated"
+msgstr ""
+
+msgid "coins"
+msgid_plural "coins"
+msgstr[0] "монета"
+msgstr[1] "монеты"
+
+msgctxt "menu"
+msgid "play"
+msgstr "Старт"
+
+msgid "broken"
+msgstr "not closed
+msgstr "lost too"
+
+msgid "after"
+msgstr "после"
+)";
+  testing::internal::CaptureStderr();
+  const engine::LocalizationCatalog catalog = engine::ReadCatalog(po, "ru.po");
+  const std::string log = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(catalog.header.at("X-Language-Name"), "Russian");
+  EXPECT_EQ(catalog.header.at("Language"), "ru");
+  const std::map<std::string, std::string> expected = {
+      {"play", "Играть"},  {"long_term", "первая строка\nвторая \"строка\"\t\\"},
+      {"coins", "монета"}, {std::string("menu\x04play"), "Старт"},
+      {"after", "после"},
+  };
+  const std::map<std::string, std::string> read(catalog.texts.begin(), catalog.texts.end());
+  EXPECT_EQ(read, expected);
+  EXPECT_THAT(log, HasSubstr("ru.po:34:"));
+
+  const engine::LocalizationCatalog header = engine::ReadCatalog(po, "ru.po", true);
+  EXPECT_EQ(header.header.at("X-Language-Name"), "Russian");
+  EXPECT_TRUE(header.texts.empty());
+}
+
+class LocalizationTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "locale-test-XXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    fs::create_directories(folder / "locale");
+    engine::Paths::SetData(folder);
+    Localization::Reset();
+    Write("en", "English", {{"play", "Play"}, {"quit", "Quit"}, {"Башня", "Tower"}});
+    Write("ru", "Russian", {{"play", "Играть"}, {"Башня", "Башня"}});
+    Write("ar", "Arabic", {{"play", "العب"}});
+    Write("zh_TW", "Chinese (Traditional)", {{"play", "玩"}});
+    std::ofstream(folder / "locale" / "notes.txt") << "not a catalog";
+  }
+  void TearDown() override {
+    Localization::Reset();
+    fs::remove_all(folder);
+  }
+
+  void Write(const std::string& code, const std::string& name,
+             std::initializer_list<std::pair<std::string, std::string>> terms) {
+    std::ofstream po(folder / "locale" / (code + ".po"));
+    po << "msgid \"\"\nmsgstr \"\"\n\"Language: " << code << "\\n\"\n\"X-Language-Name: " << name
+       << "\\n\"\n\n";
+    for (const auto& [term, text] : terms) po << "msgid \"" << term << "\"\nmsgstr \"" << text << "\"\n\n";
+  }
+
+  fs::path folder;
+};
+
+TEST_F(LocalizationTest, SwitchesLanguagesAtRunTimeAndFallsBackToEnglishOnce) {
+  EXPECT_EQ(Localization::AvailableLanguages(),
+            (std::vector<std::string>{"Arabic", "English", "Russian", "Chinese (Traditional)"}));
+  EXPECT_EQ(Localization::CurrentLanguage(), "English");
+  EXPECT_EQ(Localization::Get("play"), "Play");
+
+  ASSERT_TRUE(Localization::SetCurrentLanguage("Russian"));
+  EXPECT_EQ(Localization::CurrentCode(), "ru");
+  EXPECT_EQ(Localization::Get("play"), "Играть");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Localization::Get("quit"), "Quit");
+  EXPECT_EQ(Localization::Get("quit"), "Quit");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, HasSubstr("\"quit\""));
+  EXPECT_EQ(log.find("quit"), log.rfind("quit")) << "logged once: " << log;
+  EXPECT_EQ(Localization::Get("nowhere"), "nowhere");
+  EXPECT_TRUE(Localization::HasTerm("quit"));
+  EXPECT_FALSE(Localization::HasTerm("nowhere"));
+
+  EXPECT_FALSE(Localization::SetCurrentLanguage("Klingon"));
+  EXPECT_EQ(Localization::CurrentLanguage(), "Russian");
+  ASSERT_TRUE(Localization::SetCurrentLanguage("Chinese (Traditional)"));
+  EXPECT_EQ(Localization::Get("play"), "玩");
+  ASSERT_TRUE(Localization::SetCurrentLanguage("English"));
+  EXPECT_EQ(Localization::Get("Башня"), "Tower");
+}
+
+TEST_F(LocalizationTest, RightToLeftTextsAreWrappedAndEveryLineMarked) {
+  const std::string text = "12 اللاعب كسب عملات ذهبية\nx";
+  EXPECT_EQ(Localization::FixRightToLeft(text, 10), text) << "a left-to-right language is left alone";
+  ASSERT_TRUE(Localization::SetCurrentLanguage("Arabic"));
+  EXPECT_TRUE(Localization::IsRightToLeft());
+
+  const std::string mark(kMark);
+  const std::string fixed = Localization::FixRightToLeft(text, 10);
+  EXPECT_EQ(fixed, mark + "12 اللاعب\n" + mark + "كسب عملات\n" + mark + "ذهبية\n" + mark + "x");
+  EXPECT_EQ(Localization::FixRightToLeft(fixed, 10), fixed) << "fixing twice changes nothing";
+  EXPECT_EQ(Localization::FixRightToLeft("ذهبيةذهبية1", 5), mark + "ذهبية\n" + mark + "ذهبية\n" + mark + "1")
+      << "a word longer than a line is cut";
+  EXPECT_EQ(Localization::FixRightToLeft(text), mark + "12 اللاعب كسب عملات ذهبية\n" + mark + "x");
+  EXPECT_EQ(Localization::GetFixed("play"), mark + "العب");
+}
+
+TEST(LocalizationUpperCase, FollowsTheRulesOfTheLanguage) {
+  const struct {
+    const char* code;
+    const char* text;
+    const char* upper;
+  } cases[] = {
+      {"tr", "istanbul ılık", "İSTANBUL ILIK"}, {"az", "bir", "BİR"},
+      {"en", "istanbul", "ISTANBUL"},           {"de", "Straße", "STRASSE"},
+      {"ru", "Осадный дом", "ОСАДНЫЙ ДОМ"},     {"fr", "élève", "ÉLÈVE"},
+      {"ja", "タワー tower", "タワー TOWER"},   {"en", "\xff broken", "\xff broken"},
+  };
+  for (const auto& test : cases)
+    EXPECT_EQ(Localization::ToUpper(test.text, test.code), test.upper) << test.code;
+}
+
+}  // namespace

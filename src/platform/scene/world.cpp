@@ -211,7 +211,14 @@ void RunTimers() {
 
 }  // namespace
 
+namespace {
+bool inFrame = false;
+}  // namespace
+
+bool World::InFrame() { return inFrame; }
+
 void World::RunFrame() {
+  inFrame = true;
   RunSystems(FramePhase::Input);
   MainThread::RunPending();
   RunStarts();
@@ -241,6 +248,7 @@ void World::RunFrame() {
   }
   Preferences::CommitFrame();
   Time::AdvanceFrame();
+  inFrame = false;
 }
 
 void World::AddSystem(FramePhase phase, std::function<void()> work, int order) {

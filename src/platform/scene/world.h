@@ -28,6 +28,8 @@ class World {
  public:
   // One logic frame of exactly Time::kFrameTime.
   static void RunFrame();
+  // True while RunFrame runs.
+  static bool InFrame();
 
   // Engine modules call `work` once per frame in their phase, lowest `order` first.
   static void AddSystem(FramePhase phase, std::function<void()> work, int order = 0);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "battlefield/enemy_name.h"
+#include "battlefield/graph_node.h"
+#include "battlefield/grid.h"
+#include "battlefield/map_obj_type.h"
+#include "battlefield/road_piece.h"
+
+class Weapon;
+
+// The battlefield's map: the road grid of WIDTH x HEIGHT cells that the fight reads, and the path
+// finder's start and goal cells.
+class Map {
+ public:
+  static int WIDTH;
+  static int HEIGHT;
+  static Grid<RoadPiece*> aRoad;  // the tile of each cell, null where none
+  static Grid<bool> roadGraph;    // passable: road tiles, plates and base cells without a tower or block
+  static Grid<MapObjType> aMap;
+  static Grid<Weapon*> aWeaponPlace;
+  // Set around the path search of a jumper, sapsan or tribola, which pass some towers; only the
+  // enemy's kind matters to the road test, so the kind is what is kept.
+  static std::optional<EnemyName> enemyForIgnorePath;
+
+  // Replaces the road grids with empty ones of the given size.
+  static void CreateGrids(int width, int height);
+  // Whether an enemy may pass the cell: false outside the grid.
+  static bool IsRoad(int x, int y);
+  static bool IsBridge(int code);
+  static bool IsUpBridge(int code);
+
+  // In a normal fight the entries and the bases' two cells; in escape mode the other way round.
+  std::vector<GraphNode> aStartNodes;
+  std::vector<GraphNode> aBazaNodes;
+};

@@ -1,31 +1,22 @@
 #include "core/ext_prefs.h"
 #include "core/global_vars.h"
 #include "core/logic.h"
+#include "core/pref_keys.h"
 #include "core/prefs_m.h"
 #include "core/saved_list.h"
 
-namespace {
-
-constexpr std::string_view kOpenBoostersKey = "open_boosters";
-constexpr std::string_view kOpenWeaponsKey = "open_weapons";
-constexpr std::string_view kWeaponLevelKey = "curr_weap_level";
-constexpr std::string_view kOpenBoostersDefault = "0,0,0";
-constexpr std::string_view kOpenWeaponsDefault = "1,1,0,0,0,0,0,0,0,0";
-constexpr int kWeaponLevelDefault = 2;
-
-}  // namespace
+using namespace pref_keys;
 
 void PrefsM::LoadWeaponAndBoosters() {
   GlobalVars::aOpenBoosters.fill(false);
   GlobalVars::aOpenWeapon.fill(false);
-  saved_list::ReadFlags(ExtPrefs::GetString(kOpenBoostersKey, kOpenBoostersDefault),
-                        GlobalVars::aOpenBoosters);
-  saved_list::ReadFlags(ExtPrefs::GetString(kOpenWeaponsKey, kOpenWeaponsDefault), GlobalVars::aOpenWeapon);
-  GlobalVars::WeaponCurrLevel = ExtPrefs::GetInt(kWeaponLevelKey, kWeaponLevelDefault);
+  saved_list::ReadFlags(ExtPrefs::GetString(kOpenBoosters, kOpenBoostersDefault), GlobalVars::aOpenBoosters);
+  saved_list::ReadFlags(ExtPrefs::GetString(kOpenWeapons, kOpenWeaponsDefault), GlobalVars::aOpenWeapon);
+  GlobalVars::WeaponCurrLevel = ExtPrefs::GetInt(kWeaponCurrLevel, kWeaponCurrLevelDefault);
 }
 
 void PrefsM::SaveWeaponAndBoosters() {
-  ExtPrefs::SetString(kOpenBoostersKey, Logic::aBoolToIntJoin(GlobalVars::aOpenBoosters, ","));
-  ExtPrefs::SetString(kOpenWeaponsKey, Logic::aBoolToIntJoin(GlobalVars::aOpenWeapon, ","));
-  ExtPrefs::SetInt(kWeaponLevelKey, GlobalVars::WeaponCurrLevel);
+  ExtPrefs::SetString(kOpenBoosters, Logic::aBoolToIntJoin(GlobalVars::aOpenBoosters, ","));
+  ExtPrefs::SetString(kOpenWeapons, Logic::aBoolToIntJoin(GlobalVars::aOpenWeapon, ","));
+  ExtPrefs::SetInt(kWeaponCurrLevel, GlobalVars::WeaponCurrLevel);
 }

@@ -1,0 +1,3 @@
+#include "collections/heroes.h"
+
+void Heroes::SetHeroes() { heroes.fill(Hero{}); }

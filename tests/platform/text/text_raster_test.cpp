@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/markup.h"
+#include "platform/text/text_cache.h"
+#include "platform/text/text_raster.h"
+
+namespace {
+
+using engine::TextRequest;
+
+TEST(MarkupTest, GameTagsBecomeSpansAndTheRestIsEscaped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a<color=#ff0000>b</color>c", "a<span foreground=\"#ff0000\" fgalpha=\"100%\">b</span>c"},
+      {"<color=#00ff0080>x</color>", "<span foreground=\"#00ff00\" fgalpha=\"50%\">x</span>"},
+      {"<b>bold <i>both</b> italic</i>", "<b>bold <i>both</i></b><i> italic</i>"},
+      {"1 < 2 & <unknown> \"q\"", "1 &lt; 2 &amp; &lt;unknown&gt; &quot;q&quot;"},
+      {"</color>stray<b>open", "stray<b>open</b>"},
+      {"<color=#12>short</color>", "&lt;color=#12&gt;short"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(engine::ToShaperMarkup(text, true), expected) << text;
+  EXPECT_EQ(engine::ToShaperMarkup("<b>x</b>", false), "&lt;b&gt;x&lt;/b&gt;");
+  EXPECT_EQ(engine::StripMarkup("<color=#ffffff>+25</color> <b>gold</b>"), "+25 gold");
+}
+
+TextRequest Label(std::string text, glm::vec2 box, float size = 32) {
+  TextRequest request;
+  request.text = std::move(text);
+  request.box = box;
+  request.style.size = size;
+  return request;
+}
+
+TEST(TextRasterTest, WrapsAtTheBoxAndReportsOverflow) {
+  const std::string sentence = "The convoy turns left at the second bridge";
+  const auto wide = engine::MeasureText(Label(sentence, {2000, 0}));
+  EXPECT_EQ(wide.lines, 1);
+  const auto narrow = engine::MeasureText(Label(sentence, {200, 0}));
+  EXPECT_GT(narrow.lines, 2);
+  EXPECT_LE(narrow.size.x, 200.5f);
+  EXPECT_FALSE(narrow.overflows);
+
+  EXPECT_TRUE(engine::MeasureText(Label(sentence, {300, 60})).overflows);
+  TextRequest oneLine = Label(sentence, {300, 0});
+  oneLine.style.wrap = false;
+  const auto unwrapped = engine::MeasureText(oneLine);
+  EXPECT_EQ(unwrapped.lines, 1);
+  EXPECT_TRUE(unwrapped.overflows);
+}
+
+TEST(TextRasterTest, BestFitTakesTheLargestSizeThatFits) {
+  TextRequest request = Label("Upgrade the minigun", {260, 50});
+  request.bestFit = true;
+  request.minSize = 10;
+  request.maxSize = 60;
+  const auto fitted = engine::MeasureText(request);
+  EXPECT_FALSE(fitted.overflows);
+  EXPECT_GT(fitted.fontSize, 10);
+  EXPECT_LT(fitted.fontSize, 60);
+  TextRequest oneBigger = request;
+  oneBigger.bestFit = false;
+  oneBigger.style.size = fitted.fontSize + 1;
+  EXPECT_TRUE(engine::MeasureText(oneBigger).overflows);
+
+  request.text = "Go";
+  request.box = {260, 120};
+  EXPECT_EQ(engine::MeasureText(request).fontSize, 60) << "a short text takes the largest size";
+  request.text = "A text far too long for so small a box, however small it gets";
+  request.box = {120, 20};
+  const auto squeezed = engine::MeasureText(request);
+  EXPECT_EQ(squeezed.fontSize, 10);
+  EXPECT_TRUE(squeezed.overflows);
+}
+
+TEST(TextRasterTest, EveryScriptOfTheGameHasItsGlyphs) {
+  for (const char* text :
+       {"Iron Detour", "Железный объезд", "الطريق الحديدي", "鉄の迂回路です", "<b>Жирный</b>"}) {
+    const auto metrics = engine::MeasureText(Label(text, {0, 0}));
+    EXPECT_EQ(metrics.missingGlyphs, 0) << text;
+    EXPECT_GT(metrics.size.x, 0) << text;
+  }
+}
+
+// The ink's horizontal middle, in box pixels.
+float InkCentre(const engine::TextBitmap& bitmap) {
+  double sum = 0, weight = 0;
+  for (int y = 0; y < bitmap.height; ++y)
+    for (int x = 0; x < bitmap.width; ++x) {
+      const double a = bitmap.pixels[(static_cast<size_t>(y) * bitmap.width + x) * 4 + 3];
+      sum += a * x;
+      weight += a;
+    }
+  return static_cast<float>(sum / weight) + bitmap.origin.x;
+}
+
+TEST(TextRasterTest, AlignmentStartsOnTheParagraphsOwnSide) {
+  TextRequest latin = Label("Start", {800, 100});
+  EXPECT_LT(InkCentre(*engine::RasterizeText(latin)), 200);
+  latin.style.align = engine::TextAlign::Right;
+  EXPECT_GT(InkCentre(*engine::RasterizeText(latin)), 600);
+  latin.style.align = engine::TextAlign::Center;
+  EXPECT_NEAR(InkCentre(*engine::RasterizeText(latin)), 400, 30);
+
+  TextRequest arabic = Label("ابدأ", {800, 100});
+  EXPECT_GT(InkCentre(*engine::RasterizeText(arabic)), 600) << "Left is the start, the right side";
+}
+
+struct Pixel {
+  int r, g, b, a;
+};
+Pixel At(const engine::TextBitmap& bitmap, int x, int y) {
+  const uint8_t* p = &bitmap.pixels[(static_cast<size_t>(y) * bitmap.width + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+TEST(TextRasterTest, ColourMarkupOutlineAndShadowReachThePixels) {
+  TextRequest request = Label("<color=#ff0000>I</color>", {0, 0}, 64);
+  request.style.bold = true;
+  auto red = engine::RasterizeText(request);
+  ASSERT_GT(red->width, 0);
+  int redPixels = 0, otherInk = 0;
+  for (int y = 0; y < red->height; ++y)
+    for (int x = 0; x < red->width; ++x) {
+      const Pixel p = At(*red, x, y);
+      if (p.a == 255) (p.r == 255 && p.g == 0 && p.b == 0 ? redPixels : otherInk)++;
+    }
+  EXPECT_GT(redPixels, 50);
+  EXPECT_EQ(otherInk, 0);
+
+  request.text = "I";
+  request.style.outlineWidth = 3;
+  auto outlined = engine::RasterizeText(request);
+  int dark = 0, white = 0;
+  for (int y = 0; y < outlined->height; ++y)
+    for (int x = 0; x < outlined->width; ++x) {
+      const Pixel p = At(*outlined, x, y);
+      if (p.a == 255) (p.r == 0 ? dark : white) += p.r == 0 || p.r == 255;
+      EXPECT_LE(p.r, p.a) << "premultiplied";
+    }
+  EXPECT_GT(dark, 30);
+  EXPECT_GT(white, 30);
+  EXPECT_GT(outlined->width, red->width) << "the outline grows the picture";
+
+  request.style.outlineWidth = 0;
+  request.style.shadowOffset = {6, 6};
+  request.style.shadowColor = {0, 0, 0, 1};
+  auto shadowed = engine::RasterizeText(request);
+  EXPECT_GE(shadowed->width, red->width + 6);
+  EXPECT_GE(shadowed->height, red->height + 6);
+}
+
+TEST(TextCacheTest, SameContentIsDrawnOnceAndTheBudgetHolds) {
+  engine::TextCache::Clear();
+  const TextRequest request = Label("Wave 3/20", {0, 0});
+  const auto first = engine::TextCache::Get(request);
+  EXPECT_EQ(engine::TextCache::Get(request), first);
+  TextRequest bigger = request;
+  bigger.style.size = 48;
+  EXPECT_NE(engine::TextCache::Get(bigger), first);
+  EXPECT_EQ(engine::TextCache::entries(), 2u);
+
+  engine::TextCache::SetBudget(first->pixels.size());
+  EXPECT_EQ(engine::TextCache::entries(), 1u);
+  EXPECT_LE(engine::TextCache::bytes(), engine::TextCache::Get(bigger)->pixels.size());
+}
+
+}  // namespace

@@ -46,11 +46,11 @@ SETS = [
 def periodic_1d(n, seed, lo, hi):
     """A periodic 1-D noise of n samples, unit deviation."""
     rng = np.random.default_rng(seed)
-    spec = np.zeros(n, complex)
+    style = np.zeros(n, complex)
     for k in range(lo, hi + 1):
-        spec[k] = rng.normal() + 1j * rng.normal()
-        spec[k] /= k ** 0.9
-    f = np.real(np.fft.ifft(spec)) * n
+        style[k] = rng.normal() + 1j * rng.normal()
+        style[k] /= k ** 0.9
+    f = np.real(np.fft.ifft(style)) * n
     return (f - f.mean()) / (f.std() + 1e-9)
 
 
@@ -72,7 +72,7 @@ def canvas():
     return x, y, pivot, (height, width)
 
 
-def side_face(set_spec, seed, right):
+def side_face(look, seed, right):
     """One lower side of the slab: soil bands under a lip of ground."""
     x, y, pivot, shape = canvas()
     if right:
@@ -90,7 +90,7 @@ def side_face(set_spec, seed, right):
     img = np.zeros(shape + (4,))
     colour = np.zeros(shape + (3,))
     prev = 0.0
-    for k, (end, col) in enumerate(set_spec["bands"]):
+    for k, (end, col) in enumerate(look["bands"]):
         wobble = 0.04 * sample1(periodic_1d(256, seed + 10 + k, 3, 30), t)
         sel = depth >= prev + (wobble if k else 0)
         colour[sel] = col
@@ -103,16 +103,16 @@ def side_face(set_spec, seed, right):
     alpha = np.clip(np.minimum(s + 0.5, bottom - s), 0, 1) * inside
     img[..., :3] = colour
     img[..., 3] = alpha
-    add_stones(img, t, s, set_spec, seed, inside, right)
-    if set_spec["glow"] is not None:
+    add_stones(img, t, s, look, seed, inside, right)
+    if look["glow"] is not None:
         seam = np.abs(depth - 0.55 - 0.06 * sample1(periodic_1d(256, seed + 40, 2, 6), t))
         g = np.exp(-((seam * 40) ** 2)) * inside * (s > 4)
-        img[..., :3] = img[..., :3] * (1 - g[..., None]) + np.array(set_spec["glow"]) * g[..., None]
-    lip = lip_layer(set_spec, seed, t, s, inside, right)
+        img[..., :3] = img[..., :3] * (1 - g[..., None]) + np.array(look["glow"]) * g[..., None]
+    lip = lip_layer(look, seed, t, s, inside, right)
     return wt.over(img, lip), pivot
 
 
-def add_stones(img, t, s, set_spec, seed, inside, right):
+def add_stones(img, t, s, look, seed, inside, right):
     rng = np.random.default_rng(seed + 99)
     for _ in range(9):
         t0 = rng.uniform(0.06, 0.94)
@@ -126,15 +126,15 @@ def add_stones(img, t, s, set_spec, seed, inside, right):
         d = np.hypot((xx - PAD - x0) / (1.4 * r), (yy - PAD - y0) / r)
         cover = np.clip((1 - d) * r, 0, 1) * inside
         shade = np.clip(1.1 - 0.5 * (yy - PAD - y0) / r, 0.6, 1.2)
-        col = np.array(set_spec["stones"]) * (0.8 if right else 1.0)
+        col = np.array(look["stones"]) * (0.8 if right else 1.0)
         img[..., :3] = img[..., :3] * (1 - cover[..., None]) + (col * shade[..., None]) * cover[..., None]
 
 
-def lip_layer(set_spec, seed, t, s, inside, right):
+def lip_layer(look, seed, t, s, inside, right):
     n = sample1(periodic_1d(256, seed + 50, 6, 60), t)
     thick = 4.0 + 1.6 * n
     lip = np.zeros(t.shape + (4,))
-    col = np.array(set_spec["lip"]) * (0.85 if right else 1.0)
+    col = np.array(look["lip"]) * (0.85 if right else 1.0)
     lip[..., :3] = col * (1 - 0.25 * np.clip(s / 6, 0, 1))[..., None]
     lip[..., 3] = np.clip(np.minimum(s + 2.5, thick - s), 0, 1) * inside
     # The lip's shadow on the soil just below it.
@@ -144,7 +144,7 @@ def lip_layer(set_spec, seed, t, s, inside, right):
     return wt.over(dark, lip)
 
 
-def rim_up(set_spec, seed):
+def rim_up(look, seed):
     """The upper-left edge: a bright bevel on the ground and a dark line just past it."""
     x, y, pivot, shape = canvas()
     t = x / (W / 2)
@@ -155,57 +155,58 @@ def rim_up(set_spec, seed):
     img = np.zeros(shape + (4,))
     bevel = np.clip(1 - np.abs(d - 2.5) / 2.0, 0, 1) * inside
     line = np.clip(1 - np.abs(d + 0.6) / 1.2, 0, 1) * inside
-    col = np.array(set_spec["lip"])
+    col = np.array(look["lip"])
     light = np.clip(col * 1.25 + 0.08, 0, 1)
     img[..., :3] = light
     img[..., 3] = bevel * 0.8
     dark = np.zeros(shape + (4,))
-    dark[..., :3] = np.array(set_spec["bands"][-1][1]) * 0.45
+    dark[..., :3] = np.array(look["bands"][-1][1]) * 0.45
     dark[..., 3] = line
     return wt.over(img, dark), pivot
 
 
-def corner_external(set_spec, seed):
+def corner_external(look, seed):
     """The slab's front corner: a bevelled vertical edge where the two sides meet."""
     x, y, pivot, shape = canvas()
     dx = x - W / 2
     s = y - H
     img = np.zeros(shape + (4,))
     edge = np.clip(1 - np.abs(dx + 0.8) / 1.6, 0, 1) * (s > 5) * (s < DEPTH * 0.88)
-    img[..., :3] = np.clip(np.array(set_spec["bands"][1][1]) * 1.35, 0, 1)
+    img[..., :3] = np.clip(np.array(look["bands"][1][1]) * 1.35, 0, 1)
     img[..., 3] = edge * 0.55
     return img, pivot
 
 
-def corner_internal(set_spec, seed):
+def corner_internal(look, seed):
     """The shade in a concave corner, at the piece's right corner, where two sides meet."""
     x, y, pivot, shape = canvas()
     dx = x - W
     s = y - H / 2
     img = np.zeros(shape + (4,))
     fall = np.exp(-((dx / 7.0) ** 2)) * (s > 0) * (s < DEPTH * 0.9) * (1 - s / DEPTH)
+    img[..., :3] = np.array(look["bands"][-1][1]) * 0.3
     img[..., 3] = 0.45 * fall
     return img, pivot
 
 
 def build_borders(root):
     cache = wt.SpriteCache(root, "ground_border")
-    for k, spec in enumerate(SETS, start=1):
+    for k, style in enumerate(SETS, start=1):
         seed = 700 + k * 31
         for part, fn in (
-            ("down_left", lambda: side_face(spec, seed, right=False)),
-            ("down_right", lambda: side_face(spec, seed + 5, right=True)),
-            ("up", lambda: rim_up(spec, seed)),
-            ("external", lambda: corner_external(spec, seed)),
-            ("internal", lambda: corner_internal(spec, seed)),
+            ("down_left", lambda: side_face(style, seed, right=False)),
+            ("down_right", lambda: side_face(style, seed + 5, right=True)),
+            ("up", lambda: rim_up(style, seed)),
+            ("external", lambda: corner_external(style, seed)),
+            ("internal", lambda: corner_internal(style, seed)),
         ):
             img, pivot = fn()
             cache.add(f"ground/border/{part}_{k:02d}", img, pivot, PPU)
     cache.close()
 
 
-BACKDROP_PX = (1280, 720)
-BACKDROP_PPU = 32
+BACKDROP_PX = (1016, 572)
+BACKDROP_PPU = 26
 
 
 def build_backdrops(root):

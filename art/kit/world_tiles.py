@@ -143,7 +143,7 @@ class SpriteCache:
     """Writes the intermediate form of one atlas: PNGs plus sprites.json."""
 
     def __init__(self, root, atlas):
-        self.dir = os.path.join(root, "cache", atlas)
+        self.dir = os.path.join(os.environ.get("ART_CACHE", os.path.join(root, "cache")), atlas)
         os.makedirs(self.dir, exist_ok=True)
         for f in os.listdir(self.dir):
             os.remove(os.path.join(self.dir, f))

@@ -5,7 +5,7 @@ from PIL import Image, ImageDraw
 
 import paint
 import world_tiles as wt
-from shapes import STRAIGHT_X, STRAIGHT_Y, Piece
+from road_shapes import STRAIGHT_X, STRAIGHT_Y, Piece
 
 LIFT_UNITS = 0.28  # a unit on a bridge is drawn this much higher
 SS = 3  # supersampling of the drawn parts
@@ -56,12 +56,12 @@ def paint_bridge(kind, what, number, cell_px):
     else:
         height_of = ("v", lift, -lift)
     surf = SurfaceFrame(frame, height_of)
-    deck = paint.paint_piece(kind, surf, deck_piece, kind.spec["seed"] * 1000 + 900 + number)
-    if kind.spec["style"] == "dirt" and what.startswith("span"):
-        deck = planks(deck, surf, along, kind.spec)
+    deck = paint.paint_piece(kind, surf, deck_piece, kind.style["seed"] * 1000 + 900 + number)
+    if kind.style["style"] == "dirt" and what.startswith("span"):
+        deck = planks(deck, surf, along, kind.style)
     # Bridges are solid to their kerbs: fill the deck's sides so no ground shows through.
     deck[..., 3] = np.where(surf.diamond_alpha(1.0) > 0, np.maximum(deck[..., 3], surf.diamond_alpha(1.0)), 0)
-    deck = fill_shoulders(deck, surf, along, kind.spec)
+    deck = fill_shoulders(deck, surf, along, kind.style)
 
     def z_at(u, v):
         k, base, slope = height_of
@@ -75,9 +75,9 @@ def paint_bridge(kind, what, number, cell_px):
         x, y = frame.to_screen(u, v, z)
         return (x * SS, y * SS)
 
-    wall = tuple(int(c * 255) for c in (kind.spec["rail"] if steel else (0.62, 0.61, 0.58)))
+    wall = tuple(int(c * 255) for c in (kind.style["rail"] if steel else (0.62, 0.61, 0.58)))
     wall_dark = tuple(int(c * 0.72) for c in wall)
-    rail = tuple(int(c * 255) for c in kind.spec["rail"])
+    rail = tuple(int(c * 255) for c in kind.style["rail"])
     thick = 9
     if what.startswith("span"):
         # Pillar under the middle of the deck, then the near side girder.
@@ -121,9 +121,9 @@ def paint_bridge(kind, what, number, cell_px):
     return img, frame.pivot_centre()
 
 
-def fill_shoulders(deck, surf, along, spec):
+def fill_shoulders(deck, surf, along, style):
     """Where the road paint leaves its soft verge, the deck shows its own surface."""
-    base = np.array(spec["deck"])
+    base = np.array(style["deck"])
     a = deck[..., 3:4]
     inside = surf.diamond_alpha(1.0)[..., None]
     rgb = deck[..., :3] * a + base * (1 - a)
@@ -133,7 +133,7 @@ def fill_shoulders(deck, surf, along, spec):
     return out
 
 
-def planks(deck, surf, along, spec):
+def planks(deck, surf, along, style):
     across = surf.u if along == "y" else surf.v
     lines = np.exp(-((np.sin(across * np.pi * 7) / 0.08) ** 2))
     out = deck.copy()

@@ -3,7 +3,7 @@
 import numpy as np
 
 import world_tiles as wt
-from shapes import CORNER_SIDES, X_MINUS, X_PLUS, Y_MINUS, Y_PLUS
+from road_shapes import CORNER_SIDES, X_MINUS, X_PLUS, Y_MINUS, Y_PLUS
 
 CONVEX_RADIUS = 0.38
 TORUS = 192
@@ -54,20 +54,20 @@ def inner_window(u, v, margin=0.12):
 class RoadKind:
     """Torus fields shared by every piece of one road kind."""
 
-    def __init__(self, spec, seed):
-        self.spec = spec
+    def __init__(self, style, seed):
+        self.style = style
         self.grain = wt.torus_noise(TORUS, seed + 1, 20, 90, 0.2)
         self.blotch = wt.torus_noise(TORUS, seed + 2, 2, 10, 1.0)
         self.edge = wt.torus_noise(TORUS, seed + 3, 3, 24, 0.8)
         self.tuft = wt.torus_noise(TORUS, seed + 4, 16, 60, 0.3)
-        height = (0.7 * wt.torus_noise(TORUS, seed + 5, 10, 50, 0.5)) / 900.0 * spec["bump"]
+        height = (0.7 * wt.torus_noise(TORUS, seed + 5, 10, 50, 0.5)) / 900.0 * style["bump"]
         self.shade = wt.bump_shade(height)
 
 
 def paint_piece(kind, frame, piece, seed):
     u, v = frame.u, frame.v
     d = kerb_distance(piece, u, v)
-    s = kind.spec
+    s = kind.style
     grain = wt.sample_wrap(kind.grain, u, v)
     blotch = wt.sample_wrap(kind.blotch, u, v)
     edge = wt.sample_wrap(kind.edge, u, v)

@@ -15,7 +15,7 @@ import sys
 import numpy as np
 from PIL import Image
 
-from shapes import arm_codes, arm_pieces, generator_pieces
+from road_shapes import arm_codes, arm_pieces, generator_pieces
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CACHE = os.path.join(HERE, "..", "cache")

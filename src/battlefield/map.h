@@ -32,6 +32,9 @@ class Map {
   static bool IsBridge(int code);
   static bool IsUpBridge(int code);
 
+  // Half extents of the map in world units from the world origin, its middle.
+  float rightBound = 0;
+  float topBound = 0;
   // In a normal fight the entries and the bases' two cells; in escape mode the other way round.
   std::vector<GraphNode> aStartNodes;
   std::vector<GraphNode> aBazaNodes;

@@ -66,6 +66,17 @@ TEST(LevelText, ReadsEveryPartOfAWrittenLevel) {
   EXPECT_EQ(level.borderNum, 2);
 }
 
+TEST(LevelText, EmptyWaveAndEntrySectionsStillCount) {
+  // The preview reads the same value, so its winter and lava flags come from sections 5 and 7.
+  const auto parsed =
+      ParseLevelText(Join({LevelTextBuilder().MapSection(), "", "0", "0", "", "1", "0", "1", "0"}));
+  ASSERT_TRUE(parsed) << parsed.error;
+  EXPECT_TRUE(parsed.value->isWinter);
+  EXPECT_FALSE(parsed.value->isStorm);
+  EXPECT_TRUE(parsed.value->isLava);
+  EXPECT_FLOAT_EQ(parsed.value->kMapKoefCorrection, 1.0f);
+}
+
 TEST(LevelText, AMapWithoutMarkersHasTheWrittenTokenCount) {
   const std::string section = LevelTextBuilder().MapSection();
   EXPECT_EQ(SplitKeepEmpty(section, " ").size(), 156u);

@@ -106,6 +106,9 @@ TEST(PathTiming, ABuildCheckOnALargeMapIsFast) {
   std::vector<Path> paths;
   ASSERT_TRUE(PathLogic::CheckBuildPossible(paths));
   EXPECT_GT(paths[0].size(), 1000u) << "the paths wind through the whole map";
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "timed in the release build only";
+#endif
   constexpr int kRuns = 50;
   const double begin = engine::Clock::Monotonic();
   for (int i = 0; i < kRuns; ++i) ASSERT_TRUE(PathLogic::CheckBuildPossible(paths));

@@ -164,25 +164,48 @@ void WriteFrame(int frame) {
     Preferences::DeleteKey("odd");
 }
 
-[[noreturn]] void CommitForever(const fs::path& file) {
+// Tells the parent through the pipe once the first frame is committed.
+[[noreturn]] void CommitForever(const fs::path& file, int started) {
   if (!Preferences::Open(file)) _exit(2);
   for (int frame = Preferences::GetInt("frame") + 1;; ++frame) {
     WriteFrame(frame);
     Preferences::CommitFrame();
+    if (started >= 0) {
+      const char byte = 1;
+      if (write(started, &byte, 1) != 1) _exit(3);
+      close(started);
+      started = -1;
+    }
   }
 }
 
 TEST_F(PreferencesFile, AProcessKilledWhileCommittingReopensOnOneWholeFrame) {
   constexpr int kKills = 200;
   std::mt19937 random(20261229);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 12000);
+  // Half the kills come at any moment from the start, opening included; the other half while
+  // frames are being committed, however slow the start is.
+  std::uniform_int_distribution<int> fromStart(0, 12000);
+  std::uniform_int_distribution<int> whileCommitting(0, 3000);
   int lastFrame = 0;
   int advanced = 0;
   for (int kill = 0; kill < kKills; ++kill) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) CommitForever(file);
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    if (child == 0) {
+      close(started[0]);
+      CommitForever(file, started[1]);
+    }
+    close(started[1]);
+    char byte = 0;
+    const bool waitForCommits = kill % 2 == 1;
+    if (waitForCommits) {
+      ASSERT_EQ(read(started[0], &byte, 1), 1);
+    }
+    close(started[0]);
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(waitForCommits ? whileCommitting(random) : fromStart(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -196,6 +219,9 @@ TEST_F(PreferencesFile, AProcessKilledWhileCommittingReopensOnOneWholeFrame) {
       ASSERT_EQ(Preferences::GetString("frame_text"), std::to_string(frame));
       ASSERT_EQ(Preferences::GetString("padding").size(), 100u + frame % 900);
       ASSERT_EQ(Preferences::HasKey("odd"), frame % 2 == 1) << frame;
+    }
+    if (waitForCommits) {
+      ASSERT_GT(frame, lastFrame) << "the writer had committed a frame";
     }
     advanced += frame > lastFrame;
     lastFrame = frame;

@@ -7,6 +7,7 @@
 
 #include "battlefield/calc_balance.h"
 #include "battlefield/wave_text.h"
+#include "core/logic.h"
 #include "platform/base/paths.h"
 
 namespace {
@@ -31,13 +32,6 @@ enum Section {
   kBackdropSection,
   kBorderSection,
 };
-
-// Reads a number the way the level's optional numbers are read: a text that does not parse, or
-// that parses to 0, gives the default.
-int LenientInt(std::string_view text, int fallback) {
-  const auto value = ParseStrictInt(text);
-  return value && *value != 0 ? *value : fallback;
-}
 
 struct MarkerListFormat {
   const char* name;
@@ -80,8 +74,12 @@ class MapSectionReader {
       return Fault(fmt::format("bad map size \"{}\" x \"{}\"", tokens_[0], tokens_[1]));
     const int64_t backgroundCells = static_cast<int64_t>(*width) * *height;
     constexpr int64_t kTokensPerBackgroundCell = 2 + 2 * 64 + 16;
+    const int64_t available = static_cast<int64_t>(tokens_.size());
+    if (backgroundCells > available)
+      return Fault(
+          fmt::format("a {} x {} map is larger than the section's {} tokens", *width, *height, available));
     const int64_t needed = 2 + backgroundCells * kTokensPerBackgroundCell;
-    if (static_cast<int64_t>(tokens_.size()) < needed)
+    if (available < needed)
       return Fault(fmt::format("the grids of a {} x {} map need {} tokens, the section has {}", *width,
                                *height, needed, tokens_.size()));
     level_.bgWidth = *width;
@@ -276,12 +274,12 @@ std::string ReadSections(const std::vector<std::string_view>& sections, LevelTex
   if (count > kLavaSection) level.isLava = sections[kLavaSection] == "1";
   if (count > kDifficultySection && !sections[kDifficultySection].empty())
     level.kMapKoefCorrection =
-        static_cast<float>(LenientInt(sections[kDifficultySection], kNeutralDifficultyPercent)) /
+        static_cast<float>(Logic::TryParseInt(sections[kDifficultySection], kNeutralDifficultyPercent)) /
         kNeutralDifficultyPercent;
   if (count > kBackdropSection && !sections[kBackdropSection].empty())
-    level.bgNum = LenientInt(sections[kBackdropSection], 0);
+    level.bgNum = Logic::TryParseInt(sections[kBackdropSection], 0);
   if (count > kBorderSection && !sections[kBorderSection].empty())
-    level.borderNum = LenientInt(sections[kBorderSection], 0);
+    level.borderNum = Logic::TryParseInt(sections[kBorderSection], 0);
   return {};
 }
 

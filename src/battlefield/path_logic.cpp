@@ -46,7 +46,7 @@ bool PathLogic::IsPointOnPath(const Path& path, int x, int y) {
 
 Path& PathLogic::DeletePiecesInPath(Path& path) {
   std::erase_if(path, [](const GraphNode& node) {
-    const RoadPiece* tile = Map::aRoad(node.x, node.y);
+    const RoadPiece* tile = Map::aRoad.Contains(node.x, node.y) ? Map::aRoad(node.x, node.y) : nullptr;
     return tile && tile->version == TileCode::kPassThrough;
   });
   return path;

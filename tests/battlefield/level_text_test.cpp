@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "battlefield/calc_balance.h"
 #include "battlefield/level_text_builder.h"
@@ -183,6 +184,7 @@ TEST(LevelText, AMalformedLevelSaysWhatIsWrongAndWhere) {
       {"", "map section: empty"},
       {"2 x", "map section: bad map size \"2\" x \"x\""},
       {"0 1", "bad map size"},
+      {"2147483647 2147483647 1", "a 2147483647 x 2147483647 map is larger than the section's 3 tokens"},
       {shortGrid, "the grids of a 1 x 1 map need 148 tokens, the section has"},
       {withRoad({2, 1}, "5|3"), "road cell (2, 1), token 141 \"5|3\": unknown road kind"},
       {withRoad({2, 1}, "0|1"), "road cell (2, 1), token 141 \"0|1\": unknown road piece"},
@@ -206,6 +208,29 @@ TEST(LevelText, AMalformedLevelSaysWhatIsWrongAndWhere) {
     const auto parsed = ParseLevelText(c.text);
     ASSERT_FALSE(parsed) << c.message;
     EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
+  }
+}
+
+TEST(LevelText, DamagedTextsAreRefusedOrReadSafely) {
+  const std::string good = Join({SmallLevel().MapSection(), "1 atv 5 3 22 0 0 0", "30", "150", "1-2", "1"});
+  const std::string alphabet = " |&-,0123456789bxaz";
+  std::mt19937 random(7);
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = good;
+    for (int edits = 1 + static_cast<int>(random() % 4); edits > 0; --edits) {
+      const size_t at = random() % text.size();
+      if (random() % 2)
+        text.erase(at, 1 + random() % 3);
+      else
+        text[at] = alphabet[random() % alphabet.size()];
+    }
+    const auto parsed = ParseLevelText(text);
+    if (!parsed) {
+      EXPECT_FALSE(parsed.error.empty());
+      continue;
+    }
+    for (const MarkerPoint& entry : parsed.value->aStartPoints)
+      EXPECT_TRUE(parsed.value->aRoadStr.Contains(entry.x, entry.y)) << text;
   }
 }
 

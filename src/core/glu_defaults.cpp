@@ -1,9 +1,15 @@
 #include <array>
 #include <string_view>
 
+#include "collections/heroes.h"
 #include "core/glu.h"
 
 namespace {
+
+// The demonstration fight shows the minigun's hero at a high level, and two heroes with every perk.
+constexpr int kShowcaseHero = 1;
+constexpr int kShowcaseHeroLevel = 30;
+constexpr int kFullPerkHeroes[] = {1, 5};
 
 #define IRON_GLU_COUNT(type, name, value) +1
 static_assert(0 IRON_GLU_FIELDS(IRON_GLU_COUNT) == 201, "the balance record has 201 constants");
@@ -57,6 +63,10 @@ void GLU::SetStartParamsForPseudoFight() {
   other_Oil_unity = true;
   other_Is_Katana = true;
   other_Is_Topol = true;
+  Heroes::SetHeroes();
+  Heroes::heroes[kShowcaseHero].level = kShowcaseHeroLevel;
+  for (const int hero : kFullPerkHeroes)
+    for (HeroPerk& perk : Heroes::heroes[hero].perks) perk.isBuy = true;
 }
 
 void GLU::SetClearMode() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "collections/heroes.h"
 #include "core/upgrade_param.h"
 
 namespace {
@@ -153,6 +154,9 @@ TEST(Glu, DemonstrationAndClearSetsStartFromTheDefaults) {
   EXPECT_EQ(GLU::pvo_Rocket_plus, 5);
   EXPECT_TRUE(GLU::other_Is_Topol);
   EXPECT_EQ(GLU::ghouse_Radius, 1.5f);
+  EXPECT_EQ(Heroes::heroes[1].level, 30);
+  EXPECT_TRUE(Heroes::heroes[5].perks[9].isBuy);
+  EXPECT_FALSE(Heroes::heroes[0].perks[0].isBuy);
   GLU::SetClearMode();
   EXPECT_EQ(GLU::tank_Damage, 12.0f);
   EXPECT_EQ(GLU::minigun_Warming_time, 10000.0f);

@@ -12,6 +12,10 @@
 
 #include "core/moment.h"
 
+namespace engine {
+class Object;
+}
+
 // Static helpers used all over the game: isometric geometry, whole-save string tests, joins,
 // tolerant parsing, short number texts and the save-text scrambler.
 class Logic {
@@ -23,6 +27,8 @@ class Logic {
   // Sprite frame 1..24 of the direction from one point to another (z ignored): 1 faces -x,
   // 7 faces -y, 13 faces +x, 19 faces +y; the vertical difference counts double.
   static int gradToFrameFlyXY(glm::vec3 from, glm::vec3 to);
+  // The same between the world positions of two objects.
+  static int gradToFrameFly(const engine::Object& from, const engine::Object& to);
 
   // A whole-save string too short to be one: missing, blank, or fewer than 20 "!" fields.
   static bool IsErrorGPGSStr(std::string_view text);

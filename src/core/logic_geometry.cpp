@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/logic.h"
+#include "platform/scene/object.h"
 
 namespace {
 
@@ -22,4 +23,8 @@ int Logic::gradToFrameFlyXY(glm::vec3 from, glm::vec3 to) {
   float angle = std::atan2(2.0f * (from.y - to.y), to.x - from.x) * 180.0f / -kPi + 180.0f;
   if (angle > kWrapAngle) angle -= kWrapAngle;
   return static_cast<int>((angle + kHalfFrame) / kDegreesPerFrame) + 1;
+}
+
+int Logic::gradToFrameFly(const engine::Object& from, const engine::Object& to) {
+  return gradToFrameFlyXY(from.transform().position(), to.transform().position());
 }

@@ -1,13 +1,8 @@
 #include "collections/capsules.h"
 
 #include "core/ext_prefs.h"
+#include "core/pref_keys.h"
 
-namespace {
+int Capsules::GetCurrCapsule() { return ExtPrefs::GetInt(pref_keys::kCurrCapsule, 0); }
 
-constexpr const char* kCurrCapsuleKey = "curr_capsule_save";
-
-}  // namespace
-
-int Capsules::GetCurrCapsule() { return ExtPrefs::GetInt(kCurrCapsuleKey, 0); }
-
-void Capsules::SetCurrCapsule(int num) { ExtPrefs::SetInt(kCurrCapsuleKey, num); }
+void Capsules::SetCurrCapsule(int num) { ExtPrefs::SetInt(pref_keys::kCurrCapsule, num); }

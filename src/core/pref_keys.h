@@ -30,6 +30,7 @@ inline constexpr std::string_view kStartFlags = "start_flags";
 inline constexpr std::string_view kUncompleteSector = "uncomplete_sector";
 inline constexpr std::string_view kConnectId = "connect_id";
 inline constexpr std::string_view kCarePercent = "care_percent";
+inline constexpr std::string_view kCurrCapsule = "curr_capsule_save";
 
 inline constexpr std::string_view kLevelsNormal = "levels_normal";
 inline constexpr std::string_view kLevelsEscape = "levels_escape";

@@ -1,13 +1,8 @@
 #include "fight_ui/care_manager.h"
 
 #include "core/ext_prefs.h"
+#include "core/pref_keys.h"
 
-namespace {
-
-constexpr const char* kCarePercentKey = "care_percent";
-
-}  // namespace
-
-void CareManager::LoadCarePercent() { CarePercent = ExtPrefs::GetInt(kCarePercentKey, 0); }
+void CareManager::LoadCarePercent() { CarePercent = ExtPrefs::GetInt(pref_keys::kCarePercent, 0); }
 
 int CareManager::GetIntCareIndex() { return CarePercent; }

@@ -1,0 +1,188 @@
+#include "platform/app/app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/app/window_events.h"
+#include "platform/base/log.h"
+#include "platform/render/gpu.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
+#include "platform/scene/time.h"
+#include "platform/scene/world.h"
+
+namespace engine {
+namespace {
+
+constexpr int kGlesMajor = 3;
+constexpr int kStencilBits = 8;
+
+struct AppState {
+  bool open = false;
+  bool headless = true;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool quitting = false;
+  int exitCode = 0;
+};
+
+AppState& S() {
+  static AppState state;
+  return state;
+}
+
+void UpdateScreenSize() {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(S().window, &width, &height);
+  Screen::SetSize({width, height});
+}
+
+bool OpenWindow(const AppOptions& options, std::string& error) {
+  AppState& s = S();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("no display: ") + SDL_GetError();
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlesMajor);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.size.x, options.size.y, flags);
+  if (!s.window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  s.context = SDL_GL_CreateContext(s.window);
+  if (!s.context) {
+    error = std::string("no OpenGL ES 3 context: ") + SDL_GetError();
+    return false;
+  }
+  if (epoxy_is_desktop_gl() || epoxy_gl_version() < kGlesMajor * 10) {
+    error = "no OpenGL ES 3 context: the driver offers version " + std::to_string(epoxy_gl_version());
+    return false;
+  }
+  GLint stencil = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencil);
+  if (stencil < kStencilBits) log::Warning("the window has {} stencil bits; sprite masks may not work", stencil);
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  if (!gpu::Init(error)) return false;
+  IMG_Init(IMG_INIT_WEBP | IMG_INIT_PNG);
+  Screen::SetFullscreen(options.fullscreen);
+  UpdateScreenSize();
+  log::Debug("window {}x{}, {}", Screen::width(), Screen::height(),
+             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  return true;
+}
+
+void Present() {
+  Graphics::RenderFrame();
+  if (S().window) SDL_GL_SwapWindow(S().window);
+}
+
+}  // namespace
+
+int FramePacer::Advance(double seconds) {
+  pending_ += seconds;
+  const double frame = static_cast<double>(Time::kFrameTime);
+  int due = 0;
+  while (pending_ >= frame && due < kMaxFramesPerPicture) {
+    pending_ -= frame;
+    ++due;
+  }
+  if (due == kMaxFramesPerPicture && pending_ >= frame) pending_ = 0;
+  return due;
+}
+
+bool App::Open(const AppOptions& options, std::string& error) {
+  AppState& s = S();
+  if (s.open) return true;
+  s.quitting = false;
+  s.exitCode = 0;
+  s.headless = options.headless;
+  if (options.headless) {
+    Screen::SetSize(options.size);
+    s.open = true;
+    return true;
+  }
+  if (!OpenWindow(options, error)) {
+    Close();
+    return false;
+  }
+  s.open = true;
+  return true;
+}
+
+void App::Close() {
+  AppState& s = S();
+  gpu::Shutdown();
+  if (s.context) SDL_GL_DeleteContext(s.context);
+  if (s.window) SDL_DestroyWindow(s.window);
+  if (s.window || s.context) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  s.context = nullptr;
+  s.window = nullptr;
+  s.open = false;
+}
+
+int App::Run() {
+  AppState& s = S();
+  if (s.headless) {
+    while (!s.quitting) World::RunFrame();
+    return s.exitCode;
+  }
+  FramePacer pacer;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!s.quitting) {
+    PumpEvents();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const int due = pacer.Advance(static_cast<double>(now - last) / ticksPerSecond);
+    last = now;
+    for (int i = 0; i < due && !s.quitting; ++i) World::RunFrame();
+    if (s.quitting) break;
+    if (due > 0) {
+      Present();
+    } else {
+      SDL_Delay(1);
+    }
+  }
+  return s.exitCode;
+}
+
+void App::RunFrames(int frames) {
+  for (int i = 0; i < frames && !S().quitting; ++i) {
+    if (!S().headless) PumpEvents();
+    World::RunFrame();
+    if (!S().headless) Present();
+  }
+}
+
+void App::DrawNow() {
+  if (!S().headless) Present();
+}
+
+void App::Quit(int code) {
+  S().quitting = true;
+  S().exitCode = code;
+}
+
+bool App::quitting() { return S().quitting; }
+bool App::headless() { return S().headless; }
+
+void App::PumpEvents() {
+  if (!S().window) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    const WindowEffect effect = TranslateWindowEvent(event, S().window);
+    switch (effect) {
+      case WindowEffect::Quit: Quit(0); break;
+      case WindowEffect::Resized: UpdateScreenSize(); break;
+      case WindowEffect::None: break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+uint32_t ToByte(float value) {
+  return static_cast<uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+StencilMode StencilFor(MaskInteraction interaction) {
+  switch (interaction) {
+    case MaskInteraction::VisibleInsideMask: return StencilMode::InsideMask;
+    case MaskInteraction::VisibleOutsideMask: return StencilMode::OutsideMask;
+    case MaskInteraction::None: break;
+  }
+  return StencilMode::Off;
+}
+
+uint32_t SpriteEffects::Pack() const { return ToByte(flash) | ToByte(burn) << 8 | ToByte(grey) << 16; }
+
+uint32_t PackColor(glm::vec4 straight) {
+  const float alpha = std::clamp(straight.a, 0.0f, 1.0f);
+  return ToByte(straight.r * alpha) | ToByte(straight.g * alpha) << 8 | ToByte(straight.b * alpha) << 16 |
+         ToByte(alpha) << 24;
+}
+
+void DrawList::AddQuad(const Texture& texture, const std::array<Vertex, 4>& corners, DrawState state) {
+  const auto base = static_cast<uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+  for (uint32_t offset : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + offset);
+  Extend(texture, state, 6);
+}
+
+void DrawList::AddMesh(const Texture& texture, std::span<const Vertex> vertices,
+                       std::span<const uint32_t> indices, DrawState state) {
+  if (indices.empty()) return;
+  const auto base = static_cast<uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  for (uint32_t index : indices) indices_.push_back(base + std::min<uint32_t>(index, static_cast<uint32_t>(vertices.size()) - 1));
+  Extend(texture, state, static_cast<uint32_t>(indices.size()));
+}
+
+void DrawList::Extend(const Texture& texture, DrawState state, uint32_t indexCount) {
+  ++submissions_;
+  std::optional<glm::vec4> clip;
+  if (!clips_.empty()) clip = clips_.back();
+  if (!batches_.empty()) {
+    Batch& last = batches_.back();
+    if (last.texture == texture && last.state == state && last.clip == clip) {
+      last.indexCount += indexCount;
+      return;
+    }
+  }
+  batches_.push_back(
+      Batch{texture, state, clip, static_cast<uint32_t>(indices_.size()) - indexCount, indexCount});
+}
+
+void DrawList::PushClip(glm::vec4 rect) {
+  if (!clips_.empty()) {
+    const glm::vec4 outer = clips_.back();
+    const float left = std::max(rect.x, outer.x);
+    const float bottom = std::max(rect.y, outer.y);
+    const float right = std::min(rect.x + rect.z, outer.x + outer.z);
+    const float top = std::min(rect.y + rect.w, outer.y + outer.w);
+    rect = {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+  }
+  clips_.push_back(rect);
+}
+
+void DrawList::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+}
+
+void DrawList::Clear() {
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
+  clips_.clear();
+  submissions_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/texture.h"
+
+namespace engine {
+
+// How a picture is combined with what is below it. Colours are premultiplied, so normal blending
+// is "source + destination x (1 - source alpha)" and additive is "source + destination".
+enum class BlendMode : uint8_t { Normal, Additive };
+
+// How a renderer relates to the sprite masks its camera sees.
+enum class MaskInteraction : uint8_t { None, VisibleInsideMask, VisibleOutsideMask };
+
+// The stencil use of one submission: masks write it, masked renderers test it.
+enum class StencilMode : uint8_t { Off, WriteMask, InsideMask, OutsideMask };
+StencilMode StencilFor(MaskInteraction interaction);
+
+struct DrawState {
+  BlendMode blend = BlendMode::Normal;
+  StencilMode stencil = StencilMode::Off;
+  friend bool operator==(const DrawState&, const DrawState&) = default;
+};
+
+// Per-vertex picture effects, each from 0 (off) to 1: a flash towards white, a burn-away that eats
+// the picture from its edges inwards through a noise pattern, and a fade to grey.
+struct SpriteEffects {
+  float flash = 0;
+  float burn = 0;
+  float grey = 0;
+  uint32_t Pack() const;
+  friend bool operator==(const SpriteEffects&, const SpriteEffects&) = default;
+};
+
+struct Vertex {
+  glm::vec2 position{0.0f};
+  glm::vec2 uv{0.0f};
+  // Premultiplied RGBA8, red in the lowest byte (PackColor).
+  uint32_t color = 0xffffffffu;
+  uint32_t effects = 0;
+};
+
+// Packs a straight (not premultiplied) colour, premultiplying it.
+uint32_t PackColor(glm::vec4 straight);
+
+// What one pass draws, in submission order: textured quads and small meshes, in the pass's own
+// space (world units for a camera, pixels from the bottom left for a screen overlay). Consecutive
+// submissions with the same texture, state and clip become one draw call. An empty texture draws
+// the vertex colour alone.
+class DrawList {
+ public:
+  struct Batch {
+    Texture texture;
+    DrawState state;
+    std::optional<glm::vec4> clip;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+
+  // Corners in the order bottom-left, bottom-right, top-right, top-left.
+  void AddQuad(const Texture& texture, const std::array<Vertex, 4>& corners, DrawState state = {});
+  // Triangles given by `indices` into `vertices`.
+  void AddMesh(const Texture& texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+               DrawState state = {});
+
+  // Limits what follows to a rectangle (x, y, width, height from its bottom left, in the pass's
+  // space) intersected with the enclosing clip; pops restore the enclosing one.
+  void PushClip(glm::vec4 rect);
+  void PopClip();
+
+  void Clear();
+  bool empty() const { return batches_.empty(); }
+  // Quads and meshes submitted since the last Clear, for the draw statistics.
+  int submissions() const { return submissions_; }
+
+  const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<uint32_t>& indices() const { return indices_; }
+  const std::vector<Batch>& batches() const { return batches_; }
+
+ private:
+  void Extend(const Texture& texture, DrawState state, uint32_t indexCount);
+
+  std::vector<Vertex> vertices_;
+  std::vector<uint32_t> indices_;
+  std::vector<Batch> batches_;
+  std::vector<glm::vec4> clips_;
+  int submissions_ = 0;
+};
+
+}  // namespace engine

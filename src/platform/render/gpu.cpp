@@ -1,0 +1,272 @@
+#include "platform/render/gpu.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/base/log.h"
+#include "platform/render/draw_list.h"
+
+namespace engine::gpu {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aEffects;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vEffects;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vEffects = aEffects;
+  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+// Effects: x flash towards white, y burn-away, z grey. The burn eats the picture where a value
+// noise falls below the amount, with a hot rim just ahead of the edge.
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vEffects;
+uniform sampler2D uTexture;
+uniform float uAlphaCutoff;
+out vec4 outColor;
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Noise(vec2 p) {
+  vec2 i = floor(p);
+  vec2 f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+void main() {
+  vec4 color = texture(uTexture, vUv) * vColor;
+  if (vEffects.z > 0.0) {
+    float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+    color.rgb = mix(color.rgb, vec3(grey), vEffects.z);
+  }
+  if (vEffects.x > 0.0) color.rgb = mix(color.rgb, vec3(color.a), vEffects.x);
+  if (vEffects.y > 0.0) {
+    float n = 0.65 * Noise(vUv * 96.0) + 0.35 * Noise(vUv * 260.0);
+    if (n < vEffects.y * 1.05) discard;
+    float rim = smoothstep(vEffects.y * 1.05 + 0.08, vEffects.y * 1.05, n);
+    color.rgb = mix(color.rgb, vec3(1.0, 0.45, 0.1) * color.a, rim);
+  }
+  if (color.a <= uAlphaCutoff) discard;
+  outColor = color;
+}
+)";
+
+constexpr float kMaskAlphaCutoff = 0.1f;
+constexpr float kNoCutoff = -1.0f;
+
+struct State {
+  bool ready = false;
+  GLuint program = 0;
+  GLint projection = -1;
+  GLint alphaCutoff = -1;
+  GLuint vertexArray = 0;
+  GLuint vertexBuffer = 0;
+  GLuint indexBuffer = 0;
+  GLuint white = 0;
+  Counters counters;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+GLuint Compile(GLenum kind, const char* source, std::string& error) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    std::array<char, 2048> text{};
+    glGetShaderInfoLog(shader, static_cast<GLsizei>(text.size()), nullptr, text.data());
+    error = std::string("a shader does not compile: ") + text.data();
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+void ApplyState(DrawState state) {
+  if (state.blend == BlendMode::Additive) {
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  const State& s = TheState();
+  glUniform1f(s.alphaCutoff, state.stencil == StencilMode::WriteMask ? kMaskAlphaCutoff : kNoCutoff);
+  switch (state.stencil) {
+    case StencilMode::Off:
+      glDisable(GL_STENCIL_TEST);
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      break;
+    case StencilMode::WriteMask:
+      glEnable(GL_STENCIL_TEST);
+      glStencilFunc(GL_ALWAYS, 1, 0xff);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      break;
+    case StencilMode::InsideMask:
+    case StencilMode::OutsideMask:
+      glEnable(GL_STENCIL_TEST);
+      glStencilFunc(state.stencil == StencilMode::InsideMask ? GL_EQUAL : GL_NOTEQUAL, 1, 0xff);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      break;
+  }
+}
+
+// The clip rectangle, given in the list's space, as a scissor box of the framebuffer.
+glm::ivec4 ScissorOf(glm::vec4 clip, const Pass& pass) {
+  glm::vec2 low(1e9f), high(-1e9f);
+  for (const glm::vec2 corner : {glm::vec2(clip.x, clip.y), glm::vec2(clip.x + clip.z, clip.y + clip.w)}) {
+    const glm::vec4 ndc = pass.projection * glm::vec4(corner, 0.0f, 1.0f);
+    const glm::vec2 pixel(pass.viewport.x + (ndc.x * 0.5f + 0.5f) * static_cast<float>(pass.viewport.z),
+                          pass.viewport.y + (ndc.y * 0.5f + 0.5f) * static_cast<float>(pass.viewport.w));
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  const glm::ivec2 from(static_cast<int>(std::lround(low.x)), static_cast<int>(std::lround(low.y)));
+  const glm::ivec2 to(static_cast<int>(std::lround(high.x)), static_cast<int>(std::lround(high.y)));
+  return {from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
+}
+
+void BindPass(const Pass& pass) {
+  glBindFramebuffer(GL_FRAMEBUFFER, pass.framebuffer);
+  glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
+}
+
+}  // namespace
+
+bool Ready() { return TheState().ready; }
+
+bool Init(std::string& error) {
+  State& s = TheState();
+  if (s.ready) return true;
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+  if (!vertex) return false;
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+  if (!fragment) return false;
+  s.program = glCreateProgram();
+  glAttachShader(s.program, vertex);
+  glAttachShader(s.program, fragment);
+  glLinkProgram(s.program);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint linked = 0;
+  glGetProgramiv(s.program, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    error = "the sprite shader does not link";
+    return false;
+  }
+  s.projection = glGetUniformLocation(s.program, "uProjection");
+  s.alphaCutoff = glGetUniformLocation(s.program, "uAlphaCutoff");
+  glUseProgram(s.program);
+  glUniform1i(glGetUniformLocation(s.program, "uTexture"), 0);
+
+  glGenVertexArrays(1, &s.vertexArray);
+  glBindVertexArray(s.vertexArray);
+  glGenBuffers(1, &s.vertexBuffer);
+  glGenBuffers(1, &s.indexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, effects)));
+
+  const std::array<uint8_t, 4> white{255, 255, 255, 255};
+  glGenTextures(1, &s.white);
+  glBindTexture(GL_TEXTURE_2D, s.white);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+  glEnable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  s.ready = true;
+  return true;
+}
+
+void Shutdown() {
+  State& s = TheState();
+  if (!s.ready) return;
+  glDeleteProgram(s.program);
+  glDeleteBuffers(1, &s.vertexBuffer);
+  glDeleteBuffers(1, &s.indexBuffer);
+  glDeleteVertexArrays(1, &s.vertexArray);
+  glDeleteTextures(1, &s.white);
+  s = State{};
+}
+
+void Clear(const Pass& pass, const glm::vec4* color) {
+  BindPass(pass);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilMask(0xff);
+  glClearStencil(0);
+  GLbitfield bits = GL_STENCIL_BUFFER_BIT;
+  if (color) {
+    glClearColor(color->r, color->g, color->b, color->a);
+    bits |= GL_COLOR_BUFFER_BIT;
+  }
+  glClear(bits);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Submit(const DrawList& list, const Pass& pass) {
+  State& s = TheState();
+  s.counters.submissions += list.submissions();
+  if (!s.ready || list.empty()) return;
+  BindPass(pass);
+  glUseProgram(s.program);
+  glUniformMatrix4fv(s.projection, 1, GL_FALSE, &pass.projection[0][0]);
+  glBindVertexArray(s.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex)),
+               list.vertices().data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(uint32_t)),
+               list.indices().data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (batch.clip) {
+      const glm::ivec4 box = ScissorOf(*batch.clip, pass);
+      if (box.z == 0 || box.w == 0) continue;
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(box.x, box.y, box.z, box.w);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    ApplyState(batch.state);
+    glBindTexture(GL_TEXTURE_2D, batch.texture.glName() ? batch.texture.glName() : s.white);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));
+    ++s.counters.drawCalls;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+Counters& FrameCounters() { return TheState().counters; }
+
+}  // namespace engine::gpu

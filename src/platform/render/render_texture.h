@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/texture.h"
+
+namespace engine {
+
+// A texture that cameras draw into, with a stencil buffer for masks. Its row 0 is the picture's
+// top, like a texture uploaded from an image, so it can be shown through a sprite as it is.
+// Headless, it keeps its size only.
+class RenderTexture {
+ public:
+  static std::shared_ptr<RenderTexture> Create(int width, int height);
+  ~RenderTexture();
+  RenderTexture(const RenderTexture&) = delete;
+  RenderTexture& operator=(const RenderTexture&) = delete;
+
+  const Texture& texture() const { return texture_; }
+  int width() const { return texture_.width(); }
+  int height() const { return texture_.height(); }
+
+  // Premultiplied RGBA rows from the top; empty headless.
+  std::vector<uint8_t> ReadPixels() const;
+  // A plain texture holding a copy of the pixels (the render texture may then go).
+  Texture CopyToTexture(TextureFilter filter = TextureFilter::Linear) const;
+  void Clear(glm::vec4 straightColor = glm::vec4(0.0f));
+
+  // The drawing side.
+  unsigned framebuffer() const { return framebuffer_; }
+
+ private:
+  RenderTexture() = default;
+  Texture texture_;
+  unsigned framebuffer_ = 0;
+  unsigned stencil_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,270 @@
+#include "platform/render/sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "platform/base/log.h"
+#include "platform/base/paths.h"
+#include "platform/render/gpu.h"
+#include "platform/scene/templates.h"
+
+namespace engine {
+
+struct SpriteAtlas {
+  std::string name;
+  std::string image;
+  glm::ivec2 size{1};
+  Texture texture;
+  // True once the picture is on the card; headless runs keep a size-only texture.
+  bool decoded = false;
+  bool failed = false;
+
+  const Texture& Ensure() {
+    if (!texture || (!decoded && !failed && gpu::Ready())) Load();
+    return texture;
+  }
+
+  bool Load() {
+    if (decoded) return true;
+    if (!gpu::Ready()) {
+      if (!texture) texture = Texture::SizeOnly(size.x, size.y);
+      return true;
+    }
+    const std::filesystem::path path = Paths::Data() / "sprites" / image;
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!rgba) {
+      log::Error("sprites/{}: the atlas picture cannot be read: {}", image, IMG_GetError());
+      failed = true;
+      if (!texture) texture = Texture::SizeOnly(size.x, size.y);
+      return false;
+    }
+    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+    for (int row = 0; row < rgba->h; ++row)
+      std::memcpy(pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(rgba->w) * 4,
+                  static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch,
+                  static_cast<size_t>(rgba->w) * 4);
+    if (rgba->w != size.x || rgba->h != size.y)
+      log::Warning("sprites/{}: the index says {}x{}, the picture is {}x{}", image, size.x, size.y, rgba->w,
+                   rgba->h);
+    const int width = rgba->w;
+    const int height = rgba->h;
+    SDL_FreeSurface(rgba);
+    PremultiplyAlpha(pixels);
+    texture = Texture::Create(width, height, pixels, TextureFilter::Mipmapped);
+    decoded = true;
+    log::Debug("atlas {} loaded ({}x{})", name, width, height);
+    return true;
+  }
+};
+
+struct SpriteIndexReader {
+  static void Attach(Sprite& sprite, const SpriteAtlas& atlas) {
+    sprite.atlas_ = &atlas;
+    sprite.textureSize_ = atlas.size;
+  }
+};
+
+namespace {
+
+struct Catalogue {
+  bool read = false;
+  std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> atlases;
+  std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
+};
+
+Catalogue& TheCatalogue();
+
+void ReadIndex(Catalogue& catalogue, const std::filesystem::path& file) {
+  const std::string relative = "sprites/" + file.filename().string();
+  const std::optional<std::string> text = Paths::ReadData(relative);
+  if (!text) return;
+  nlohmann::json index;
+  try {
+    index = nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::exception& error) {
+    log::Error("{}: not a sprite index: {}", relative, error.what());
+    return;
+  }
+  auto atlas = std::make_unique<SpriteAtlas>();
+  atlas->name = file.stem().string();
+  try {
+    atlas->image = index.at("image").get<std::string>();
+    atlas->size = {index.at("size").at(0).get<int>(), index.at("size").at(1).get<int>()};
+    for (const auto& [name, entry] : index.at("sprites").items()) {
+      auto sprite = std::make_shared<Sprite>();
+      sprite->name = name;
+      const auto& rect = entry.at("rect");
+      sprite->rect = {rect.at(0).get<int>(), rect.at(1).get<int>(), rect.at(2).get<int>(), rect.at(3).get<int>()};
+      if (entry.contains("pivot")) sprite->pivot = {entry["pivot"].at(0).get<float>(), entry["pivot"].at(1).get<float>()};
+      sprite->pixelsPerUnit = entry.value("ppu", 100.0f);
+      if (entry.contains("border")) {
+        const auto& border = entry["border"];
+        sprite->border = {border.at(0).get<float>(), border.at(1).get<float>(), border.at(2).get<float>(),
+                          border.at(3).get<float>()};
+      }
+      SpriteIndexReader::Attach(*sprite, *atlas);
+      if (!catalogue.sprites.emplace(name, std::move(sprite)).second)
+        log::Error("{}: the sprite {} is listed by another atlas too", relative, name);
+    }
+  } catch (const nlohmann::json::exception& error) {
+    log::Error("{}: malformed sprite index: {}", relative, error.what());
+    return;
+  }
+  catalogue.atlases.emplace(atlas->name, std::move(atlas));
+}
+
+Catalogue& TheCatalogue() {
+  static Catalogue catalogue;
+  if (!catalogue.read) {
+    catalogue.read = true;
+    const std::filesystem::path folder = Paths::Data() / "sprites";
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+      if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) ReadIndex(catalogue, file);
+  }
+  return catalogue;
+}
+
+// Attribute values that may name sprites: whole values and the items of ";" lists.
+void CollectNames(const pugi::xml_node& node, std::set<std::string>& names, std::set<std::string>& templates) {
+  for (const pugi::xml_attribute& attribute : node.attributes()) {
+    std::string_view value = attribute.as_string();
+    if (std::string_view(attribute.name()) == "template") templates.emplace(value);
+    while (!value.empty()) {
+      const size_t end = value.find(';');
+      std::string_view item = value.substr(0, end);
+      while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+      while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+      if (!item.empty()) names.emplace(item);
+      if (end == std::string_view::npos) break;
+      value.remove_prefix(end + 1);
+    }
+  }
+  for (const pugi::xml_node& child : node.children()) CollectNames(child, names, templates);
+}
+
+}  // namespace
+
+Texture Sprite::texture() const {
+  if (atlas_) return const_cast<SpriteAtlas*>(atlas_)->Ensure();
+  return texture_;
+}
+
+glm::vec4 Sprite::uv() const {
+  const glm::vec2 size = atlas_ ? glm::vec2(atlas_->size) : glm::vec2(textureSize_);
+  return {static_cast<float>(rect.x) / size.x, static_cast<float>(rect.y) / size.y,
+          static_cast<float>(rect.x + rect.z) / size.x, static_cast<float>(rect.y + rect.w) / size.y};
+}
+
+std::string_view Sprite::atlas() const { return atlas_ ? std::string_view(atlas_->name) : std::string_view(); }
+
+SpriteRef SpriteRef::Named(std::string_view name) {
+  Catalogue& catalogue = TheCatalogue();
+  const auto found = catalogue.sprites.find(std::string(name));
+  if (found == catalogue.sprites.end()) return {};
+  return SpriteRef(found->second);
+}
+
+const Sprite* Sprites::Find(std::string_view name) {
+  Catalogue& catalogue = TheCatalogue();
+  const auto found = catalogue.sprites.find(std::string(name));
+  return found == catalogue.sprites.end() ? nullptr : found->second.get();
+}
+
+std::vector<std::string> Sprites::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, sprite] : TheCatalogue().sprites) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+SpriteRef Sprites::Create(Texture texture, glm::ivec4 rect, glm::vec2 pivot, float pixelsPerUnit,
+                          std::string name) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = std::move(name);
+  sprite->rect = rect;
+  sprite->pivot = pivot;
+  sprite->pixelsPerUnit = pixelsPerUnit;
+  sprite->textureSize_ = glm::max(texture.size(), glm::ivec2(1));
+  sprite->texture_ = std::move(texture);
+  return SpriteRef(std::move(sprite));
+}
+
+bool Sprites::LoadAtlas(std::string_view atlas) {
+  Catalogue& catalogue = TheCatalogue();
+  const auto found = catalogue.atlases.find(atlas);
+  if (found == catalogue.atlases.end()) return false;
+  return found->second->Load();
+}
+
+bool Sprites::IsAtlasLoaded(std::string_view atlas) {
+  Catalogue& catalogue = TheCatalogue();
+  const auto found = catalogue.atlases.find(atlas);
+  return found != catalogue.atlases.end() && (found->second->decoded || (!gpu::Ready() && found->second->texture));
+}
+
+std::vector<std::string> Sprites::Atlases() {
+  std::vector<std::string> names;
+  for (const auto& [name, atlas] : TheCatalogue().atlases) names.push_back(name);
+  return names;
+}
+
+std::vector<std::string> Sprites::AtlasesUsedBy(std::string_view xml) {
+  std::set<std::string> names;
+  std::set<std::string> pending;
+  std::set<std::string> visited;
+  pugi::xml_document document;
+  if (document.load_buffer(xml.data(), xml.size())) CollectNames(document, names, pending);
+  // Templates are named by "template" attributes and by fields holding a template's path; every
+  // one reached is read once.
+  do {
+    while (!pending.empty()) {
+      const std::string path = *pending.begin();
+      pending.erase(pending.begin());
+      if (!visited.insert(path).second) continue;
+      const std::optional<std::string> text = Paths::ReadData("templates/" + path + ".xml");
+      pugi::xml_document copied;
+      if (text && copied.load_buffer(text->data(), text->size())) CollectNames(copied, names, pending);
+    }
+    for (const std::string& name : names)
+      if (!visited.count(name) && Templates::Exists(name)) pending.insert(name);
+  } while (!pending.empty());
+  std::set<std::string> atlases;
+  for (const std::string& name : names)
+    if (const Sprite* sprite = Find(name)) atlases.emplace(sprite->atlas());
+  return {atlases.begin(), atlases.end()};
+}
+
+void Sprites::Reset() {
+  Catalogue& catalogue = TheCatalogue();
+  catalogue.atlases.clear();
+  catalogue.sprites.clear();
+  catalogue.read = false;
+}
+
+bool FieldCodec<SpriteRef>::Parse(std::string_view text, SpriteRef& value, LoadContext& context) {
+  if (text.empty()) {
+    value = {};
+    return true;
+  }
+  value = SpriteRef::Named(text);
+  if (!value) {
+    context.Fail("no sprite named '" + std::string(text) + "'");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -2,10 +2,37 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <iostream>
 
+#include "platform/app/app.h"
+#include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
+#include "platform/scene/scene_manager.h"
+
+namespace {
+
+LaunchSettings& Settings() {
+  static LaunchSettings settings;
+  return settings;
+}
+
+// "1280x720" into a window size; false for anything else.
+bool ParseSize(const std::string& text, glm::ivec2& size) {
+  int width = 0, height = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X'))
+    return false;
+  constexpr int kSmallest = 64;
+  if (width < kSmallest || height < kSmallest) return false;
+  size = {width, height};
+  return true;
+}
+
+}  // namespace
+
+const LaunchSettings& Launch() { return Settings(); }
 
 int RunGame(int argc, char** argv) {
   CLI::App app{"Iron Detour: an isometric tower-defence game"};
@@ -14,13 +41,44 @@ int RunGame(int argc, char** argv) {
   app.add_flag("--verbose", verbose, "Write the debug log to standard error");
   std::string userDir;
   app.add_option("--user-dir", userDir, "Keep progress and settings in this folder");
+  engine::AppOptions window;
+  std::string size;
+  app.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
+  app.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
+  bool noSound = false;
+  app.add_flag("--no-sound", noSound, "Play no sound");
+  app.add_option("--server", Settings().server, "Address of the game server");
+  std::string scene;
+  app.add_option("--scene", scene, "Open this scene of data/scenes (for developers)");
   CLI11_PARSE(app, argc, argv);
 
   engine::log::SetVerbose(verbose);
+  if (!size.empty() && !ParseSize(size, window.size)) {
+    std::cerr << "iron-detour: --size wants WIDTHxHEIGHT of at least 64x64, not '" << size << "'\n";
+    return 2;
+  }
   if (!userDir.empty()) engine::Paths::SetUser(userDir);
   if (engine::Paths::Data().empty()) {
     std::cerr << "iron-detour: cannot find the game's data folder (set IRON_DETOUR_DATA)\n";
     return 1;
   }
-  return 0;
+  Settings().sound = !noSound;
+
+  std::string error;
+  if (!engine::App::Open(window, error)) {
+    std::cerr << "iron-detour: " << error << "\n";
+    return 1;
+  }
+  engine::Audio::Init(!noSound);
+  int code = 0;
+  if (!scene.empty() && !engine::SceneManager::LoadNow(scene)) {
+    std::cerr << "iron-detour: the scene '" << scene
+              << "' cannot be opened: " << engine::SceneManager::Failure() << "\n";
+    code = 1;
+  } else {
+    code = engine::App::Run();
+  }
+  engine::Audio::Shutdown();
+  engine::App::Close();
+  return code;
 }

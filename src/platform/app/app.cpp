@@ -66,8 +66,10 @@ bool OpenWindow(const AppOptions& options, std::string& error) {
     return false;
   }
   GLint stencil = 0;
-  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencil);
-  if (stencil < kStencilBits) log::Warning("the window has {} stencil bits; sprite masks may not work", stencil);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                        &stencil);
+  if (stencil < kStencilBits)
+    log::Warning("the window has {} stencil bits; sprite masks may not work", stencil);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   if (!gpu::Init(error)) return false;
   IMG_Init(IMG_INIT_WEBP | IMG_INIT_PNG);

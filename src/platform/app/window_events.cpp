@@ -15,16 +15,32 @@ Key KeyOf(SDL_Keycode code) {
   if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
   if (code >= SDLK_0 && code <= SDLK_9)
     return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
-  if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+  if (code >= SDLK_F1 && code <= SDLK_F12)
+    return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
   static constexpr std::array<std::pair<SDL_Keycode, Key>, 23> kTable{{
-      {SDLK_ESCAPE, Key::Escape},     {SDLK_RETURN, Key::Enter},       {SDLK_KP_ENTER, Key::Enter},
-      {SDLK_SPACE, Key::Space},       {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-      {SDLK_TAB, Key::Tab},           {SDLK_LEFT, Key::Left},          {SDLK_RIGHT, Key::Right},
-      {SDLK_UP, Key::Up},             {SDLK_DOWN, Key::Down},          {SDLK_HOME, Key::Home},
-      {SDLK_END, Key::End},           {SDLK_PAGEUP, Key::PageUp},      {SDLK_PAGEDOWN, Key::PageDown},
-      {SDLK_LSHIFT, Key::LeftShift},  {SDLK_RSHIFT, Key::RightShift},  {SDLK_LCTRL, Key::LeftControl},
-      {SDLK_RCTRL, Key::RightControl}, {SDLK_LALT, Key::LeftAlt},      {SDLK_RALT, Key::RightAlt},
-      {SDLK_KP_PLUS, Key::Plus},      {SDLK_MINUS, Key::Minus},
+      {SDLK_ESCAPE, Key::Escape},
+      {SDLK_RETURN, Key::Enter},
+      {SDLK_KP_ENTER, Key::Enter},
+      {SDLK_SPACE, Key::Space},
+      {SDLK_BACKSPACE, Key::Backspace},
+      {SDLK_DELETE, Key::Delete},
+      {SDLK_TAB, Key::Tab},
+      {SDLK_LEFT, Key::Left},
+      {SDLK_RIGHT, Key::Right},
+      {SDLK_UP, Key::Up},
+      {SDLK_DOWN, Key::Down},
+      {SDLK_HOME, Key::Home},
+      {SDLK_END, Key::End},
+      {SDLK_PAGEUP, Key::PageUp},
+      {SDLK_PAGEDOWN, Key::PageDown},
+      {SDLK_LSHIFT, Key::LeftShift},
+      {SDLK_RSHIFT, Key::RightShift},
+      {SDLK_LCTRL, Key::LeftControl},
+      {SDLK_RCTRL, Key::RightControl},
+      {SDLK_LALT, Key::LeftAlt},
+      {SDLK_RALT, Key::RightAlt},
+      {SDLK_KP_PLUS, Key::Plus},
+      {SDLK_MINUS, Key::Minus},
   }};
   for (const auto& [sdl, key] : kTable)
     if (sdl == code) return key;
@@ -66,9 +82,7 @@ WindowEffect TranslateWindowEvent(const SDL_Event& event, SDL_Window* window) {
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: World::BroadcastFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          World::BroadcastFocus(false);
-          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: World::BroadcastFocus(false); break;
         case SDL_WINDOWEVENT_MINIMIZED: World::BroadcastPause(true); break;
         case SDL_WINDOWEVENT_RESTORED: World::BroadcastPause(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEffect::Resized;
@@ -80,16 +94,20 @@ WindowEffect TranslateWindowEvent(const SDL_Event& event, SDL_Window* window) {
       // A touch screen's own events come as fingers; its emulated mouse would count twice.
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
       if (const int button = ButtonOf(event.button.button); button >= 0)
-        Input::InjectMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN,
-                                 ToScreen(window, static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        Input::InjectMouseButton(
+            button, event.type == SDL_MOUSEBUTTONDOWN,
+            ToScreen(window, static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-      Input::InjectMouseMove(ToScreen(window, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      Input::InjectMouseMove(
+          ToScreen(window, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       break;
     case SDL_MOUSEWHEEL: {
-      const float notches = event.wheel.preciseY != 0 ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
-      Input::InjectWheel((event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches) * kWheelNotch);
+      const float notches =
+          event.wheel.preciseY != 0 ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
+      Input::InjectWheel((event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches) *
+                         kWheelNotch);
       break;
     }
     case SDL_FINGERDOWN:
@@ -97,7 +115,7 @@ WindowEffect TranslateWindowEvent(const SDL_Event& event, SDL_Window* window) {
     case SDL_FINGERUP: {
       const bool begin = event.type == SDL_FINGERDOWN;
       const int finger = Input::FingerFor(static_cast<long long>(event.tfinger.fingerId), begin);
-      const TouchAction action = begin                                ? TouchAction::Down
+      const TouchAction action = begin                            ? TouchAction::Down
                                  : event.type == SDL_FINGERMOTION ? TouchAction::Move
                                                                   : TouchAction::Up;
       Input::InjectTouch(finger, action, FingerToScreen(window, event.tfinger.x, event.tfinger.y));

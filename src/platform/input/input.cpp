@@ -14,13 +14,77 @@ namespace engine {
 namespace {
 
 constexpr int kMouseButtons = 3;
-constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames{
-    "Unknown", "Escape", "Enter", "Space", "Backspace", "Delete", "Tab", "Left", "Right", "Up", "Down",
-    "Home", "End", "PageUp", "PageDown", "LeftShift", "RightShift", "LeftControl", "RightControl",
-    "LeftAlt", "RightAlt", "Plus", "Minus", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L",
-    "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "Digit0", "Digit1", "Digit2",
-    "Digit3", "Digit4", "Digit5", "Digit6", "Digit7", "Digit8", "Digit9", "F1", "F2", "F3", "F4", "F5",
-    "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames{"Unknown",
+                                                                                  "Escape",
+                                                                                  "Enter",
+                                                                                  "Space",
+                                                                                  "Backspace",
+                                                                                  "Delete",
+                                                                                  "Tab",
+                                                                                  "Left",
+                                                                                  "Right",
+                                                                                  "Up",
+                                                                                  "Down",
+                                                                                  "Home",
+                                                                                  "End",
+                                                                                  "PageUp",
+                                                                                  "PageDown",
+                                                                                  "LeftShift",
+                                                                                  "RightShift",
+                                                                                  "LeftControl",
+                                                                                  "RightControl",
+                                                                                  "LeftAlt",
+                                                                                  "RightAlt",
+                                                                                  "Plus",
+                                                                                  "Minus",
+                                                                                  "A",
+                                                                                  "B",
+                                                                                  "C",
+                                                                                  "D",
+                                                                                  "E",
+                                                                                  "F",
+                                                                                  "G",
+                                                                                  "H",
+                                                                                  "I",
+                                                                                  "J",
+                                                                                  "K",
+                                                                                  "L",
+                                                                                  "M",
+                                                                                  "N",
+                                                                                  "O",
+                                                                                  "P",
+                                                                                  "Q",
+                                                                                  "R",
+                                                                                  "S",
+                                                                                  "T",
+                                                                                  "U",
+                                                                                  "V",
+                                                                                  "W",
+                                                                                  "X",
+                                                                                  "Y",
+                                                                                  "Z",
+                                                                                  "Digit0",
+                                                                                  "Digit1",
+                                                                                  "Digit2",
+                                                                                  "Digit3",
+                                                                                  "Digit4",
+                                                                                  "Digit5",
+                                                                                  "Digit6",
+                                                                                  "Digit7",
+                                                                                  "Digit8",
+                                                                                  "Digit9",
+                                                                                  "F1",
+                                                                                  "F2",
+                                                                                  "F3",
+                                                                                  "F4",
+                                                                                  "F5",
+                                                                                  "F6",
+                                                                                  "F7",
+                                                                                  "F8",
+                                                                                  "F9",
+                                                                                  "F10",
+                                                                                  "F11",
+                                                                                  "F12"};
 
 struct TouchEvent {
   int finger;
@@ -112,7 +176,9 @@ float FingerDistance(bool previous) {
   return glm::length(a - b);
 }
 
-[[maybe_unused]] const bool kInstalled = (World::AddSystem(FramePhase::Input, [] { Input::BeginFrame(); }, -100), true);
+[[maybe_unused]] const bool kInstalled = (World::AddSystem(
+                                              FramePhase::Input, [] { Input::BeginFrame(); }, -100),
+                                          true);
 
 }  // namespace
 
@@ -168,7 +234,8 @@ int Input::FingerFor(long long deviceFinger, bool begin) {
     s.fingers.erase(found);
   }
   int id = 1;
-  while (FindTouch(id) || std::any_of(s.fingers.begin(), s.fingers.end(), [id](const auto& entry) { return entry.second == id; }))
+  while (FindTouch(id) || std::any_of(s.fingers.begin(), s.fingers.end(),
+                                      [id](const auto& entry) { return entry.second == id; }))
     ++id;
   s.fingers[deviceFinger] = id;
   return id;
@@ -212,7 +279,8 @@ void Input::BeginFrame() {
       // A click within one frame shows its press now and its release in the next frame.
       if ((button->down && s.buttonsUp[index]) || (!button->down && s.buttonsDown[index])) break;
       if (button->button == 0) {
-        applied = ApplyTouch({kMouseFinger, button->down ? TouchAction::Down : TouchAction::Up, button->position}, changed);
+        applied = ApplyTouch(
+            {kMouseFinger, button->down ? TouchAction::Down : TouchAction::Up, button->position}, changed);
         if (!applied) break;
       }
       s.mouse = button->position;

@@ -19,6 +19,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// clang-format off
 enum class Key : uint8_t {
   Unknown,
   Escape, Enter, Space, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End, PageUp, PageDown,
@@ -28,6 +29,7 @@ enum class Key : uint8_t {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Count
 };
+// clang-format on
 // "Escape", "A", "Digit1", "F5"...; Key::Unknown for other names.
 Key KeyNamed(std::string_view name);
 std::string_view NameOf(Key key);

@@ -25,7 +25,8 @@ glm::ivec2 Camera::TargetSize() const { return target_ ? target_->texture().size
 
 glm::ivec4 Camera::pixelRect() const {
   const glm::vec2 target(TargetSize());
-  const glm::vec4 clamped(glm::clamp(glm::vec2(rect), 0.0f, 1.0f), glm::clamp(glm::vec2(rect.z, rect.w), 0.0f, 1.0f));
+  const glm::vec4 clamped(glm::clamp(glm::vec2(rect), 0.0f, 1.0f),
+                          glm::clamp(glm::vec2(rect.z, rect.w), 0.0f, 1.0f));
   const int x = static_cast<int>(clamped.x * target.x + 0.5f);
   const int y = static_cast<int>(clamped.y * target.y + 0.5f);
   const int right = static_cast<int>(std::min(clamped.x + clamped.z, 1.0f) * target.x + 0.5f);
@@ -49,7 +50,8 @@ glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
 glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 viewport) const {
   const glm::vec3 eye = transform().position();
   const glm::vec2 half = halfExtents();
-  return {eye.x + (viewport.x - 0.5f) * 2 * half.x, eye.y + (viewport.y - 0.5f) * 2 * half.y, eye.z + viewport.z};
+  return {eye.x + (viewport.x - 0.5f) * 2 * half.x, eye.y + (viewport.y - 0.5f) * 2 * half.y,
+          eye.z + viewport.z};
 }
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
@@ -109,7 +111,8 @@ std::vector<Camera*> Camera::AllEnabled() {
   std::vector<Camera*> cameras;
   for (Camera* camera : World::FindComponents<Camera>())
     if (camera->enabled()) cameras.push_back(camera);
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cameras;
 }
 

@@ -5,9 +5,7 @@
 namespace engine {
 namespace {
 
-uint32_t ToByte(float value) {
-  return static_cast<uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+uint32_t ToByte(float value) { return static_cast<uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
 
@@ -40,7 +38,8 @@ void DrawList::AddMesh(const Texture& texture, std::span<const Vertex> vertices,
   if (indices.empty()) return;
   const auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  for (uint32_t index : indices) indices_.push_back(base + std::min<uint32_t>(index, static_cast<uint32_t>(vertices.size()) - 1));
+  for (uint32_t index : indices)
+    indices_.push_back(base + std::min<uint32_t>(index, static_cast<uint32_t>(vertices.size()) - 1));
   Extend(texture, state, static_cast<uint32_t>(indices.size()));
 }
 

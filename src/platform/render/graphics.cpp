@@ -43,7 +43,8 @@ void Graphics::RenderFrame() {
   if (gpu::Ready()) {
     gpu::Pass screen;
     screen.viewport = {0, 0, Screen::width(), Screen::height()};
-    screen.projection = glm::ortho(0.0f, static_cast<float>(Screen::width()), 0.0f, static_cast<float>(Screen::height()));
+    screen.projection =
+        glm::ortho(0.0f, static_cast<float>(Screen::width()), 0.0f, static_cast<float>(Screen::height()));
     const glm::vec4 black(0, 0, 0, 1);
     gpu::Clear(screen, &black);
     for (Camera* camera : Camera::AllEnabled()) camera->Render();
@@ -116,7 +117,8 @@ bool Graphics::SaveCameraShot(Camera& camera, int width, int height, const std::
   return SavePng(file, width, height, target->ReadPixels());
 }
 
-bool Graphics::SavePng(const std::filesystem::path& file, int width, int height, std::span<const uint8_t> pixels) {
+bool Graphics::SavePng(const std::filesystem::path& file, int width, int height,
+                       std::span<const uint8_t> pixels) {
   if (pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return false;
   std::vector<uint8_t> straight(pixels.begin(), pixels.end());
   for (size_t i = 0; i < straight.size(); i += 4) {
@@ -125,8 +127,8 @@ bool Graphics::SavePng(const std::filesystem::path& file, int width, int height,
     for (size_t c = 0; c < 3; ++c)
       straight[i + c] = static_cast<uint8_t>(std::min(255u, (straight[i + c] * 255u + alpha / 2) / alpha));
   }
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, width * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
   if (!surface) return false;
   const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
   SDL_FreeSurface(surface);

@@ -40,7 +40,8 @@ class Graphics {
   // Renders one camera into a picture of the given size and writes it as a PNG.
   static bool SaveCameraShot(Camera& camera, int width, int height, const std::filesystem::path& file);
   // Writes premultiplied RGBA rows from the top as a PNG with straight alpha.
-  static bool SavePng(const std::filesystem::path& file, int width, int height, std::span<const uint8_t> pixels);
+  static bool SavePng(const std::filesystem::path& file, int width, int height,
+                      std::span<const uint8_t> pixels);
 };
 
 }  // namespace engine

@@ -29,14 +29,14 @@ struct NamedEnumCodec {
 }  // namespace engine
 
 // Declares the codec of an enumeration from a table of its names.
-#define ENGINE_NAMED_ENUM(Enum, ...)                                                       \
-  template <>                                                                              \
-  struct engine::FieldCodec<Enum> {                                                        \
-    static bool Parse(std::string_view text, Enum& value, engine::LoadContext& context) {  \
-      static constexpr std::pair<std::string_view, Enum> kNames[] = {__VA_ARGS__};         \
-      std::array<std::pair<std::string_view, Enum>, std::size(kNames)> names{};            \
-      for (size_t i = 0; i < names.size(); ++i) names[i] = kNames[i];                      \
+#define ENGINE_NAMED_ENUM(Enum, ...)                                                              \
+  template <>                                                                                     \
+  struct engine::FieldCodec<Enum> {                                                               \
+    static bool Parse(std::string_view text, Enum& value, engine::LoadContext& context) {         \
+      static constexpr std::pair<std::string_view, Enum> kNames[] = {__VA_ARGS__};                \
+      std::array<std::pair<std::string_view, Enum>, std::size(kNames)> names{};                   \
+      for (size_t i = 0; i < names.size(); ++i) names[i] = kNames[i];                             \
       return engine::NamedEnumCodec<Enum, std::size(kNames)>::Parse(names, text, value, context); \
-    }                                                                                      \
-    static void Copy(const Enum& from, Enum& to, const engine::CloneMap&) { to = from; }  \
+    }                                                                                             \
+    static void Copy(const Enum& from, Enum& to, const engine::CloneMap&) { to = from; }          \
   }

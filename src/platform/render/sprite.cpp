@@ -103,8 +103,10 @@ void ReadIndex(Catalogue& catalogue, const std::filesystem::path& file) {
       auto sprite = std::make_shared<Sprite>();
       sprite->name = name;
       const auto& rect = entry.at("rect");
-      sprite->rect = {rect.at(0).get<int>(), rect.at(1).get<int>(), rect.at(2).get<int>(), rect.at(3).get<int>()};
-      if (entry.contains("pivot")) sprite->pivot = {entry["pivot"].at(0).get<float>(), entry["pivot"].at(1).get<float>()};
+      sprite->rect = {rect.at(0).get<int>(), rect.at(1).get<int>(), rect.at(2).get<int>(),
+                      rect.at(3).get<int>()};
+      if (entry.contains("pivot"))
+        sprite->pivot = {entry["pivot"].at(0).get<float>(), entry["pivot"].at(1).get<float>()};
       sprite->pixelsPerUnit = entry.value("ppu", 100.0f);
       if (entry.contains("border")) {
         const auto& border = entry["border"];
@@ -138,7 +140,8 @@ Catalogue& TheCatalogue() {
 }
 
 // Attribute values that may name sprites: whole values and the items of ";" lists.
-void CollectNames(const pugi::xml_node& node, std::set<std::string>& names, std::set<std::string>& templates) {
+void CollectNames(const pugi::xml_node& node, std::set<std::string>& names,
+                  std::set<std::string>& templates) {
   for (const pugi::xml_attribute& attribute : node.attributes()) {
     std::string_view value = attribute.as_string();
     if (std::string_view(attribute.name()) == "template") templates.emplace(value);
@@ -168,7 +171,9 @@ glm::vec4 Sprite::uv() const {
           static_cast<float>(rect.x + rect.z) / size.x, static_cast<float>(rect.y + rect.w) / size.y};
 }
 
-std::string_view Sprite::atlas() const { return atlas_ ? std::string_view(atlas_->name) : std::string_view(); }
+std::string_view Sprite::atlas() const {
+  return atlas_ ? std::string_view(atlas_->name) : std::string_view();
+}
 
 SpriteRef SpriteRef::Named(std::string_view name) {
   Catalogue& catalogue = TheCatalogue();
@@ -212,7 +217,8 @@ bool Sprites::LoadAtlas(std::string_view atlas) {
 bool Sprites::IsAtlasLoaded(std::string_view atlas) {
   Catalogue& catalogue = TheCatalogue();
   const auto found = catalogue.atlases.find(atlas);
-  return found != catalogue.atlases.end() && (found->second->decoded || (!gpu::Ready() && found->second->texture));
+  return found != catalogue.atlases.end() &&
+         (found->second->decoded || (!gpu::Ready() && found->second->texture));
 }
 
 std::vector<std::string> Sprites::Atlases() {

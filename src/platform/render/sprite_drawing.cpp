@@ -96,8 +96,8 @@ void DrawSpriteTiled(DrawList& list, const Sprite& sprite, const glm::mat4& toWo
       const float width = std::min(tile.x, rect.z - x);
       const float height = std::min(tile.y, rect.w - y);
       // A cut tile shows its bottom-left part.
-      const glm::vec4 partUv(uv.x, uv.w - (uv.w - uv.y) * height / tile.y, uv.x + (uv.z - uv.x) * width / tile.x,
-                             uv.w);
+      const glm::vec4 partUv(uv.x, uv.w - (uv.w - uv.y) * height / tile.y,
+                             uv.x + (uv.z - uv.x) * width / tile.x, uv.w);
       AddPart(list, texture, toWorld, Mirror(glm::vec4(rect.x + x, rect.y + y, width, height), rect, style),
               partUv, style);
     }
@@ -105,9 +105,10 @@ void DrawSpriteTiled(DrawList& list, const Sprite& sprite, const glm::mat4& toWo
 
 glm::vec4 WorldBounds(const glm::mat4& toWorld, glm::vec4 localRect) {
   glm::vec2 low(1e30f), high(-1e30f);
-  for (const glm::vec2 corner : {glm::vec2(localRect.x, localRect.y), glm::vec2(localRect.x + localRect.z, localRect.y),
-                                 glm::vec2(localRect.x, localRect.y + localRect.w),
-                                 glm::vec2(localRect.x + localRect.z, localRect.y + localRect.w)}) {
+  for (const glm::vec2 corner :
+       {glm::vec2(localRect.x, localRect.y), glm::vec2(localRect.x + localRect.z, localRect.y),
+        glm::vec2(localRect.x, localRect.y + localRect.w),
+        glm::vec2(localRect.x + localRect.z, localRect.y + localRect.w)}) {
     const glm::vec2 world(toWorld * glm::vec4(corner, 0.0f, 1.0f));
     low = glm::min(low, world);
     high = glm::max(high, world);

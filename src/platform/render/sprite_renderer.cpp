@@ -23,8 +23,12 @@ void SpriteRenderer::Draw(DrawList& list) {
   const float unitsPerPixel = 1.0f / sprite->pixelsPerUnit;
   switch (drawMode) {
     case SpriteDrawMode::Simple: DrawSprite(list, *sprite, toWorld, style); break;
-    case SpriteDrawMode::Sliced: DrawSpriteSliced(list, *sprite, toWorld, LocalRect(), unitsPerPixel, style); break;
-    case SpriteDrawMode::Tiled: DrawSpriteTiled(list, *sprite, toWorld, LocalRect(), unitsPerPixel, style); break;
+    case SpriteDrawMode::Sliced:
+      DrawSpriteSliced(list, *sprite, toWorld, LocalRect(), unitsPerPixel, style);
+      break;
+    case SpriteDrawMode::Tiled:
+      DrawSpriteTiled(list, *sprite, toWorld, LocalRect(), unitsPerPixel, style);
+      break;
   }
 }
 

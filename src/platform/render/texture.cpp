@@ -68,8 +68,7 @@ void Texture::Update(std::span<const uint8_t> pixels) {
 
 void Texture::UpdateRegion(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
   if (!data_ || !data_->name) return;
-  if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > data_->width ||
-      y + height > data_->height ||
+  if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > data_->width || y + height > data_->height ||
       pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
     log::Error("a texture region update {}x{} at {},{} does not fit", width, height, x, y);
     return;
@@ -105,8 +104,7 @@ std::vector<uint8_t> Texture::ReadPixels() const {
 void PremultiplyAlpha(std::span<uint8_t> pixels) {
   for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
     const unsigned alpha = pixels[i + 3];
-    for (size_t c = 0; c < 3; ++c)
-      pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * alpha + 127) / 255);
+    for (size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * alpha + 127) / 255);
   }
 }
 

@@ -74,7 +74,8 @@ TEST_F(OffscreenTest, RenderTextureShownThroughASpriteKeepsItsOrientation) {
   engine::Camera* first = MakeCamera();
   first->SetTargetTexture(shot);
   first->cullingMask.bits = 1u << 1;
-  for (auto [name, y, color] : {std::tuple{"Top", 2.0f, glm::vec4(1, 0, 0, 1)}, std::tuple{"Bottom", -2.0f, glm::vec4(0, 0, 1, 1)}}) {
+  for (auto [name, y, color] :
+       {std::tuple{"Top", 2.0f, glm::vec4(1, 0, 0, 1)}, std::tuple{"Bottom", -2.0f, glm::vec4(0, 0, 1, 1)}}) {
     engine::SpriteRenderer* half = MakeSquare(name, {0, y, 0}, 8, color);
     half->object().SetLayer(1);
     half->transform().SetLocalScale({1, 0.5f, 1});
@@ -98,9 +99,8 @@ TEST_F(OffscreenTest, TintFlipAdditiveAndStatistics) {
   engine::Camera* camera = MakeCamera();
   // Left half red, right half blue, so a flip shows.
   const std::vector<uint8_t> halves{255, 0, 0, 255, 0, 0, 255, 255};
-  const engine::SpriteRef sprite =
-      engine::Sprites::Create(engine::Texture::Create(2, 1, halves, engine::TextureFilter::Nearest), {0, 0, 2, 1},
-                              {0.5f, 0.5f}, 1);
+  const engine::SpriteRef sprite = engine::Sprites::Create(
+      engine::Texture::Create(2, 1, halves, engine::TextureFilter::Nearest), {0, 0, 2, 1}, {0.5f, 0.5f}, 1);
   engine::Object* flipped = engine::Object::Create("Flipped");
   flipped->transform().SetPosition({0, 2, 0});
   auto* renderer = flipped->AddComponent<engine::SpriteRenderer>();

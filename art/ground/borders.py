@@ -85,7 +85,8 @@ def side_face(look, seed, right):
     n1 = sample1(periodic_1d(256, seed + 1, 2, 24), t)
     n2 = sample1(periodic_1d(256, seed + 2, 12, 40), t)
     bottom = DEPTH * (0.92 + 0.04 * n1 + 0.012 * n2)
-    inside = (t >= 0) & (t <= 1)
+    bleed = 1.5 / (W / 2)  # neighbouring sides overlap a little so no gap opens between them
+    inside = (t >= -bleed) & (t <= 1 + bleed)
     depth = s / DEPTH
     img = np.zeros(shape + (4,))
     colour = np.zeros(shape + (3,))

@@ -38,6 +38,11 @@ std::string& LastFailure() {
   return failure;
 }
 
+void Report(const std::string& error) {
+  LastFailure() = error;
+  log::Error("{}", error);
+}
+
 std::map<std::string, std::unique_ptr<Source>, std::less<>>& Cache() {
   static std::map<std::string, std::unique_ptr<Source>, std::less<>> cache;
   return cache;
@@ -342,15 +347,13 @@ std::unique_ptr<Object> BuildFromSource(const Source& source) {
   Builder builder(source, 0);
   const pugi::xml_node rootNode = source.document.document_element();
   if (std::string_view(rootNode.name()) != "object") {
-    LastFailure() = source.file + ": a template's root element must be <object>";
-    log::Error("{}", LastFailure());
+    Report(source.file + ": a template's root element must be <object>");
     return nullptr;
   }
   std::unique_ptr<Object> built = builder.BuildObject(rootNode);
   if (!builder.failed()) builder.Resolve(built.get(), nullptr);
   if (builder.failed()) {
-    LastFailure() = builder.error();
-    log::Error("{}", LastFailure());
+    Report(builder.error());
     return nullptr;
   }
   return built;
@@ -359,8 +362,7 @@ std::unique_ptr<Object> BuildFromSource(const Source& source) {
 bool BuildSceneFrom(const Source& source) {
   const pugi::xml_node rootNode = source.document.document_element();
   if (std::string_view(rootNode.name()) != "scene") {
-    LastFailure() = source.file + ": a scene's root element must be <scene>";
-    log::Error("{}", LastFailure());
+    Report(source.file + ": a scene's root element must be <scene>");
     return false;
   }
   Builder builder(source, 0);
@@ -382,8 +384,7 @@ bool BuildSceneFrom(const Source& source) {
     if (root) raw.push_back(root.get());
   if (!builder.failed()) builder.Resolve(nullptr, &raw);
   if (builder.failed()) {
-    LastFailure() = builder.error();
-    log::Error("{}", LastFailure());
+    Report(builder.error());
     return false;
   }
   for (auto& root : roots) TemplateActivation::Place(std::move(root), nullptr);
@@ -407,36 +408,34 @@ std::vector<std::string> ListXml(const std::string& folder) {
 
 }  // namespace
 
-Object* Templates::Instantiate(std::string_view path, Object* parent) {
+namespace {
+
+Object* InstantiateFile(std::string_view path, Object* parent, const glm::vec3* position) {
   std::string error;
   const Source* source = LoadSource(TemplateFile(path), error);
   if (!source) {
-    LastFailure() = error;
-    log::Error("{}", error);
+    Report(error);
     return nullptr;
   }
   std::unique_ptr<Object> built = BuildFromSource(*source);
-  return built ? Finish(std::move(built), parent, nullptr) : nullptr;
+  return built ? Finish(std::move(built), parent, position) : nullptr;
+}
+
+}  // namespace
+
+Object* Templates::Instantiate(std::string_view path, Object* parent) {
+  return InstantiateFile(path, parent, nullptr);
 }
 
 Object* Templates::Instantiate(std::string_view path, glm::vec3 position, Object* parent) {
-  std::string error;
-  const Source* source = LoadSource(TemplateFile(path), error);
-  if (!source) {
-    LastFailure() = error;
-    log::Error("{}", error);
-    return nullptr;
-  }
-  std::unique_ptr<Object> built = BuildFromSource(*source);
-  return built ? Finish(std::move(built), parent, &position) : nullptr;
+  return InstantiateFile(path, parent, &position);
 }
 
 Object* Templates::InstantiateText(std::string_view xml, Object* parent) {
   std::string error;
   std::unique_ptr<Source> source = Parse("text", std::string(xml), error);
   if (!source) {
-    LastFailure() = error;
-    log::Error("{}", error);
+    Report(error);
     return nullptr;
   }
   std::unique_ptr<Object> built = BuildFromSource(*source);
@@ -451,23 +450,15 @@ std::vector<std::string> Templates::AllScenes() { return ListXml("scenes"); }
 bool Templates::BuildScene(std::string_view name) {
   std::string error;
   const Source* source = LoadSource("scenes/" + std::string(name) + ".xml", error);
-  if (!source) {
-    LastFailure() = error;
-    log::Error("{}", error);
-    return false;
-  }
-  return BuildSceneFrom(*source);
+  if (!source) Report(error);
+  return source && BuildSceneFrom(*source);
 }
 
 bool Templates::BuildSceneText(std::string_view xml) {
   std::string error;
   std::unique_ptr<Source> source = Parse("text", std::string(xml), error);
-  if (!source) {
-    LastFailure() = error;
-    log::Error("{}", error);
-    return false;
-  }
-  return BuildSceneFrom(*source);
+  if (!source) Report(error);
+  return source && BuildSceneFrom(*source);
 }
 
 const std::string& Templates::LastError() { return LastFailure(); }

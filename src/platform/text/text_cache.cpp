@@ -11,6 +11,7 @@ namespace {
 
 // Enough for every label of a few screens at 2560x1440.
 constexpr size_t kDefaultBudget = size_t{64} << 20;
+constexpr size_t kMeasuredLimit = 4096;
 
 std::string KeyOf(const TextRequest& r) {
   const TextStyle& s = r.style;
@@ -32,6 +33,7 @@ struct Cache {
   Order recent;  // most recent first
   size_t bytes = 0;
   size_t budget = kDefaultBudget;
+  std::unordered_map<std::string, TextMetrics> measured;
 
   void Trim() {
     while (bytes > budget && recent.size() > 1) {
@@ -65,6 +67,17 @@ std::shared_ptr<const TextBitmap> TextCache::Get(const TextRequest& request) {
   return bitmap;
 }
 
+TextMetrics TextCache::Measure(const TextRequest& request) {
+  Cache& cache = TheCache();
+  std::string key = KeyOf(request);
+  if (const auto found = cache.measured.find(key); found != cache.measured.end()) return found->second;
+  // Measurements are small; the table starts again when it grows past what screens need.
+  if (cache.measured.size() >= kMeasuredLimit) cache.measured.clear();
+  const TextMetrics metrics = MeasureText(request);
+  cache.measured.emplace(std::move(key), metrics);
+  return metrics;
+}
+
 void TextCache::SetBudget(size_t bytes) {
   TheCache().budget = bytes;
   TheCache().Trim();
@@ -76,6 +89,7 @@ void TextCache::Clear() {
   cache.entries.clear();
   cache.recent.clear();
   cache.bytes = 0;
+  cache.measured.clear();
 }
 
 }  // namespace engine

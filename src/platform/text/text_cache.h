@@ -12,6 +12,8 @@ namespace engine {
 class TextCache {
  public:
   static std::shared_ptr<const TextBitmap> Get(const TextRequest& request);
+  // The layout of a text without its pixels, kept the same way (layouts measure texts often).
+  static TextMetrics Measure(const TextRequest& request);
   static void SetBudget(size_t bytes);
   static size_t bytes();
   static size_t entries();

@@ -1,0 +1,78 @@
+#include "platform/ui/text.h"
+
+#include "platform/text/localization.h"
+#include "platform/text/text_cache.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+
+namespace engine {
+
+ENGINE_REGISTER(Text);
+
+const std::string& Text::text() const {
+  if (term.empty()) return text_;
+  const std::string& language = Localization::CurrentCode();
+  if (translatedTerm_ != term || translatedIn_ != language) {
+    translated_ = Localization::Get(term);
+    translatedIn_ = language;
+    translatedTerm_ = term;
+  }
+  return translated_;
+}
+
+void Text::SetText(const std::string& value) {
+  text_ = value;
+  term.clear();
+}
+
+void Text::SetTerm(std::string value) { term = std::move(value); }
+
+float Text::CanvasScale() const {
+  const Canvas* canvas = object().GetComponentInParent<Canvas>();
+  return canvas ? canvas->scaleFactor() : 1.0f;
+}
+
+TextRequest Text::RequestAt(float scale) const {
+  TextRequest request;
+  request.text = text();
+  TextStyle& style = request.style;
+  style.font = font;
+  style.size = fontSize * scale;
+  style.bold = bold;
+  style.italic = italic;
+  // The colour is drawn into the picture, under the markup's own colours; its alpha is left to
+  // the drawing, so that fades do not draw the text again.
+  style.color = glm::vec4(glm::vec3(color.rgba), 1.0f);
+  style.align = align;
+  style.verticalAlign = verticalAlign;
+  style.wrap = wrap;
+  style.lineSpacing = lineSpacing;
+  style.richText = richText;
+  style.outlineWidth = outlineWidth * scale;
+  style.outlineColor = outlineColor.rgba;
+  style.shadowOffset = shadowOffset * scale;
+  style.shadowColor = shadowColor.rgba;
+  const RectTransform* rect = rectTransform();
+  request.box = rect ? rect->size() * scale : glm::vec2(0.0f);
+  request.bestFit = bestFit;
+  request.minSize = minSize * scale;
+  request.maxSize = maxSize * scale;
+  return request;
+}
+
+TextMetrics Text::metrics() const { return TextCache::Measure(RequestAt(1.0f)); }
+
+std::shared_ptr<const TextBitmap> Text::Bitmap() const { return TextCache::Get(RequestAt(CanvasScale())); }
+
+LayoutSizes Text::MeasureLayout(float width) const {
+  TextRequest request = RequestAt(1.0f);
+  // The natural size: one line per paragraph, or the lines at the width it has when it wraps.
+  request.box = {wrap ? width : 0.0f, 0.0f};
+  request.bestFit = false;
+  if (bestFit) request.style.size = minSize;
+  LayoutSizes sizes;
+  sizes.preferred = TextCache::Measure(request).size;
+  return sizes;
+}
+
+}  // namespace engine

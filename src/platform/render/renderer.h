@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/named_enum.h"
 #include "platform/scene/component.h"
 #include "platform/scene/registry.h"
 
@@ -62,3 +63,9 @@ class Renderer : public Component {
 void SortForDrawing(std::vector<Renderer*>& renderers);
 
 }  // namespace engine
+
+ENGINE_NAMED_ENUM(engine::BlendMode, {"normal", engine::BlendMode::Normal},
+                  {"additive", engine::BlendMode::Additive});
+ENGINE_NAMED_ENUM(engine::MaskInteraction, {"none", engine::MaskInteraction::None},
+                  {"inside", engine::MaskInteraction::VisibleInsideMask},
+                  {"outside", engine::MaskInteraction::VisibleOutsideMask});

@@ -64,8 +64,3 @@ class SpriteRenderer : public Renderer {
 
 ENGINE_NAMED_ENUM(engine::SpriteDrawMode, {"simple", engine::SpriteDrawMode::Simple},
                   {"sliced", engine::SpriteDrawMode::Sliced}, {"tiled", engine::SpriteDrawMode::Tiled});
-ENGINE_NAMED_ENUM(engine::BlendMode, {"normal", engine::BlendMode::Normal},
-                  {"additive", engine::BlendMode::Additive});
-ENGINE_NAMED_ENUM(engine::MaskInteraction, {"none", engine::MaskInteraction::None},
-                  {"inside", engine::MaskInteraction::VisibleInsideMask},
-                  {"outside", engine::MaskInteraction::VisibleOutsideMask});

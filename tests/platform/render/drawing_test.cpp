@@ -142,3 +142,51 @@ TEST_F(OffscreenTest, BackBufferScreenshotIsWrittenRightSideUp) {
 }
 
 }  // namespace
+
+#include "platform/render/lightning_bolt.h"
+#include "platform/render/line_renderer.h"
+
+namespace {
+
+TEST_F(OffscreenTest, LineColourRunsAlongItsGradient) {
+  engine::Camera* camera = MakeCamera();
+  engine::Object* object = engine::Object::Create("Line");
+  auto* line = object->AddComponent<engine::LineRenderer>();
+  line->positions = {{-3, 0, 0}, {0, 0, 0}, {3, 0, 0}};
+  line->startWidth = line->endWidth = 1;
+  line->colorGradient.keys = {{0, {1, 0, 0, 1}}, {0.5f, {0, 1, 0, 1}}, {1, {0, 0, 1, 1}}};
+  camera->Render();
+  const std::vector<uint8_t> pixels = target->ReadPixels();
+  EXPECT_GT(At(pixels, {-2.9f, 0}).r, 240);
+  EXPECT_GT(At(pixels, {0, 0}).g, 240);
+  EXPECT_GT(At(pixels, {2.9f, 0}).b, 240);
+  EXPECT_EQ(At(pixels, {0, 1}), kBlack);
+}
+
+TEST_F(OffscreenTest, LightningJoinsItsPointsThroughAJaggedPath) {
+  engine::Object* object = engine::Object::Create("Bolt");
+  auto* line = object->AddComponent<engine::LineRenderer>();
+  auto* bolt = object->AddComponent<engine::LightningBolt>();
+  bolt->generations = 4;
+  bolt->SetPoints({-3, 1, 0}, {3, -1, 0});
+  ASSERT_EQ(line->positionCount(), 17);
+  EXPECT_EQ(line->positions.front(), glm::vec3(-3, 1, 0));
+  EXPECT_EQ(line->positions.back(), glm::vec3(3, -1, 0));
+  float sideways = 0;
+  for (const glm::vec3& point : line->positions) sideways = std::max(sideways, std::abs(point.y + point.x / 3));
+  EXPECT_GT(sideways, 0.01f);
+  EXPECT_LT(sideways, 2.0f);
+  // A new path comes every interval; twice as often at double speed.
+  const std::vector<glm::vec3> first = line->positions;
+  bolt->interval = 0.1f;
+  bolt->speed = 2;
+  bolt->Trigger();
+  const std::vector<glm::vec3> second = line->positions;
+  EXPECT_NE(first, second);
+  for (int i = 0; i < 2; ++i) engine::World::RunFrame();
+  EXPECT_EQ(line->positions, second);
+  for (int i = 0; i < 2; ++i) engine::World::RunFrame();
+  EXPECT_NE(line->positions, second);
+}
+
+}  // namespace

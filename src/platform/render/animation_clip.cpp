@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kTransformFields[] = {
-    "localPosition.x", "localPosition.y", "localPosition.z", "localScale.x",       "localScale.y",
+    "localPosition.x", "localPosition.y",    "localPosition.z",    "localScale.x",      "localScale.y",
     "localScale.z",    "localEulerAngles.x", "localEulerAngles.y", "localEulerAngles.z"};
 
 std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>>& Cache() {
@@ -125,7 +125,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromText(std::string_view xm
         track.keys.push_back(std::move(key));
       }
       if (track.keys.empty()) return fail(node, "a track needs keys");
-      std::stable_sort(track.keys.begin(), track.keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+      std::stable_sort(track.keys.begin(), track.keys.end(),
+                       [](const Key& a, const Key& b) { return a.time < b.time; });
       track.kind = anyText ? TrackKind::Text : allFlags ? TrackKind::Flag : TrackKind::Number;
       if (const std::string problem = CheckField(track); !problem.empty()) return fail(node, problem);
       clip->tracks.push_back(std::move(track));
@@ -137,7 +138,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromText(std::string_view xm
         event.arg = arg.as_string();
         event.hasArg = true;
       }
-      if (!IsHandlerKnown(event.handler)) return fail(node, "no component has a handler '" + event.handler + "'");
+      if (!IsHandlerKnown(event.handler))
+        return fail(node, "no component has a handler '" + event.handler + "'");
       last = std::max(last, event.time);
       clip->events.push_back(std::move(event));
     } else if (node.type() == pugi::node_element) {

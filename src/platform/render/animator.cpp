@@ -117,7 +117,8 @@ HandlerArg ArgFor(const HandlerInfo& handler, const AnimationClip::ClipEvent& ev
 }  // namespace
 
 bool Animator::HasState(std::string_view name) const {
-  return std::any_of(clips.begin(), clips.end(), [name](const ClipRef& ref) { return ref.clip && ref.clip->name == name; });
+  return std::any_of(clips.begin(), clips.end(),
+                     [name](const ClipRef& ref) { return ref.clip && ref.clip->name == name; });
 }
 
 bool Animator::Play(std::string_view name, float normalizedTime) {

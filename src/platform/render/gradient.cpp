@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace engine {
 namespace {
 
@@ -19,7 +18,8 @@ bool ParseKeys(std::string_view text, std::vector<Key>& keys, LoadContext& conte
       const size_t colon = item.find(':');
       float time = 0;
       int found = 0;
-      if (colon == std::string_view::npos || !ParseNumbers(item.substr(0, colon), &time, 1, found) || found != 1) {
+      if (colon == std::string_view::npos || !ParseNumbers(item.substr(0, colon), &time, 1, found) ||
+          found != 1) {
         context.Fail("'" + std::string(item) + "' is not time:value");
         return false;
       }

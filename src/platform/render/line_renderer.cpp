@@ -84,7 +84,8 @@ std::optional<glm::vec4> LineRenderer::Bounds() const {
   if (positions.empty()) return glm::vec4(0.0f);
   glm::vec2 low(1e30f), high(-1e30f);
   for (const glm::vec3& position : positions) {
-    const glm::vec2 point = useWorldSpace ? glm::vec2(position) : glm::vec2(transform().TransformPoint(position));
+    const glm::vec2 point =
+        useWorldSpace ? glm::vec2(position) : glm::vec2(transform().TransformPoint(position));
     low = glm::min(low, point);
     high = glm::max(high, point);
   }

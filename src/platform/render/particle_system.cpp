@@ -26,7 +26,9 @@ std::vector<Ref<ParticleSystem>>& Running() {
 }
 
 [[maybe_unused]] const bool kInstalled =
-    (World::AddSystem(FramePhase::Animation, [] { ParticleSystem::SimulateAll(Time::kFrameTime); }, 10), true);
+    (World::AddSystem(
+         FramePhase::Animation, [] { ParticleSystem::SimulateAll(Time::kFrameTime); }, 10),
+     true);
 
 }  // namespace
 
@@ -81,7 +83,8 @@ void ParticleSystem::Spawn() {
   particle.rotation = Between(startRotation);
   particle.angularVelocity = Between(angularVelocity);
   if (!sprites.empty()) {
-    const auto pick = std::min(sprites.size() - 1, static_cast<size_t>(Random01() * static_cast<float>(sprites.size())));
+    const auto pick =
+        std::min(sprites.size() - 1, static_cast<size_t>(Random01() * static_cast<float>(sprites.size())));
     particle.sprite = sprites[pick].get();
   } else {
     particle.sprite = sprite.get();
@@ -109,7 +112,8 @@ void ParticleSystem::Simulate(float seconds) {
   }
   for (int cycles = 0; cycles < kMaxCyclesPerStep && step > 0; ++cycles) {
     const float end = std::min(cycleTime_ + step, duration);
-    while (nextBurst_ < bursts.size() && bursts[nextBurst_].x <= end) Emit(static_cast<int>(bursts[nextBurst_++].y));
+    while (nextBurst_ < bursts.size() && bursts[nextBurst_].x <= end)
+      Emit(static_cast<int>(bursts[nextBurst_++].y));
     emitDebt_ += rate * (end - cycleTime_);
     const int due = static_cast<int>(emitDebt_);
     emitDebt_ -= static_cast<float>(due);
@@ -129,7 +133,8 @@ void ParticleSystem::Simulate(float seconds) {
 void ParticleSystem::SimulateAll(float seconds) {
   const std::vector<Ref<ParticleSystem>> running = Running();
   for (const Ref<ParticleSystem>& system : running)
-    if (ParticleSystem* alive = system.TryGet(); alive && alive->isActiveAndEnabled()) alive->Simulate(seconds);
+    if (ParticleSystem* alive = system.TryGet(); alive && alive->isActiveAndEnabled())
+      alive->Simulate(seconds);
 }
 
 void ParticleSystem::Draw(DrawList& list) {

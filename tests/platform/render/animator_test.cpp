@@ -76,8 +76,12 @@ class AnimatorTest : public testing::Test {
         <event time="0" handler="HitWith" arg="7"/>
         <event time="0.3" handler="Hit"/></clip>)");
     Write("idle", R"(<clip name="idle" length="1" loop="true"/>)");
-    Write("vanish", R"(<clip name="vanish" length="1"><event time="0.1" handler="Vanish"/><event time="0.1" handler="Hit"/></clip>)");
-    Write("switch", R"(<clip name="switch" length="1"><event time="0.1" handler="SwitchToIdle"/><event time="0.2" handler="Hit"/></clip>)");
+    Write(
+        "vanish",
+        R"(<clip name="vanish" length="1"><event time="0.1" handler="Vanish"/><event time="0.1" handler="Hit"/></clip>)");
+    Write(
+        "switch",
+        R"(<clip name="switch" length="1"><event time="0.1" handler="SwitchToIdle"/><event time="0.2" handler="Hit"/></clip>)");
     engine::Paths::SetData(folder);
     engine::Layers::Reload();
     engine::Sprites::Reset();
@@ -93,13 +97,16 @@ class AnimatorTest : public testing::Test {
     engine::App::Close();
     fs::remove_all(folder);
   }
-  void Write(const std::string& name, const std::string& xml) { std::ofstream(folder / "clips" / (name + ".xml")) << xml; }
+  void Write(const std::string& name, const std::string& xml) {
+    std::ofstream(folder / "clips" / (name + ".xml")) << xml;
+  }
   static void Frames(int count) {
     for (int i = 0; i < count; ++i) engine::World::RunFrame();
   }
   Object* Make(const std::string& clips, float speed = 1) {
     Object* root = engine::Templates::InstantiateText(R"(<object name="Fx">
-        <ClipTarget/><Animator clips=")" + clips + R"(" speed=")" + std::to_string(speed) + R"("/>
+        <ClipTarget/><Animator clips=")" + clips + R"(" speed=")" +
+                                                      std::to_string(speed) + R"("/>
         <object name="Body"><SpriteRenderer/></object><object name="Flash"/></object>)");
     EXPECT_NE(root, nullptr) << engine::Templates::LastError();
     return root;
@@ -182,7 +189,8 @@ TEST_F(AnimatorTest, InactiveAnimatorsStandStill) {
 
 TEST_F(AnimatorTest, BrokenClipsAreLoadErrorsWithFileAndLine) {
   const std::vector<std::pair<std::string, std::string>> broken{
-      {"<clip>\n<event time=\"0\" handler=\"NoSuchHandler\"/></clip>", "clips/bad.xml:2: no component has a handler"},
+      {"<clip>\n<event time=\"0\" handler=\"NoSuchHandler\"/></clip>",
+       "clips/bad.xml:2: no component has a handler"},
       {"<clip>\n\n<frames sprites=\"fx/none\"/></clip>", "clips/bad.xml:3: no sprite named 'fx/none'"},
       {"<clip><track component=\"ClipTarget\" field=\"weight\"><key time=\"0\" value=\"1\"/></track></clip>",
        "has no field 'weight'"},
@@ -195,7 +203,8 @@ TEST_F(AnimatorTest, BrokenClipsAreLoadErrorsWithFileAndLine) {
     EXPECT_EQ(engine::AnimationClip::FromText(xml, "clips/bad.xml", error), nullptr) << xml;
     EXPECT_NE(error.find(message), std::string::npos) << error;
   }
-  EXPECT_EQ(engine::Templates::InstantiateText(R"(<object name="X"><Animator clips="missing"/></object>)"), nullptr);
+  EXPECT_EQ(engine::Templates::InstantiateText(R"(<object name="X"><Animator clips="missing"/></object>)"),
+            nullptr);
   EXPECT_NE(engine::Templates::LastError().find("clips/missing.xml"), std::string::npos);
 }
 

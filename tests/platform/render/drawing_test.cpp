@@ -173,7 +173,8 @@ TEST_F(OffscreenTest, LightningJoinsItsPointsThroughAJaggedPath) {
   EXPECT_EQ(line->positions.front(), glm::vec3(-3, 1, 0));
   EXPECT_EQ(line->positions.back(), glm::vec3(3, -1, 0));
   float sideways = 0;
-  for (const glm::vec3& point : line->positions) sideways = std::max(sideways, std::abs(point.y + point.x / 3));
+  for (const glm::vec3& point : line->positions)
+    sideways = std::max(sideways, std::abs(point.y + point.x / 3));
   EXPECT_GT(sideways, 0.01f);
   EXPECT_LT(sideways, 2.0f);
   // A new path comes every interval; twice as often at double speed.

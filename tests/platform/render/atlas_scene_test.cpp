@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/app/app.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/templates.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+// The game's own atlases drawn through a scene: a piece of ground, road plates and the base, with
+// a lightning bolt over them. Set IRON_SHOT to a file name to keep the picture.
+constexpr const char* kScene = R"(<scene>
+  <object name="Camera" tag="MainCamera" position="0 0 -50"><Camera orthographicSize="2.2" backgroundColor="#203040"/></object>
+  <object name="Ground" position="0 0 10"><SpriteRenderer sprite="ground/summer_001" sortingOrder="-10"/></object>
+  <object name="PlateLeft" position="-1.12 0 0"><SpriteRenderer sprite="road/plate_01" sortingOrder="-5"/></object>
+  <object name="PlateRight" position="1.12 0 0"><SpriteRenderer sprite="road/plate_plus_01" sortingOrder="-5"/></object>
+  <object name="Base" position="0 -0.3 -0.3"><SpriteRenderer sprite="base/main_01"/></object>
+  <object name="Bolt"><LineRenderer startWidth="0.08" endWidth="0.03" blendMode="additive" sortingOrder="5"
+      colorGradient="0:#a0e0ff; 1:#4060ff80"/><LightningBolt startPosition="-1.6 0.8 0" endPosition="1.4 -0.2 0"/></object>
+</scene>)";
+
+TEST(AtlasScene, TheGamesAtlasesDrawThroughAScene) {
+  engine::World::Reset();
+  std::string error;
+  engine::AppOptions options;
+  options.size = {960, 540};
+  options.vsync = false;
+  ASSERT_TRUE(engine::App::Open(options, error)) << error;
+  const std::vector<std::string> atlases = engine::Sprites::AtlasesUsedBy(kScene);
+  EXPECT_EQ(atlases, (std::vector<std::string>{"base", "ground_summer_1", "road_plate"}));
+  for (const std::string& atlas : atlases) ASSERT_TRUE(engine::Sprites::LoadAtlas(atlas)) << atlas;
+  ASSERT_TRUE(engine::Templates::BuildSceneText(kScene)) << engine::Templates::LastError();
+  engine::App::RunFrames(1);
+
+  const std::vector<uint8_t> pixels = engine::Graphics::ReadBackBuffer();
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  auto colourAt = [&](glm::vec3 world) {
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    const int x = static_cast<int>(screen.x);
+    const int row = engine::Screen::height() - 1 - static_cast<int>(screen.y);
+    const size_t at =
+        (static_cast<size_t>(row) * static_cast<size_t>(engine::Screen::width()) + static_cast<size_t>(x)) *
+        4;
+    return glm::ivec3(pixels[at], pixels[at + 1], pixels[at + 2]);
+  };
+  const glm::ivec3 background(0x20, 0x30, 0x40);
+  EXPECT_NE(colourAt({0, 0.2f, 0}), background);      // the headquarters
+  EXPECT_NE(colourAt({-1.12f, 0, 0}), background);    // a plate
+  EXPECT_EQ(colourAt({-3.8f, 2.0f, 0}), background);  // the corner, beyond the ground
+  EXPECT_GT(engine::Graphics::LastFrameStats().sprites, 4);
+  if (const char* file = std::getenv("IRON_SHOT")) {
+    EXPECT_TRUE(engine::Graphics::SaveScreenshot(file));
+  }
+  engine::World::Reset();
+  engine::App::Close();
+}
+
+}  // namespace

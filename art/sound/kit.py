@@ -283,7 +283,8 @@ def place(indices, grain, n, amps=None):
 def loudness_db(x, window=0.3):
     """The loudest `window`-second RMS of x in dBFS: how loud the clip's main event is."""
     w = n_of(min(window, len(x) / SR))
-    power = np.convolve(x ** 2, np.ones(w) / w, mode="valid")
+    sums = np.concatenate([[0.0], np.cumsum(x ** 2)])
+    power = (sums[w:] - sums[:-w]) / w
     return 10 * np.log10(max(np.max(power), 1e-20))
 
 

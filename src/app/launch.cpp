@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "platform/app/app.h"
+#include "platform/app/app_loop.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
@@ -65,7 +65,7 @@ int RunGame(int argc, char** argv) {
   Settings().sound = !noSound;
 
   std::string error;
-  if (!engine::App::Open(window, error)) {
+  if (!engine::AppLoop::Open(window, error)) {
     std::cerr << "iron-detour: " << error << "\n";
     return 1;
   }
@@ -76,9 +76,9 @@ int RunGame(int argc, char** argv) {
               << "' cannot be opened: " << engine::SceneManager::Failure() << "\n";
     code = 1;
   } else {
-    code = engine::App::Run();
+    code = engine::AppLoop::Run();
   }
   engine::Audio::Shutdown();
-  engine::App::Close();
+  engine::AppLoop::Close();
   return code;
 }

@@ -241,6 +241,16 @@ int Input::FingerFor(long long deviceFinger, bool begin) {
   return id;
 }
 
+void Input::ReleaseAll() {
+  State& s = S();
+  for (size_t key = 0; key < s.held.size(); ++key)
+    if (s.held.test(key)) InjectKey(static_cast<Key>(key), false);
+  for (int button = 0; button < kMouseButtons; ++button)
+    if (s.buttons[static_cast<size_t>(button)]) InjectMouseButton(button, false, s.mouse);
+  for (const Touch& touch : s.touches)
+    if (touch.fingerId != kMouseFinger) InjectTouch(touch.fingerId, TouchAction::Cancel, touch.position);
+}
+
 void Input::BeginFrame() {
   State& s = S();
   for (const Touch& touch : s.touches)

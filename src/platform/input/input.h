@@ -75,6 +75,10 @@ class Input {
   // A screen finger by the device's id: the id it is given (see above), for TouchAction events.
   static int FingerFor(long long deviceFinger, bool begin);
 
+  // Queues the release of every held key and button and the cancel of every touch (the window lost
+  // the focus, so their ends would never come).
+  static void ReleaseAll();
+
   // Applies the queued events; the world runs it at the start of every frame.
   static void BeginFrame();
   // Forgets every touch, key and queued event (focus lost, tests).

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/app.h"
+#include "platform/app/app_loop.h"
 #include "platform/scene/time.h"
 
 namespace {

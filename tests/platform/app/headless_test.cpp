@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/app.h"
+#include "platform/app/app_loop.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/particle_system.h"
@@ -20,7 +20,7 @@ class Quitter : public engine::Component {
 
  protected:
   void Frame() override {
-    if (++frames == 600) engine::App::Quit(3);
+    if (++frames == 600) engine::AppLoop::Quit(3);
   }
 };
 
@@ -32,7 +32,7 @@ TEST(Headless, ScenesRunWithoutGraphics) {
   engine::AppOptions options;
   options.headless = true;
   options.size = {1920, 1080};
-  ASSERT_TRUE(engine::App::Open(options, error)) << error;
+  ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
   EXPECT_FALSE(engine::Graphics::available());
   EXPECT_EQ(engine::Screen::size(), glm::ivec2(1920, 1080));
 
@@ -49,16 +49,16 @@ TEST(Headless, ScenesRunWithoutGraphics) {
   EXPECT_TRUE(target->ReadPixels().empty());
 
   const long before = engine::Time::frameCount();
-  EXPECT_EQ(engine::App::Run(), 3);
+  EXPECT_EQ(engine::AppLoop::Run(), 3);
   EXPECT_EQ(quitter->frames, 600);
   EXPECT_EQ(engine::Time::frameCount() - before, 600);
   EXPECT_GT(particles->particleCount(), 0);
-  engine::App::DrawNow();
+  engine::AppLoop::DrawNow();
   engine::Graphics::RenderFrame();
   EXPECT_EQ(engine::Graphics::LastFrameStats().drawCalls, 0);
   EXPECT_EQ(engine::Camera::main()->VisibleRenderers().size(), 2u);
   engine::World::Reset();
-  engine::App::Close();
+  engine::AppLoop::Close();
 }
 
 }  // namespace

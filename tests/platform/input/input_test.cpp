@@ -117,6 +117,23 @@ TEST_F(InputTest, TwoFingersPinchAndDeviceFingersGetSmallIds) {
   EXPECT_EQ(Input::FingerFor(9003, true), 1);
 }
 
+TEST_F(InputTest, ReleaseAllEndsWhatIsHeld) {
+  Input::InjectKey(engine::Key::A, true);
+  Input::InjectMouseButton(0, true, {3, 3});
+  Input::InjectTouch(4, TouchAction::Down, {9, 9});
+  Frame();
+  Input::ReleaseAll();
+  Frame();
+  EXPECT_TRUE(Input::GetKeyUp(engine::Key::A));
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Cancelled);
+  Frame();
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_FALSE(Input::GetKey(engine::Key::A));
+}
+
 TEST(KeyNames, RoundTrip) {
   for (const engine::Key key : {engine::Key::Escape, engine::Key::A, engine::Key::Digit7, engine::Key::F12})
     EXPECT_EQ(engine::KeyNamed(engine::NameOf(key)), key);

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/app/app.h"
+#include "platform/app/app_loop.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/screen.h"
@@ -31,12 +31,12 @@ TEST(AtlasScene, TheGamesAtlasesDrawThroughAScene) {
   engine::AppOptions options;
   options.size = {960, 540};
   options.vsync = false;
-  ASSERT_TRUE(engine::App::Open(options, error)) << error;
+  ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
   const std::vector<std::string> atlases = engine::Sprites::AtlasesUsedBy(kScene);
   EXPECT_EQ(atlases, (std::vector<std::string>{"base", "ground_summer_1", "road_plate"}));
   for (const std::string& atlas : atlases) ASSERT_TRUE(engine::Sprites::LoadAtlas(atlas)) << atlas;
   ASSERT_TRUE(engine::Templates::BuildSceneText(kScene)) << engine::Templates::LastError();
-  engine::App::RunFrames(1);
+  engine::AppLoop::RunFrames(1);
 
   const std::vector<uint8_t> pixels = engine::Graphics::ReadBackBuffer();
   engine::Camera* camera = engine::Camera::main();
@@ -59,7 +59,7 @@ TEST(AtlasScene, TheGamesAtlasesDrawThroughAScene) {
     EXPECT_TRUE(engine::Graphics::SaveScreenshot(file));
   }
   engine::World::Reset();
-  engine::App::Close();
+  engine::AppLoop::Close();
 }
 
 }  // namespace

@@ -41,9 +41,10 @@ TEST_F(OffscreenTest, OverlaysDrawInScreenPixelsWithClips) {
   const int id = engine::Graphics::AddOverlay(0, [](engine::DrawList& list) {
     const uint32_t green = engine::PackColor({0, 1, 0, 1});
     auto quad = [&](glm::vec4 r) {
-      list.AddQuad({}, {engine::Vertex{{r.x, r.y}, {0, 1}, green}, engine::Vertex{{r.x + r.z, r.y}, {1, 1}, green},
-                        engine::Vertex{{r.x + r.z, r.y + r.w}, {1, 0}, green},
-                        engine::Vertex{{r.x, r.y + r.w}, {0, 0}, green}});
+      list.AddQuad(
+          {}, {engine::Vertex{{r.x, r.y}, {0, 1}, green}, engine::Vertex{{r.x + r.z, r.y}, {1, 1}, green},
+               engine::Vertex{{r.x + r.z, r.y + r.w}, {1, 0}, green},
+               engine::Vertex{{r.x, r.y + r.w}, {0, 0}, green}});
     };
     quad({0, 0, 16, 16});
     list.PushClip({32, 0, 8, 64});
@@ -86,7 +87,8 @@ TEST_F(OffscreenTest, CameraConversionsAndViewports) {
 TEST_F(OffscreenTest, CameraShotsAreWrittenAsPng) {
   engine::Camera* camera = MakeCamera({0, 0, 0, 0});
   MakeSquare("Red", {0, 0, 0}, 4, {1, 0, 0, 0.5f});
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "iron-detour-camera-shot-test.png";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "iron-detour-camera-shot-test.png";
   ASSERT_TRUE(engine::Graphics::SaveCameraShot(*camera, 32, 32, file));
   EXPECT_GT(std::filesystem::file_size(file), 0u);
   std::filesystem::remove(file);

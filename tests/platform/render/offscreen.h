@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/app/app.h"
+#include "platform/app/app_loop.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
@@ -24,13 +24,13 @@ class OffscreenTest : public testing::Test {
     engine::AppOptions options;
     options.size = {kSize, kSize};
     options.vsync = false;
-    ASSERT_TRUE(engine::App::Open(options, error)) << error;
+    ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
     target = engine::RenderTexture::Create(kSize, kSize);
   }
   void TearDown() override {
     engine::World::Reset();
     target.reset();
-    engine::App::Close();
+    engine::AppLoop::Close();
   }
 
   // A camera at the origin that sees 8 x 8 world units, drawing into `target`.

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/app/app.h"
+#include "platform/app/app_loop.h"
 #include "platform/base/paths.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -33,11 +33,11 @@ class HeadlessSprites : public testing::Test {
     std::string error;
     engine::AppOptions options;
     options.headless = true;
-    ASSERT_TRUE(engine::App::Open(options, error)) << error;
+    ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
   }
   void TearDown() override {
     engine::World::Reset();
-    engine::App::Close();
+    engine::AppLoop::Close();
     fs::remove_all(folder);
   }
   fs::path folder;

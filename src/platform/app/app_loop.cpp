@@ -1,4 +1,4 @@
-#include "platform/app/app.h"
+#include "platform/app/app_loop.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,6 +10,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
+#include "platform/services/app.h"
 
 namespace engine {
 namespace {
@@ -99,7 +100,7 @@ int FramePacer::Advance(double seconds) {
   return due;
 }
 
-bool App::Open(const AppOptions& options, std::string& error) {
+bool AppLoop::Open(const AppOptions& options, std::string& error) {
   AppState& s = S();
   if (s.open) return true;
   s.quitting = false;
@@ -118,7 +119,7 @@ bool App::Open(const AppOptions& options, std::string& error) {
   return true;
 }
 
-void App::Close() {
+void AppLoop::Close() {
   AppState& s = S();
   gpu::Shutdown();
   if (s.context) SDL_GL_DeleteContext(s.context);
@@ -129,22 +130,22 @@ void App::Close() {
   s.open = false;
 }
 
-int App::Run() {
+int AppLoop::Run() {
   AppState& s = S();
   if (s.headless) {
-    while (!s.quitting) World::RunFrame();
+    while (!quitting()) World::RunFrame();
     return s.exitCode;
   }
   FramePacer pacer;
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (!s.quitting) {
+  while (!quitting()) {
     PumpEvents();
     const Uint64 now = SDL_GetPerformanceCounter();
     const int due = pacer.Advance(static_cast<double>(now - last) / ticksPerSecond);
     last = now;
-    for (int i = 0; i < due && !s.quitting; ++i) World::RunFrame();
-    if (s.quitting) break;
+    for (int i = 0; i < due && !quitting(); ++i) World::RunFrame();
+    if (quitting()) break;
     if (due > 0) {
       Present();
     } else {
@@ -154,33 +155,33 @@ int App::Run() {
   return s.exitCode;
 }
 
-void App::RunFrames(int frames) {
-  for (int i = 0; i < frames && !S().quitting; ++i) {
+void AppLoop::RunFrames(int frames) {
+  for (int i = 0; i < frames && !quitting(); ++i) {
     if (!S().headless) PumpEvents();
     World::RunFrame();
     if (!S().headless) Present();
   }
 }
 
-void App::DrawNow() {
+void AppLoop::DrawNow() {
   if (!S().headless) Present();
 }
 
-void App::Quit(int code) {
+void AppLoop::Quit(int code) {
   S().quitting = true;
   S().exitCode = code;
 }
 
-bool App::quitting() { return S().quitting; }
-bool App::headless() { return S().headless; }
+bool AppLoop::quitting() { return S().quitting || App::IsQuitRequested(); }
+bool AppLoop::headless() { return S().headless; }
 
-void App::PumpEvents() {
+void AppLoop::PumpEvents() {
   if (!S().window) return;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     const WindowEffect effect = TranslateWindowEvent(event, S().window);
     switch (effect) {
-      case WindowEffect::Quit: Quit(0); break;
+      case WindowEffect::Quit: App::RequestQuit(); break;
       case WindowEffect::Resized: UpdateScreenSize(); break;
       case WindowEffect::None: break;
     }

@@ -29,15 +29,16 @@ class FramePacer {
 };
 
 // The program's window with its GLES 3 context, and the main loop.
-class App {
+class AppLoop {
  public:
   // Opens the window (or nothing, headless). False with a one-line `error` when there is no
   // display or no GLES 3.
   static bool Open(const AppOptions& options, std::string& error);
   static void Close();
 
-  // Runs until Quit: logic frames paced by real time, then a picture. Headless, frames run back to
-  // back. Returns the code given to Quit.
+  // Runs until Quit or App::RequestQuit (the window's close button asks that too): logic frames
+  // paced by real time, then a picture. Headless, frames run back to back. Returns the code given
+  // to Quit, else 0.
   static int Run();
   // Runs `frames` logic frames now, drawing after each (tests and tools).
   static void RunFrames(int frames);

@@ -13,7 +13,8 @@ from layers import (arpeggio, blast, click, coin, flame_roar, formant_voice, gun
 POS = 0.7
 
 # How loud each kind of clip should be heard in play (loudest 0.3 s, dBFS).
-HUGE, LOUD, SHOT, MEDIUM, SOFT, UI = -13.0, -16.0, -19.0, -21.0, -24.0, -26.0
+# A busy fight stacks many of them, so they leave headroom: see art/sound/mix_preview.
+HUGE, LOUD, SHOT, MEDIUM, SOFT, UI = -16.0, -19.0, -22.0, -23.0, -25.0, -26.0
 
 
 def note(name):

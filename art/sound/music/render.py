@@ -15,7 +15,7 @@ CACHE = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abs
 
 # The game plays music at 0.1 of the music volume; heard, it sits this loud (loudest 3 s).
 PLAYED_GAIN = 0.1
-TARGET_DB = -35.0
+TARGET_DB = -31.0
 CEILING_DB = -1.5
 
 
@@ -67,9 +67,32 @@ def peak_limit(x, ceiling, block=256, release=0.2):
     return x * per_sample[:, None]
 
 
+def compress(x, threshold_db, ratio=2.0, block=512, attack=0.03, release=0.4):
+    """Slow RMS compression above threshold_db: narrows the gap between the loud and quiet
+    passages gently, so the limiter after it has little left to do."""
+    power = np.mean(x ** 2, axis=1)
+    blocks = -(-len(power) // block)
+    padded = np.concatenate([power, np.zeros(blocks * block - len(power))])
+    level_db = 10 * np.log10(padded.reshape(blocks, block).mean(axis=1) + 1e-12)
+    over = np.maximum(0.0, level_db - threshold_db)
+    wanted = -over * (1 - 1 / ratio)
+    fall = 1 - np.exp(-block / (attack * SR))
+    rise = 1 - np.exp(-block / (release * SR))
+    gain = np.empty(blocks)
+    g = 0.0
+    for i, w in enumerate(wanted):
+        g += (w - g) * (fall if w < g else rise)
+        gain[i] = g
+    centres = np.arange(blocks) * block + block / 2
+    per_sample = 10 ** (np.interp(np.arange(len(power)), centres, gain) / 20)
+    return x * per_sample[:, None]
+
+
 def render(name):
     """Returns the track's stereo samples and the gain (dB) mastering applied."""
     x = fades(trim(synthesise(name)))
+    x = x / np.max(np.abs(x))
+    x = compress(x, -20.0)
     gain_db = TARGET_DB - 20 * np.log10(PLAYED_GAIN) - loudness_db(x.mean(axis=1), 3.0)
     x = x * 10 ** (gain_db / 20)
     ceiling = 10 ** (CEILING_DB / 20)

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Contact sheet of packed sprites at the game's size, to look at them as a player would.
 
-    sheet.py OUT.png PATTERN... [--cols N] [--zoom Z] [--ground RRGGBB] [--labels]
+    sheet.py OUT.png PATTERN... [--cols N] [--zoom Z] [--ground RRGGBB] [--labels] [--stack]
 
 Patterns are shell globs over sprite names (`enemy/*/body_07`). Each sprite is scaled to
 100 pixels per unit times `zoom` and set on a plain ground colour in a grid, pivots aligned.
+With --stack each PATTERN is a comma-separated list drawn as one cell, in order, on one pivot
+(a tower's base under its turret, the base with its upgrades).
 """
 
 import argparse
@@ -37,16 +39,24 @@ def main():
     ap.add_argument("--ground", default="6f8f3f")
     ap.add_argument("--labels", action="store_true")
     ap.add_argument("--cell", type=int, default=0, help="cell size in pixels (0: fit)")
+    ap.add_argument("--stack", action="store_true")
     args = ap.parse_args()
     every = load_all()
-    chosen = []
+    groups = []
     for pattern in args.patterns:
-        chosen += [n for n in sorted(every) if fnmatch.fnmatchcase(n, pattern) and n not in chosen]
-    if not chosen:
+        if args.stack:
+            names = [n for part in pattern.split(",") for n in sorted(every)
+                     if fnmatch.fnmatchcase(n, part)]
+            if names:
+                groups.append(names)
+        else:
+            groups += [[n] for n in sorted(every) if fnmatch.fnmatchcase(n, pattern)
+                       and [n] not in groups]
+    if not groups:
         raise SystemExit("no sprite matches")
     images = {}
-    tiles = []
-    for name in chosen:
+
+    def scaled(name):
         path, s = every[name]
         if path not in images:
             images[path] = Image.open(path).convert("RGBA")
@@ -54,9 +64,19 @@ def main():
         scale = GAME_PPU * args.zoom / s["ppu"]
         tile = images[path].crop((x, y, x + w, y + h))
         tile = tile.resize((max(1, round(w * scale)), max(1, round(h * scale))), Image.LANCZOS)
-        px = s["pivot"][0] * tile.width
-        py = (1 - s["pivot"][1]) * tile.height
-        tiles.append((name, tile, px, py))
+        return tile, s["pivot"][0] * tile.width, (1 - s["pivot"][1]) * tile.height
+
+    tiles = []
+    for names in groups:
+        parts = [scaled(n) for n in names]
+        left = max(px for _, px, _ in parts)
+        up = max(py for _, _, py in parts)
+        right = max(t.width - px for t, px, _ in parts)
+        down = max(t.height - py for t, _, py in parts)
+        tile = Image.new("RGBA", (int(left + right) + 1, int(up + down) + 1))
+        for t, px, py in parts:
+            tile.alpha_composite(t, (int(round(left - px)), int(round(up - py))))
+        tiles.append((names[-1], tile, left, up))
     left = max(px for _, _, px, _ in tiles)
     right = max(t.width - px for _, t, px, _ in tiles)
     up = max(py for _, _, _, py in tiles)

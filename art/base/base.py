@@ -7,10 +7,8 @@ pixels behind the building are cut, and draw order between them does not matter.
 
 import math
 
-import bpy
-
-from blend import Atlas, CELL, clear_model, render_still, stage
-from shapes import ball, box, cyl, group, prism, sandbags, tube, wheel, mat
+from blend import Atlas, render_still, stage
+from shapes import ball, box, cyl, group, holdout, mat, prism, remove, sandbags, tube
 
 ATLAS = "base"
 W, H = 512, 448
@@ -50,7 +48,7 @@ def headquarters():
         box((0.014, 0.2, 0.006), (0.376, 0.08, z), "steel_dark", parent=root, bevel=0.0)
     # roof: radar, aerials, flag, vents
     tube(0.012, 0.12, (0.1, 0.15, 0.4), "steel_dark", axis="z", parent=root)
-    dish = cyl(0.09, 0.02, (0.1, 0.15, 0.53), "white", parent=root, r2=0.05,
+    cyl(0.09, 0.02, (0.1, 0.15, 0.53), "white", parent=root, r2=0.05,
                rot=(0, 55, 30))
     tube(0.007, 0.08, (0.1, 0.15, 0.53), "steel_dark", axis="z", parent=root)
     tube(0.006, 0.45, (0.12, -0.14, 0.4), "steel", axis="z", parent=root)
@@ -289,13 +287,6 @@ def tower(i):
 
 
 
-def holdout(root, on):
-    """A holdout hides what lies behind it and casts no shadow of its own."""
-    for obj in [root] + list(root.children_recursive):
-        obj.is_holdout = on
-        obj.visible_shadow = not on
-
-
 PARTS = ([("kpp", guard_post), ("helipad", helipad), ("air_tower", air_tower)]
          + [(f"barricade_{i + 1:02d}", lambda i=i: barricade(i)) for i in range(3)]
          + [(f"fence_{i + 1:02d}", lambda i=i: fence(i)) for i in range(4)]
@@ -316,6 +307,5 @@ def render():
             for obj in part.children_recursive:
                 obj.visible_shadow = False    # roof guns would shadow the ground through it
         render_still(atlas, f"base/{name}")
-        for obj in [part] + list(part.children_recursive):
-            bpy.data.objects.remove(obj, do_unlink=True)
+        remove(part)
     atlas.save()

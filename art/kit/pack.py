@@ -10,7 +10,7 @@ skyline packer in a fixed order, and writes the same bytes for the same input.
 import hashlib
 import json
 import sys
-from pathlib import Path
+
 
 import numpy as np
 from PIL import Image

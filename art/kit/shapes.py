@@ -15,13 +15,13 @@ from blend import MODEL
 # The game's colours. The enemy is rust red and charcoal, the player olive and steel with a
 # blue accent; pale concrete marks what can be built on.
 PALETTE = {
-    "rust": ((0.50, 0.10, 0.05), (0.62, 0.16, 0.08)),
-    "rust_dark": ((0.30, 0.06, 0.04), (0.38, 0.09, 0.05)),
+    "rust": ((0.36, 0.055, 0.025), (0.46, 0.085, 0.04)),
+    "rust_dark": ((0.20, 0.035, 0.02), (0.26, 0.05, 0.03)),
     "charcoal": ((0.045, 0.045, 0.05), (0.07, 0.068, 0.07)),
     "char_light": ((0.12, 0.12, 0.13), (0.16, 0.16, 0.17)),
-    "olive": ((0.20, 0.26, 0.08), (0.26, 0.32, 0.11)),
-    "olive_dark": ((0.11, 0.15, 0.05), (0.15, 0.19, 0.07)),
-    "steel": ((0.30, 0.33, 0.36), (0.38, 0.41, 0.44)),
+    "olive": ((0.085, 0.12, 0.03), (0.115, 0.15, 0.042)),
+    "olive_dark": ((0.045, 0.065, 0.018), (0.062, 0.085, 0.026)),
+    "steel": ((0.22, 0.24, 0.27), (0.28, 0.30, 0.33)),
     "steel_dark": ((0.12, 0.13, 0.15), (0.17, 0.18, 0.20)),
     "blue": ((0.03, 0.22, 0.65), (0.06, 0.32, 0.80)),
     "concrete": ((0.42, 0.42, 0.40), (0.50, 0.50, 0.47)),
@@ -30,14 +30,14 @@ PALETTE = {
     "wood": ((0.28, 0.15, 0.06), (0.36, 0.20, 0.09)),
     "tyre": ((0.025, 0.025, 0.028), (0.04, 0.04, 0.045)),
     "glass": ((0.10, 0.22, 0.32), (0.14, 0.30, 0.42)),
-    "white": ((0.80, 0.80, 0.78), (0.88, 0.88, 0.86)),
+    "white": ((0.62, 0.62, 0.60), (0.70, 0.70, 0.68)),
     "yellow": ((0.80, 0.55, 0.04), (0.92, 0.66, 0.08)),
     "orange": ((0.85, 0.28, 0.03), (0.95, 0.38, 0.05)),
     "brass": ((0.55, 0.38, 0.10), (0.66, 0.48, 0.15)),
     "red_light": ((1.0, 0.12, 0.05), (1.0, 0.2, 0.1)),
     "green_light": ((0.2, 1.0, 0.3), (0.3, 1.0, 0.4)),
-    "brick": ((0.42, 0.16, 0.09), (0.52, 0.22, 0.12)),
-    "roof": ((0.50, 0.18, 0.10), (0.60, 0.24, 0.13)),
+    "brick": ((0.30, 0.10, 0.05), (0.38, 0.14, 0.07)),
+    "roof": ((0.36, 0.10, 0.05), (0.44, 0.14, 0.07)),
     "grass": ((0.16, 0.32, 0.07), (0.22, 0.40, 0.10)),
     "ice": ((0.55, 0.80, 0.95), (0.70, 0.90, 1.0)),
     "purple": ((0.30, 0.08, 0.45), (0.42, 0.14, 0.60)),
@@ -52,8 +52,12 @@ def mat(name, colors=None, rough=0.7, metal=0.0, noise=6.0, emit=0.0, alpha=1.0)
     `colors` defaults to the palette entry of `name`. `emit` makes it glow in its own colour.
     """
     key = name
-    if key in _materials and _materials[key].name in bpy.data.materials:
-        return _materials[key]
+    if key in _materials:
+        try:
+            _materials[key].name
+            return _materials[key]
+        except ReferenceError:      # removed with the previous scene
+            pass
     a, b = colors or PALETTE[name]
     m = bpy.data.materials.new(name)
     m.use_nodes = True
@@ -239,3 +243,24 @@ def sandbags(radius, at=(0, 0, 0), rows=2, parent=None, m="sand", gap=None):
 def rivets(points, r=0.012, m="steel_dark", parent=None):
     for p in points:
         ball(r, p, m, parent=parent, subdiv=1)
+
+
+def shadow_only(root):
+    """Parts that cast a shadow but do not show: a turret's bulk on the hull's shadow."""
+    for obj in [root] + list(root.children_recursive):
+        obj.visible_camera = False
+        obj.visible_diffuse = False
+        obj.visible_glossy = False
+
+
+def holdout(root, on=True):
+    """A holdout hides what lies behind it and casts no shadow of its own."""
+    for obj in [root] + list(root.children_recursive):
+        obj.is_holdout = on
+        obj.visible_shadow = not on
+
+
+def remove(root):
+    """Delete a part and everything under it."""
+    for obj in list(root.children_recursive) + [root]:
+        bpy.data.objects.remove(obj, do_unlink=True)

@@ -6,13 +6,13 @@
 Patterns are shell globs over sprite names (`enemy/*/body_07`). Each sprite is scaled to
 100 pixels per unit times `zoom` and set on a plain ground colour in a grid, pivots aligned.
 With --stack each PATTERN is a comma-separated list drawn as one cell, in order, on one pivot
-(a tower's base under its turret, the base with its upgrades).
+(a tower's base under its turret, the base with its upgrades). A part may end in
+`@X:Y`, an offset in world units (+y up), as a template would place it.
 """
 
 import argparse
 import fnmatch
 import json
-from pathlib import Path
 
 from PIL import Image, ImageDraw
 
@@ -45,18 +45,22 @@ def main():
     groups = []
     for pattern in args.patterns:
         if args.stack:
-            names = [n for part in pattern.split(",") for n in sorted(every)
-                     if fnmatch.fnmatchcase(n, part)]
+            names = []
+            for part in pattern.split(","):
+                glob, _, at = part.partition("@")
+                off = tuple(float(v) for v in at.split(":")) if at else (0.0, 0.0)
+                names += [(n, off) for n in sorted(every) if fnmatch.fnmatchcase(n, glob)]
             if names:
                 groups.append(names)
         else:
-            groups += [[n] for n in sorted(every) if fnmatch.fnmatchcase(n, pattern)
-                       and [n] not in groups]
+            groups += [[(n, (0.0, 0.0))] for n in sorted(every)
+                       if fnmatch.fnmatchcase(n, pattern) and [(n, (0.0, 0.0))] not in groups]
     if not groups:
         raise SystemExit("no sprite matches")
     images = {}
 
-    def scaled(name):
+    def scaled(item):
+        name, (ox, oy) = item
         path, s = every[name]
         if path not in images:
             images[path] = Image.open(path).convert("RGBA")
@@ -64,7 +68,9 @@ def main():
         scale = GAME_PPU * args.zoom / s["ppu"]
         tile = images[path].crop((x, y, x + w, y + h))
         tile = tile.resize((max(1, round(w * scale)), max(1, round(h * scale))), Image.LANCZOS)
-        return tile, s["pivot"][0] * tile.width, (1 - s["pivot"][1]) * tile.height
+        k = GAME_PPU * args.zoom
+        return (tile, s["pivot"][0] * tile.width - ox * k,
+                (1 - s["pivot"][1]) * tile.height + oy * k)
 
     tiles = []
     for names in groups:
@@ -76,7 +82,7 @@ def main():
         tile = Image.new("RGBA", (int(left + right) + 1, int(up + down) + 1))
         for t, px, py in parts:
             tile.alpha_composite(t, (int(round(left - px)), int(round(up - py))))
-        tiles.append((names[-1], tile, left, up))
+        tiles.append((names[-1][0], tile, left, up))
     left = max(px for _, _, px, _ in tiles)
     right = max(t.width - px for _, t, px, _ in tiles)
     up = max(py for _, _, _, py in tiles)

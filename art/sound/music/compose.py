@@ -17,7 +17,7 @@ QUALITIES = {"M": [0, 4, 7], "m": [0, 3, 7], "dim": [0, 3, 6], "sus4": [0, 5, 7]
 # General MIDI drum keys.
 KICK, SNARE, SIDE, CLAP, HAT, OPEN_HAT, PEDAL_HAT, CRASH, RIDE, SPLASH = (36, 38, 37, 39, 42,
                                                                          46, 44, 49, 51, 55)
-TOM_LO, TOM_MID, TOM_HI, TAMBOURINE, SHAKER, TIMBALE = 45, 47, 50, 54, 70, 65
+TOM_LO, TOM_MID, TOM_HI, TAMBOURINE, SHAKER, TIMBALE, TRIANGLE = 45, 47, 50, 54, 70, 65, 81
 
 NOTE_NAMES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include <optional>
 #include <vector>
 
@@ -8,13 +10,22 @@
 #include "battlefield/grid.h"
 #include "battlefield/map_obj_type.h"
 #include "battlefield/road_piece.h"
+#include "platform/scene/component.h"
 
+class Baza;
+class EnemyPool;
+class Fight;
+class StartPointManager;
+class UIManager;
 class Weapon;
 
 // The battlefield's map: the road grid of WIDTH x HEIGHT cells that the fight reads, and the path
 // finder's start and goal cells.
-class Map {
+class Map : public engine::Component {
+  ENGINE_COMPONENT(Map)
+
  public:
+  static constexpr float ST = 0.56f;  // the road cell's step
   static int WIDTH;
   static int HEIGHT;
   static Grid<RoadPiece*> aRoad;  // the tile of each cell, null where none
@@ -31,6 +42,13 @@ class Map {
   static bool IsRoad(int x, int y);
   static bool IsBridge(int code);
   static bool IsUpBridge(int code);
+  // The world position of a cell of a grid of the given step (0.56 road cells, 0.28 half cells),
+  // its depth equal to its height; and back, to the cell whose centre is nearest.
+  static glm::vec3 iMapToStage(float mapX, float mapY, float step);
+  static MapCell stageToIMap(float x, float y, float step);
+  // The isometric origin of the current grid, set when the grids are made.
+  static float OFFSETX;
+  static float OFFSETY;
 
   // Half extents of the map in world units from the world origin, its middle.
   float rightBound = 0;
@@ -38,4 +56,14 @@ class Map {
   // In a normal fight the entries and the bases' two cells; in escape mode the other way round.
   std::vector<GraphNode> aStartNodes;
   std::vector<GraphNode> aBazaNodes;
+
+  // The fight's parts on the map object, found or set when the fight starts.
+  std::vector<Baza*> aBazaObj;
+  StartPointManager* SPManger = nullptr;  // the entry countdowns (odd spelling kept)
+  UIManager* UIM = nullptr;
+  EnemyPool* enemyPool = nullptr;
+  Fight* fight = nullptr;
+
+  // The fight's start: prepares the shared state of the fight and reads its waves.
+  void StartFight();
 };

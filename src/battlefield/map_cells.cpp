@@ -1,5 +1,11 @@
 #include "battlefield/map.h"
 
+#include <cmath>
+
+#include "platform/scene/registry.h"
+
+ENGINE_REGISTER(Map);
+
 int Map::WIDTH = 0;
 int Map::HEIGHT = 0;
 Grid<RoadPiece*> Map::aRoad;
@@ -7,6 +13,8 @@ Grid<bool> Map::roadGraph;
 Grid<MapObjType> Map::aMap;
 Grid<Weapon*> Map::aWeaponPlace;
 std::optional<EnemyName> Map::enemyForIgnorePath;
+float Map::OFFSETX = 0;
+float Map::OFFSETY = 0;
 
 void Map::CreateGrids(int width, int height) {
   WIDTH = width;
@@ -15,6 +23,21 @@ void Map::CreateGrids(int width, int height) {
   roadGraph = Grid<bool>(width, height, false);
   aMap = Grid<MapObjType>(width, height, MapObjType::nul);
   aWeaponPlace = Grid<Weapon*>(width, height, nullptr);
+  constexpr float kPieceStep = 4 * ST;
+  OFFSETY = kPieceStep * static_cast<float>(height / 4 + width / 4) * 0.25f;
+  OFFSETX = kPieceStep * static_cast<float>(height / 4 - width / 4) * 0.5f;
+}
+
+glm::vec3 Map::iMapToStage(float mapX, float mapY, float step) {
+  const float x = OFFSETX - (mapY * step - mapX * step);
+  const float y = OFFSETY - (mapY * step * 0.5f + mapX * step * 0.5f) - step * 0.5f;
+  return {x, y, y};
+}
+
+MapCell Map::stageToIMap(float x, float y, float step) {
+  const float a = std::ceil((y - OFFSETY - (x - OFFSETX) * 0.5f) / step);
+  const float b = std::ceil((y - OFFSETY + (x - OFFSETX) * 0.5f) / step);
+  return {static_cast<int>(-a), static_cast<int>(-b)};
 }
 
 bool Map::IsRoad(int x, int y) {

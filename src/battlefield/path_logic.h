@@ -46,6 +46,9 @@ class PathLogic {
   // the wave's row of `enabled` leaves out. No table (escape, survival, the demonstration), no row
   // for the wave or a row that enables no entry: every entry takes its turn.
   static int NextEntryIndex(int current, int entryCount, const EntryTable* enabled, int waveIndex);
+  // Advances the fight's entry rotation to the next entry that sends enemies in this wave and
+  // returns a copy of that entry's path (empty when it has none).
+  static Path SetCurrPath();
   // The path from a paratrooper's landing cell, when the cell is road and the path is long enough.
   static std::optional<Path> CheckPathForSkyDiver(int x, int y);
 };

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battlefield/arr.h"
+#include "battlefield/enemy_name.h"
+#include "battlefield/graph_node.h"
+#include "platform/scene/component.h"
+#include "platform/scene/handle.h"
+#include "platform/scene/routine.h"
+
+class Enemy;
+class Map;
+class UIManager;
+
+// The fight driver: one component of the fight scene, under the map object. Its creation starts
+// the level; afterwards it runs the fight frame by frame. Its statics are the fight-wide state that
+// towers, enemies, panels and windows read.
+class Fight : public engine::Component {
+  ENGINE_COMPONENT(Fight)
+
+ public:
+  using EnemyRef = engine::Ref<Enemy>;
+
+  // Battle ticks: a frame in which more than this much unpaused time has gathered.
+  static constexpr float kBattleTickTime = 0.05f;
+  // Battle ticks of one cycle: odd ones run the timers, even ones the building pass.
+  static constexpr int kTicksPerCycle = 4;
+
+  static inline int kTime = 1;  // the speed factor, 1 or 2
+  static inline bool isGlobalPause = false;
+  // Enemies off the map for a while (falling paratroopers, a reborn enemy): no wave is announced
+  // or ended while there is one.
+  static inline std::vector<EnemyRef> aNotVisibleEnemies;
+  static inline int money = 12;
+  // Every coin paid into the fight money by kills in this fight.
+  static inline int allMoneyEarned = 0;
+  static inline bool IsReplayLevel = false;
+  static inline Fight* instance = nullptr;
+  static inline bool isRestartLevelAfterDead = false;
+  static inline bool isRestartLevelFromPause = false;
+  static inline float DifficultyPercentage = 1.0f;
+
+  UIManager* UIM = nullptr;
+  // The armour bar of the panel: its fill and its text.
+  float baseArmorFill = 1;
+  std::string baseArmorLineText;
+  bool isBaseDisplayProcent = true;
+  Map* map = nullptr;
+  CowArray<EnemyRef> aEnemy = std::make_shared<const std::vector<EnemyRef>>();
+  float globalTimeCounter = 0;
+  int updateIntCounter = 0;
+  int currStartPointIndx = 0;
+  std::vector<Path> aPathes;
+  bool isWin = false;
+
+  static void Describe(auto& type) { type.Field("isBaseDisplayProcent", &Fight::isBaseDisplayProcent); }
+
+  // The level's start; the demonstration fight has its own.
+  virtual void Init();
+  void CheckReplayLevel();
+  void StartStaticClasses();
+  void CheckWeaponLevel();
+
+  // The battlefield's pause: acts only when the state changes.
+  void SetPause(bool enabled);
+  void SpeedX2();
+  // Redraws the armour bar; the fight is lost (in survival: won) when the armour is gone.
+  void SetBaseArmor(bool isRecovery);
+  void TimerListener(float currTimeDelta);
+  void Loose();
+  void StartWin();
+  // Appends an enemy to the map's array.
+  void AddEnemy(Enemy& enemy);
+  void RemoveEnemy(Enemy& enemy);
+
+ protected:
+  void Created() override;
+  void Frame() override;
+  void Pause(bool paused) override;
+
+ private:
+  void RunBattleTick();
+  void PayKillReward(Enemy& enemy);
+  engine::Routine Win();
+  engine::Routine ShowArmorPercentLater();
+};

@@ -1,0 +1,74 @@
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "battlefield/fight.h"
+#include "core/global_vars.h"
+#include "enemies/baza.h"
+#include "fight_ui/ui_manager.h"
+#include "platform/base/numbers.h"
+#include "platform/tween/tween.h"
+
+namespace {
+constexpr float kArmorBarTweenTime = 0.3f;
+// After a hit the armour shows as a fraction for this long, then as a percentage again.
+constexpr float kArmorFractionSeconds = 2;
+constexpr float kWinDelaySeconds = 1;
+
+std::string ArmorFraction(float armor, float total) {
+  return fmt::format("{}/{}", static_cast<int>(std::floor(armor)), engine::Round(total));
+}
+}  // namespace
+
+void Fight::SetBaseArmor(bool isRecovery) {
+  if (!UIM) return;
+  const float armor = Baza::armor;
+  const float total = Baza::totalArmor;
+  const float ratio = armor / total;
+  if (GlobalVars::FightMode == FightMode::Escape) {
+    baseArmorFill = ratio;
+    baseArmorLineText = ArmorFraction(armor, total);
+  } else if (isRecovery) {
+    baseArmorFill = ratio;
+    baseArmorLineText = isBaseDisplayProcent ? fmt::format("{}%", static_cast<int>(std::floor(ratio * 100)))
+                                             : ArmorFraction(armor, total);
+  } else {
+    engine::Tweens::Kill(*this);
+    engine::Tweens::To([this] { return baseArmorFill; }, [this](float fill) { baseArmorFill = fill; }, ratio,
+                       kArmorBarTweenTime)
+        .SetTarget(*this);
+    baseArmorLineText = ArmorFraction(armor, total);
+    isBaseDisplayProcent = false;
+    StartRoutine(ShowArmorPercentLater());
+  }
+  if (armor > 0) return;
+  if (GlobalVars::FightMode != FightMode::Survival) {
+    Loose();
+  } else if (!isWin) {
+    StartWin();
+  }
+}
+
+engine::Routine Fight::ShowArmorPercentLater() {
+  co_await engine::WaitSeconds{kArmorFractionSeconds};
+  baseArmorLineText = fmt::format("{}%", Baza::GetCurrPercent());
+  isBaseDisplayProcent = true;
+}
+
+void Fight::StartWin() {
+  if (!isWin) StartRoutine(Win());
+}
+
+engine::Routine Fight::Win() {
+  isWin = true;
+  if (UIM) UIM->ShowHideMainUI(false);
+  co_await engine::WaitSeconds{kWinDelaySeconds};
+  if (UIM && UIM->tutorSettingsCanvas) UIM->tutorSettingsCanvas->SetActive(false);
+  SetPause(true);
+  if (UIM) UIM->StartWinWindow();
+}
+
+void Fight::Loose() {
+  SetPause(true);
+  if (UIM) UIM->StartLoseWindow();
+}

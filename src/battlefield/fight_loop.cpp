@@ -1,0 +1,96 @@
+#include <cmath>
+
+#include "battlefield/fight.h"
+#include "battlefield/map.h"
+#include "battlefield/start_point_manager.h"
+#include "battlefield/wave_manager.h"
+#include "core/global_vars.h"
+#include "core/glu.h"
+#include "enemies/baza.h"
+#include "enemies/enemy.h"
+#include "fight_ui/ui_manager.h"
+#include "fight_ui/win_window.h"
+#include "platform/scene/time.h"
+#include "platform/tween/tween.h"
+
+namespace {
+// In a clear fight the reward grows with the level, up to twice the cost from this level on.
+constexpr float kClearRewardLevels = 150;
+constexpr float kClearRewardMaxFactor = 2;
+}  // namespace
+
+void Fight::Frame() {
+  constexpr float frameTime = engine::Time::kFrameTime;
+  WinWindow::StatTime += frameTime;
+  if (!isGlobalPause) globalTimeCounter += frameTime;
+  if (isGlobalPause) return;
+  // The array is looked up again after each enemy: a death replaces it, and children spawned
+  // meanwhile are appended and met in the same walk.
+  for (size_t i = 0; i < aEnemy->size(); ++i) {
+    const CowArray<EnemyRef> enemies = aEnemy;
+    Enemy* enemy = (*enemies)[i].TryGet();
+    if (!enemy) continue;
+    if (enemy->life > 0) {
+      if (enemy->onRoad) enemy->OnUpdate();
+    } else {
+      enemy->checkDead();
+      PayKillReward(*enemy);
+    }
+  }
+  if (globalTimeCounter > kBattleTickTime) RunBattleTick();
+}
+
+void Fight::RunBattleTick() {
+  if (++updateIntCounter % 2 == 1) TimerListener(globalTimeCounter);
+  // The excess is dropped: a slow device slows the fight instead of stalling it.
+  globalTimeCounter = 0;
+  if (updateIntCounter >= kTicksPerCycle) updateIntCounter = 0;
+}
+
+void Fight::TimerListener(float) {
+  if (GLU::baza_Money_plus > 0) {
+    Baza::moneyTimer += kTime;
+    if (Baza::moneyTimer >= Baza::moneyTimerTotal) {
+      if (map)
+        for (Baza* baza : map->aBazaObj) baza->StartMoneyPlus();
+      Baza::moneyTimer = 0;
+    }
+  }
+  if (Baza::IsRecovery()) SetBaseArmor(true);
+  WaveManager::Iteration();
+}
+
+void Fight::PayKillReward(Enemy& enemy) {
+  float share =
+      enemy.damageEarn == 0 || enemy.damageEarnTotal == 0 ? 1 : enemy.damageEarn / enemy.damageEarnTotal;
+  if (GlobalVars::FightMode == FightMode::Clear)
+    share *=
+        std::min(static_cast<float>(GlobalVars::CurrLevel) / kClearRewardLevels + 1, kClearRewardMaxFactor);
+  const int reward = static_cast<int>(std::ceil(share * static_cast<float>(enemy.cost)));
+  money += reward;
+  allMoneyEarned += reward;
+  WinWindow::StatEarn += reward;
+  UIManager::SetMoney(0);
+}
+
+void Fight::SetPause(bool enabled) {
+  if (enabled && !isGlobalPause) {
+    if (map && map->SPManger) map->SPManger->object().SetActive(false);
+    isGlobalPause = true;
+    engine::Tweens::PauseAll();
+  } else if (!enabled && isGlobalPause) {
+    if (map && map->SPManger) map->SPManger->object().SetActive(true);
+    engine::Tweens::PlayAll();
+    isGlobalPause = false;
+    if (UIM) UIM->OpenPanel("close_all");
+  }
+}
+
+void Fight::SpeedX2() {
+  kTime = kTime == 1 ? 2 : 1;
+  engine::Tweens::SetTimeScale(static_cast<float>(kTime));
+}
+
+void Fight::AddEnemy(Enemy& enemy) { aEnemy = Arr::Add(aEnemy, EnemyRef(&enemy)); }
+
+void Fight::RemoveEnemy(Enemy& enemy) { aEnemy = Arr::Remove(aEnemy, EnemyRef(&enemy)); }

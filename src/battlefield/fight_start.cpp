@@ -1,0 +1,114 @@
+#include "battlefield/calc_balance.h"
+#include "battlefield/fight.h"
+#include "battlefield/map.h"
+#include "battlefield/path_logic.h"
+#include "battlefield/start_point_manager.h"
+#include "battlefield/wave_manager.h"
+#include "core/global_vars.h"
+#include "core/glu.h"
+#include "core/prefs_m.h"
+#include "enemies/baza.h"
+#include "enemies/enemy.h"
+#include "fight_ui/ui_manager.h"
+#include "fight_ui/win_window.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/world.h"
+
+ENGINE_REGISTER(Fight);
+
+namespace {
+
+// Escape mode: the armour counts the fuel barrels still at the base.
+constexpr float kEscapeBarrels = 10;
+constexpr int kClearModeMoneyFactor = 2;
+// From this level on an old save without the later unlocks gets every tower and booster.
+constexpr int kUnlockAllAfterLevel = 5;
+
+// The highest tower level on sale by the chapter of the furthest open sector; 0 keeps it.
+int WeaponLevelForChapter(int chapter) {
+  if (chapter >= 10) return 5;
+  if (chapter >= 5) return 4;
+  if (chapter >= 2) return 3;
+  if (chapter >= 1) return 2;
+  return 0;
+}
+
+}  // namespace
+
+void Fight::Created() {
+  if (!map) map = object().GetComponentInParent<Map>();
+  if (!UIM) UIM = engine::World::FindComponent<UIManager>(true);
+  if (UIM && !UIManager::instance) UIManager::instance = UIM;
+  Init();
+}
+
+void Fight::Init() {
+  instance = this;
+  engine::log::Debug("Fight Init");
+  CheckReplayLevel();
+  StartStaticClasses();
+  GlobalVars::isFight = true;
+  aEnemy = std::make_shared<const std::vector<EnemyRef>>();
+  aNotVisibleEnemies.clear();
+  allMoneyEarned = 0;
+  if (map) {
+    map->fight = this;
+    if (!map->UIM) map->UIM = UIM;
+    map->StartFight();
+    if (map->SPManger) map->SPManger->object().SetActive(true);
+  }
+
+  Baza::SetArmorOnStart(GLU::baza_Armor);
+  baseArmorLineText = "100%";
+  money = CalcBalance::StartMoney;
+  if (GlobalVars::FightMode == FightMode::Clear) money *= kClearModeMoneyFactor;
+  if (UIM) UIM->SetStartParams();
+  UIManager::SetMoney(engine::Round(GLU::baza_Start_money * static_cast<float>(money)) - money);
+  if (GlobalVars::FightMode == FightMode::Escape) {
+    Baza::SetArmorOnStart(kEscapeBarrels);
+    SetBaseArmor(false);
+  }
+  if (UIM) UIM->ShowNextWaveButton(false);
+  CheckWeaponLevel();
+  WinWindow::ClearStatistic();
+}
+
+void Fight::CheckReplayLevel() {
+  IsReplayLevel = false;
+  const int level = GlobalVars::CurrLevel;
+  if (GlobalVars::levels_normal.empty() || static_cast<int>(GlobalVars::levels_normal.size()) < level ||
+      level < 1)
+    return;
+  const std::vector<int>* results = nullptr;
+  switch (GlobalVars::FightMode) {
+    case FightMode::Normal: results = &GlobalVars::levels_normal; break;
+    case FightMode::Escape: results = &GlobalVars::levels_escape; break;
+    case FightMode::Night: results = &GlobalVars::levels_night; break;
+    case FightMode::Survival: results = &GlobalVars::levels_survive; break;
+    default: return;
+  }
+  const auto index = static_cast<size_t>(level - 1);
+  IsReplayLevel = index < results->size() && (*results)[index] > 0;
+}
+
+void Fight::StartStaticClasses() {
+  PathLogic::map = map;
+  WaveManager::map = map;
+  WaveManager::fight = this;
+  WaveManager::Reset();
+}
+
+void Fight::CheckWeaponLevel() {
+  if (GlobalVars::CurrLevel > kUnlockAllAfterLevel && !GlobalVars::aOpenBoosters[0] &&
+      !GlobalVars::aOpenWeapon[2]) {
+    GlobalVars::aOpenWeapon.fill(true);
+    GlobalVars::aOpenBoosters.fill(true);
+  }
+  if (const int level = WeaponLevelForChapter(GlobalVars::EndChapter); level > 0)
+    GlobalVars::WeaponCurrLevel = level;
+  PrefsM::SaveWeaponAndBoosters();
+}
+
+void Fight::Pause(bool paused) { engine::log::Debug("application pause: {}", paused); }

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "battlefield/enemy_name.h"
+#include "battlefield/graph_node.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/component.h"
+#include "platform/scene/handle.h"
+#include "platform/tween/tween.h"
+
+class Fight;
+class Map;
+namespace engine {
+class SpriteRenderer;
+}
+
+// One hostile unit on the fight map: a ground vehicle, a soldier, a road flyer or an aircraft. A
+// copy of its kind's template; the fight driver and its movement tween drive it. Its kind's
+// numbers (life, reward, damage, speed, category, movement class) come from the kind table.
+class Enemy : public engine::Component {
+  ENGINE_COMPONENT(Enemy)
+
+ public:
+  // Target categories; towers choose targets and damage factors by them.
+  enum class CategoryList { Solder = 0, Light, Middle, Truck, Heavy, FlyOnRoad, Stealth, FlyOther };
+
+  // Height of an aircraft's visible copy above its ground shadow.
+  static constexpr float FLY_OFFSET = 0.7f;
+  // Seconds of fight time between two movement steps.
+  static constexpr float kMovementStep = 0.2f;
+
+  // The direction pictures: 8 for road units, 24 for aircraft; frame n shows entry n - 1.
+  std::vector<engine::SpriteRef> sprites;
+  CategoryList category = CategoryList::Solder;
+  bool isAcc = false;         // on an acceleration tile: three times as fast
+  bool isRoadShield = false;  // on a road-shield tile: takes no hits
+  EnemyName enemyName = EnemyName::abrams;
+  Path path;  // the remaining road path; entry 0 is the node last reached
+  float totalLife = 0;
+  float life = 0;
+  bool deadFromEnergyStrike = false;
+  float totalArmor = 0;
+  float armor = 0;
+  float totalShieldDome = 0;
+  float shieldDome = 0;
+  float acc = 1;  // speed in world units per second of the movement tween
+  int cost = 0;
+  bool flying = false;
+  bool onRoad = true;
+  engine::Tween tween;
+  int baseDamage = 0;
+  float OFFSET_X = 0;
+  float OFFSET_Y = 0;
+  engine::SpriteRenderer* sprR = nullptr;
+  engine::Ref<engine::Object> child;  // the sprite child that carries the picture
+  Map* map = nullptr;
+  Fight* fight = nullptr;
+  int dX = 0;
+  int dY = 0;
+  int mapX = 0;
+  int mapY = 0;
+  int currFrame = 0;
+  int currStartIndex = 0;
+  bool isArmor = false;
+  bool isShieldDome = false;
+  bool isBoss = false;
+  float damageEarnTotal = 0;
+  float damageEarn = 0;
+  bool isFuelBarrel = false;
+  std::vector<int> aFrames;
+  std::vector<glm::vec3> tweenPath;
+  bool isGift = false;
+  float updateTimeCounter = 0;
+  // The scara's healing range and the piligrim's freezing range.
+  float rangeNum = 0;
+  // The buggy's speed factor: 3 on its first path, dropping to 1 waypoint by waypoint.
+  float accelerationScale = 1;
+  int droidLevel = 0;
+
+  static void Describe(auto& type) {
+    type.Field("sprites", &Enemy::sprites)
+        .Field("enemyName", &Enemy::enemyName)
+        .Field("child", &Enemy::child)
+        .Field("OFFSET_X", &Enemy::OFFSET_X)
+        .Field("OFFSET_Y", &Enemy::OFFSET_Y)
+        .Field("rangeNum", &Enemy::rangeNum);
+  }
+
+  void SetStartParams();
+  void SetStartArmorAndDome();
+  void SetOffset(float range);
+
+  void SetPathAndTween(const Path& currPath);
+  void OnWaypoint(int index);
+  static int GetCFrame(float deltaX, float deltaY);
+  void SetFrame(int num);
+  void OnUpdate();
+
+  void shootInEnemy(float damage, float armorDamageKoef, float shieldDamageKoef, float THROUGH_shield,
+                    float earnKoef, bool isHit);
+  void CalculateDamage(float damage, float armorKoef, float shieldDomeKoef, float THROUGH_shield);
+
+  void checkDead();
+  void ComeToBase();
+  void HideDestroeydEnemy();
+
+ private:
+  void CheckAccAndRoadShield();
+  void SetEnemyIsRoadShield(bool enable);
+  void CheckMedScara();
+  // Where the current path tween started: the point before its first waypoint.
+  glm::vec3 tweenStart_{0.0f};
+  // Identifies the current path tween, so that a replaced tween's late reports are ignored.
+  int pathGeneration_ = 0;
+};

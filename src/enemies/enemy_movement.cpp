@@ -1,0 +1,211 @@
+#include <cmath>
+
+#include "battlefield/fight.h"
+#include "battlefield/map.h"
+#include "core/global_vars.h"
+#include "enemies/enemy.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/time.h"
+
+namespace {
+
+constexpr float kHalfStepX = Map::ST * 0.5f;
+constexpr float kHalfStepY = Map::ST * 0.25f;
+// How far past a waypoint the cell is read, so that a waypoint on a cell's edge gives the cell
+// being entered.
+constexpr float kEdgeNudge = 0.01f;
+constexpr float kAccelerationTileFactor = 3;
+constexpr float kBuggyStartFactor = 3;
+constexpr float kBuggyFactorStep = 0.05f;
+constexpr float kRoadShieldAlpha = 0.5f;
+// The scara heals others by this share of their life per movement step, another scara ten times
+// less.
+constexpr float kScaraHealShare = 1.0f / 40;
+constexpr float kScaraHealsScaraShare = 1.0f / 400;
+
+RoadPiece* TileAt(int x, int y) {
+  if (x < 0 || y < 0 || x >= Map::WIDTH || y >= Map::HEIGHT) return nullptr;
+  return Map::aRoad(x, y);
+}
+
+glm::vec3 CellCentre(const GraphNode& node) {
+  return Map::iMapToStage(static_cast<float>(node.x), static_cast<float>(node.y), Map::ST);
+}
+
+// The point half a cell from `node` towards `next`; none when they differ in both axes.
+std::optional<glm::vec3> ExitPoint(const GraphNode& node, const GraphNode& next) {
+  const glm::vec3 centre = CellCentre(node);
+  if (node.x == next.x && node.y != next.y) {
+    const auto m = static_cast<float>(node.y - next.y);
+    return centre + glm::vec3(kHalfStepX * m, kHalfStepY * m, kHalfStepY * m);
+  }
+  if (node.y == next.y && node.x != next.x) {
+    const auto m = static_cast<float>(node.x - next.x);
+    return centre +
+           glm::vec3(kHalfStepX * static_cast<float>(next.x - node.x), kHalfStepY * m, kHalfStepY * m);
+  }
+  return std::nullopt;
+}
+
+bool IsInside(const Enemy& enemy, const Enemy& other, float range) {
+  const glm::vec3 a = enemy.transform().position();
+  const glm::vec3 b = other.transform().position();
+  const float dx = (b.x - a.x) / range;
+  const float dy = (b.y - a.y) / (range / 2);
+  return dx * dx + dy * dy <= 1;
+}
+
+}  // namespace
+
+void Enemy::SetPathAndTween(const Path& currPath) {
+  if (currPath.size() < 2) return;
+  const Path nodes = currPath;
+  engine::Tweens::Kill(*this);
+  tween = {};
+  path = nodes;
+  mapX = nodes.front().x;
+  mapY = nodes.front().y;
+  const bool firstPath = tweenPath.empty();
+  if (enemyName == EnemyName::buggy && firstPath) accelerationScale = kBuggyStartFactor;
+
+  std::vector<glm::vec3> waypoints;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const glm::vec3 centre = CellCentre(nodes[i]);
+    const auto exit = i + 1 < nodes.size() ? ExitPoint(nodes[i], nodes[i + 1]) : std::nullopt;
+    const RoadPiece* tile = TileAt(nodes[i].x, nodes[i].y);
+    if (tile) {
+      if (tile->isTeleport) {
+        waypoints.push_back(centre);
+        continue;
+      }
+      if (tile->version == TileCode::kTurn && i > 0) waypoints.push_back(centre);
+      if (exit) waypoints.push_back(*exit);
+    } else if (i == 0 && firstPath && GlobalVars::FightMode == FightMode::Escape && exit) {
+      waypoints.push_back(*exit);
+    }
+  }
+  // A path that gives no waypoint still leads somewhere: to its last cell.
+  if (waypoints.empty()) waypoints.push_back(CellCentre(nodes.back()));
+  tweenPath = waypoints;
+  aFrames.assign(waypoints.size(), 0);
+  for (size_t k = 0; k + 1 < waypoints.size(); ++k)
+    aFrames[k] = GetCFrame(waypoints[k + 1].x - waypoints[k].x, waypoints[k + 1].y - waypoints[k].y);
+  tweenStart_ = transform().position();
+  SetFrame(GetCFrame(waypoints.front().x - tweenStart_.x, waypoints.front().y - tweenStart_.y));
+
+  const int generation = ++pathGeneration_;
+  tween = engine::Tweens::Path(transform(), waypoints, acc)
+              .SetSpeedBased()
+              .SetEase(engine::Ease::Linear)
+              .SetTarget(*this)
+              .OnWaypoint([this, generation](int index) {
+                if (generation == pathGeneration_) OnWaypoint(index);
+              })
+              .OnComplete([this, generation] {
+                if (generation == pathGeneration_) ComeToBase();
+              });
+  if (Fight::isGlobalPause) tween.Pause();
+}
+
+void Enemy::OnWaypoint(int index) {
+  const int count = static_cast<int>(tweenPath.size());
+  if (index < 1 || index > count) return;
+  const glm::vec3 reached = tweenPath[static_cast<size_t>(index - 1)];
+  const glm::vec3 from = index >= 2 ? tweenPath[static_cast<size_t>(index - 2)] : tweenStart_;
+  const glm::vec3 heading = reached - from;
+  const float length = std::hypot(heading.x, heading.y);
+  const glm::vec3 probe = length > 0 ? reached + heading * (kEdgeNudge / length) : reached;
+  const MapCell cell = Map::stageToIMap(probe.x, probe.y, Map::ST);
+
+  if (path.size() > 1) SetFrame(aFrames[static_cast<size_t>(index - 1)]);
+  if (index < count && enemyName == EnemyName::buggy && accelerationScale > 1) {
+    accelerationScale -= kBuggyFactorStep;
+    // Float steps of 0.05 from 3 miss 1; the factor ends at 1 exactly.
+    if (accelerationScale < 1 + kBuggyFactorStep / 2) accelerationScale = 1;
+  }
+  if (path.empty() || (cell.x == path.front().x && cell.y == path.front().y)) return;
+
+  mapX = cell.x;
+  mapY = cell.y;
+  if (const RoadPiece* tile = TileAt(cell.x, cell.y); tile && tile->isTeleport) {
+    constexpr size_t kBeyondExit = 3;
+    // A path that ends at the exit or just behind it has reached its base.
+    if (path.size() <= kBeyondExit + 1) {
+      ComeToBase();
+      return;
+    }
+    const GraphNode beyond = path[kBeyondExit];
+    transform().SetPosition(CellCentre(beyond));
+    mapX = beyond.x;
+    mapY = beyond.y;
+    const Path rest(path.begin() + kBeyondExit, path.end());
+    SetPathAndTween(rest);
+    return;
+  }
+  path.erase(path.begin());
+  if (path.size() > 1) {
+    dX = path[1].x - path[0].x;
+    dY = path[1].y - path[0].y;
+    if (enemyName == EnemyName::buggy) {
+      tween.SetTimeScale(accelerationScale);
+    } else if (enemyName != EnemyName::atv) {
+      tween.SetTimeScale(1);
+    }
+  }
+  CheckAccAndRoadShield();
+}
+
+int Enemy::GetCFrame(float deltaX, float deltaY) {
+  const float ax = std::abs(deltaX);
+  const float ay = std::abs(deltaY);
+  const bool flat = ax > 4 * ay;
+  const bool steep = ay > ax;
+  if (deltaX <= 0 && deltaY <= 0) return flat ? 2 : steep ? 4 : 3;
+  if (deltaX <= 0) return flat ? 2 : steep ? 8 : 1;
+  if (deltaY > 0) return flat ? 6 : steep ? 8 : 7;
+  return flat ? 6 : steep ? 4 : 5;
+}
+
+void Enemy::SetFrame(int num) {
+  if (enemyName == EnemyName::barracuda || num < 1 || num == currFrame) return;
+  currFrame = num;
+  const auto picture = static_cast<size_t>(num - 1);
+  if (sprR && picture < sprites.size()) sprR->sprite = sprites[picture];
+}
+
+void Enemy::CheckAccAndRoadShield() {
+  const RoadPiece* tile = TileAt(mapX, mapY);
+  if (!tile) {
+    isAcc = false;
+    SetEnemyIsRoadShield(false);
+    return;
+  }
+  isAcc = tile->isAcc && !flying;
+  if (isAcc) tween.SetTimeScale(tween.timeScale() * kAccelerationTileFactor);
+  SetEnemyIsRoadShield(tile->isRoadShield);
+}
+
+void Enemy::SetEnemyIsRoadShield(bool enable) {
+  isRoadShield = enable;
+  if (sprR) sprR->SetAlpha(enable ? kRoadShieldAlpha : 1);
+}
+
+void Enemy::OnUpdate() {
+  updateTimeCounter += engine::Time::kFrameTime * static_cast<float>(Fight::kTime);
+  if (updateTimeCounter <= kMovementStep) return;
+  updateTimeCounter = 0;
+  if (enemyName == EnemyName::scara) CheckMedScara();
+}
+
+void Enemy::CheckMedScara() {
+  if (!fight) return;
+  const auto enemies = fight->aEnemy;
+  for (const auto& handle : *enemies) {
+    Enemy* other = handle.TryGet();
+    if (!other || other == this || other->life <= 0 || other->life >= other->totalLife) continue;
+    if (!IsInside(*this, *other, rangeNum)) continue;
+    const float share = other->enemyName == EnemyName::scara ? kScaraHealsScaraShare : kScaraHealShare;
+    other->life = std::min(other->life + other->totalLife * share, other->totalLife);
+    other->shootInEnemy(0, 1, 1, 0, 0.5f, true);
+  }
+}

@@ -1,0 +1,186 @@
+#include "enemies/enemy_pool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "battlefield/calc_balance.h"
+#include "battlefield/fight.h"
+#include "battlefield/wave_manager.h"
+#include "core/global_vars.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_kinds.h"
+#include "fight_ui/care_manager.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/templates.h"
+
+ENGINE_REGISTER(EnemyPool);
+
+namespace {
+
+constexpr float kClearModeMapArmor = 0.55f;
+constexpr float kLevelSquareDivisor = 16666;
+constexpr float kBossScale = 1.2f;
+constexpr float kDroidScale = 1.1f;
+constexpr int kDroidStartLevel = 3;
+constexpr float kSurvivalGrowth = 1.15f;
+constexpr int kBossTripleBelowLevel = 10;
+constexpr int kDifficultyFromLevel = 6;
+constexpr int kGiftFromLevel = 4;
+constexpr int kGiftDraws = 10000;
+constexpr int kGiftChance = 60;
+constexpr int kGiftChanceOnReplay = 16;
+constexpr float kAtvOffset = 0.05f;
+constexpr float kSoldierOffset = 0.1f;
+
+// Levels whose map factor the formula gives too hard or too soft.
+float LevelCorrection(int level) {
+  switch (level) {
+    case 2:
+    case 61: return 0.8f;
+    case 90: return 0.9f;
+    case 106: return 1.1f;
+    case 156: return 0.7f;
+    case 159: return 0.85f;
+    case 161: return 0.65f;
+    default: return 1;
+  }
+}
+
+float ModeLifeFactor() {
+  switch (GlobalVars::FightMode) {
+    case FightMode::Survival: return 2;
+    case FightMode::Night: return 1.12f;
+    case FightMode::Escape: return 1.07f;
+    default: return 1;
+  }
+}
+
+}  // namespace
+
+void EnemyPool::Destroyed() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void EnemyPool::SetStartParams() {
+  Instance = this;
+  currIndex = 0;
+}
+
+void EnemyPool::SetEnemyParams(Enemy& enemy) {
+  const EnemyKind& kind = KindOf(enemy.enemyName);
+  enemy.totalLife = static_cast<float>(kind.life);
+  enemy.cost = kind.cost;
+  enemy.baseDamage = kind.damage;
+  enemy.category = kind.category;
+  enemy.acc = kind.speed;
+  enemy.onRoad = kind.movement == Movement::Ground || kind.movement == Movement::RoadFlyer;
+  enemy.flying = kind.movement != Movement::Ground;
+}
+
+void EnemyPool::SetEnemyPool() {
+  currIndex = 0;
+  SetMapArmorKoef();
+  for (const auto& wave : WaveManager::aWaves)
+    for (const WavePiece& piece : wave)
+      for (int i = 0; i < piece.numInPiece; ++i) {
+        Enemy* enemy = InstantiateEnemy(piece.naim);
+        if (!enemy) {
+          engine::log::Warning("null {}", piece.naim);
+          continue;
+        }
+        EnemyInit(*enemy, piece);
+        list.emplace_back(enemy);
+      }
+  AllEnemyNum = static_cast<int>(list.size());
+}
+
+void EnemyPool::SetMapArmorKoef() {
+  tileDamageKoef = static_cast<float>(CalcBalance::TileDamageKoef) / 60 + 1;
+  const int level = GlobalVars::CurrLevel;
+  const auto l = static_cast<float>(level);
+  kMapArmor = (l * l / kLevelSquareDivisor + 0.55f) * LevelCorrection(level);
+  if (GlobalVars::FightMode == FightMode::Clear) kMapArmor = kClearModeMapArmor;
+  constexpr int kHarderFrom = 188;
+  constexpr int kHarderTo = 210;
+  if (level >= kHarderFrom && level <= kHarderTo) kMapArmor *= 1.1f;
+  // The difficulty assist takes its percent off the enemies' life.
+  kMapArmor *= static_cast<float>(100 - CareManager::CarePercent) / 100;
+  kMapArmor *= CalcBalance::KMapKoefCorrection;
+  engine::log::Debug("kmap {}", kMapArmor);
+}
+
+Enemy* EnemyPool::InstantiateEnemy(std::string_view enemyName) {
+  const auto kind = EnemyNameFromString(enemyName);
+  if (!kind || *kind == EnemyName::doomsday) return nullptr;
+  engine::Object* copy = engine::Templates::Instantiate("enemies/" + std::string(enemyName), &object());
+  Enemy* enemy = copy ? copy->GetComponent<Enemy>() : nullptr;
+  if (!enemy) return nullptr;
+  enemy->enemyName = *kind;
+  if (*kind == EnemyName::atv) enemy->SetOffset(kAtvOffset);
+  if (*kind == EnemyName::solder || *kind == EnemyName::solder2) enemy->SetOffset(kSoldierOffset);
+  return enemy;
+}
+
+void EnemyPool::EnemyInit(Enemy& enemy, const WavePiece& piece) {
+  enemy.SetStartParams();
+  enemy.object().SetActive(false);
+  enemy.cost = piece.cost;
+  if (GlobalVars::FightMode != FightMode::Clear) {
+    enemy.isArmor = piece.isArmor == 1;
+    enemy.isShieldDome = piece.isShiled == 1;
+  }
+  enemy.isBoss = piece.isBoss == 1;
+  if (enemy.isBoss) {
+    enemy.cost *= 2;
+    if (enemy.child) enemy.child->transform().SetLocalScale({kBossScale, kBossScale, 1});
+  }
+  if (enemy.enemyName == EnemyName::droid) {
+    enemy.transform().SetLocalScale({kDroidScale, kDroidScale, 1});
+    enemy.droidLevel = kDroidStartLevel;
+  }
+  const int waveIndex = piece.waveNum - 1;
+  SetEnemyLife(enemy, WaveManager::aWaves, waveIndex);
+  if (GlobalVars::CurrLevel < kGiftFromLevel) return;
+  const int draw = engine::Random::Range(0, kGiftDraws);
+  const int threshold = Fight::IsReplayLevel ? kGiftChanceOnReplay : kGiftChance;
+  const bool lastWave = waveIndex >= static_cast<int>(WaveManager::aWaves.size()) - 1;
+  enemy.isGift = draw < threshold && (GlobalVars::FightMode == FightMode::Survival || !lastWave);
+}
+
+void EnemyPool::SetEnemyLife(Enemy& enemy, const WaveList& aWaves, int waveCount) {
+  const float base = enemy.life;
+  const int waves = std::max(static_cast<int>(aWaves.size()), 1);
+  // Past the last wave the growth would run to infinity: the last wave's is the most.
+  const auto w = static_cast<float>(std::clamp(waveCount, 0, waves - 1));
+  constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
+  float growth = 0;
+  if (GlobalVars::FightMode == FightMode::Survival) {
+    growth = std::pow(kSurvivalGrowth, static_cast<float>(WaveManager::surviveWaveNum));
+  } else {
+    const float a = std::sin(kQuarterTurn - kQuarterTurn / static_cast<float>(waves) * w);
+    growth = 1 / a + w;
+  }
+  float life = base * ModeLifeFactor() * growth * kMapArmor * tileDamageKoef;
+  if (enemy.isBoss) life *= GlobalVars::CurrLevel < kBossTripleBelowLevel ? 3.0f : 5.0f;
+  if (GlobalVars::CurrLevel >= kDifficultyFromLevel) life *= Fight::DifficultyPercentage;
+  enemy.totalLife = life;
+  enemy.SetStartArmorAndDome();
+}
+
+Enemy* EnemyPool::GetNextEnemy() {
+  if (currIndex < 0 || currIndex >= static_cast<int>(list.size())) return nullptr;
+  Enemy* enemy = list[static_cast<size_t>(currIndex++)].TryGet();
+  if (enemy) enemy->object().SetActive(true);
+  return enemy;
+}
+
+void EnemyPool::Clear() {
+  for (const auto& handle : list)
+    if (Enemy* enemy = handle.TryGet()) enemy->object().SetActive(false);
+  currIndex = 0;
+  list.clear();
+}

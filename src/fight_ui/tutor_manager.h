@@ -1,0 +1,8 @@
+#pragma once
+
+// The state of the fight's tutorial that the fight's code consults.
+class TutorManager {
+ public:
+  static inline bool isActive = false;  // a lesson runs
+  static inline int stepNum = 0;
+};

@@ -1,0 +1,179 @@
+#include "battlefield/fight_fixture.h"
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr MapCell kEntry{0, 0};
+constexpr MapCell kBase{5, 3};
+// Two waves: two quad bikes worth 22 each, then three soldiers worth 9.
+constexpr const char* kTwoWaves = "1 atv 2 1 22 0 0 0, 2 solder 3 1 9 0 0 0";
+
+class FightTest : public FightFixture {};
+
+TEST_F(FightTest, BattleTicksComeTwentyTimesASecondAtEitherSpeed) {
+  StartFight(kBentRoad, kEntry, kBase, "");
+  for (const int speed : {1, 2}) {
+    if (Fight::kTime != speed) fight->SpeedX2();
+    const int timerBefore = WaveManager::waveTimer;
+    int ticks = 0;
+    int last = fight->updateIntCounter;
+    for (int frame = 0; frame < 10 * kFramesPerSecond; ++frame) {
+      engine::World::RunFrame();
+      ticks += fight->updateIntCounter != last;
+      last = fight->updateIntCounter;
+    }
+    EXPECT_EQ(ticks, 200) << "speed " << speed;
+    // Every second battle tick is a timer tick, whose counters advance by the speed factor.
+    EXPECT_EQ(WaveManager::waveTimer - timerBefore, 100 * speed) << "speed " << speed;
+  }
+  fight->SetPause(true);
+  const int counter = fight->updateIntCounter;
+  const float gathered = fight->globalTimeCounter;
+  const float statTime = WinWindow::StatTime;
+  RunFrames(kFramesPerSecond);
+  EXPECT_EQ(fight->updateIntCounter, counter);
+  EXPECT_FLOAT_EQ(fight->globalTimeCounter, gathered);
+  EXPECT_NEAR(WinWindow::StatTime - statTime, 1.0f, 1e-3f);
+}
+
+TEST_F(FightTest, StartSetsMoneyArmourAndAnnouncesTheFirstWaveWithALongCountdown) {
+  StartFight(kBentRoad, kEntry, kBase, kTwoWaves);
+  EXPECT_EQ(Fight::money, 100);
+  EXPECT_EQ(Fight::kTime, 1);
+  EXPECT_FLOAT_EQ(Baza::armor, 100);
+  EXPECT_EQ(ui->waveText, "1 / 2");
+  EXPECT_EQ(EnemyPool::AllEnemyNum, 5);
+  RunFrames(6);
+  EXPECT_EQ(WaveManager::tempNumWave, 1);
+  EXPECT_TRUE(countdown->isActive);
+  EXPECT_FLOAT_EQ(countdown->totalCounter, StartPointManager::FIRST_WAVE_COUNT);
+  RunFrames(kFramesPerSecond);
+  EXPECT_TRUE(fight->aEnemy->empty()) << "nothing comes before the countdown ends";
+  // Calling the wave at once pays the whole bonus and starts it at the next timer tick.
+  countdown->OnClick();
+  EXPECT_EQ(Fight::money, 199);
+  RunFrames(6);
+  EXPECT_EQ(fight->aEnemy->size(), 1u);
+  EXPECT_FALSE(countdown->isActive);
+}
+
+struct Outcome {
+  int frames = 0;
+  std::string window;
+};
+
+class FightRunTest : public FightFixture, public testing::WithParamInterface<int> {
+ protected:
+  // Runs the fight to its end, calling each wave early, checking that every enemy faces the way it
+  // moves, and killing enemies that `kill` picks.
+  template <typename Kill>
+  Outcome RunToEnd(Kill kill) {
+    std::map<const Enemy*, glm::vec3> lastPosition;
+    std::map<const Enemy*, int> mismatches;
+    Outcome outcome;
+    while (ui->openWindow.empty() && outcome.frames < 60 * kFramesPerSecond) {
+      if (countdown->isActive && !countdown->IsReadyToWave() && WaveManager::tempNumWave > 0)
+        countdown->OnClick();
+      engine::World::RunFrame();
+      ++outcome.frames;
+      for (Enemy* enemy : Living()) {
+        const glm::vec3 now = enemy->transform().position();
+        if (auto found = lastPosition.find(enemy); found != lastPosition.end()) {
+          const glm::vec3 step = now - found->second;
+          if (std::hypot(step.x, step.y) > 1e-5f) {
+            const int expected = Enemy::GetCFrame(step.x, step.y);
+            seenFrames.insert(enemy->currFrame);
+            mismatches[enemy] += expected != enemy->currFrame;
+          }
+        }
+        lastPosition[enemy] = now;
+        if (kill(*enemy)) enemy->shootInEnemy(1000, 1, 1, 0, 1, false);
+      }
+    }
+    // A frame that rounds the turn may straddle it; every other frame faces the way it moves.
+    for (const auto& [enemy, count] : mismatches) EXPECT_LE(count, 1);
+    outcome.window = ui->openWindow;
+    return outcome;
+  }
+
+  std::set<int> seenFrames;
+};
+
+TEST_P(FightRunTest, EnemiesDriveToTheBaseAndTheFightIsWonWhenTheLastWaveIsClear) {
+  StartFight(kBentRoad, kEntry, kBase, kTwoWaves);
+  if (GetParam() == 2) fight->SpeedX2();
+  const Outcome outcome = RunToEnd([](Enemy&) { return false; });
+  EXPECT_EQ(outcome.window, "win");
+  EXPECT_TRUE(fight->isWin);
+  EXPECT_TRUE(Fight::isGlobalPause);
+  EXPECT_EQ(seenFrames, (std::set<int>{3, 5})) << "east is frame 5, south frame 3";
+  EXPECT_FLOAT_EQ(Baza::armor, 100 - 2 * 10 - 3 * 3);
+  EXPECT_EQ(WinWindow::StatDeadEnemy, 0);
+  EXPECT_EQ(Fight::money, 100 + 2 * 100) << "arrivals pay nothing; each early call pays 100";
+  EXPECT_EQ(ui->waveText, "2 / 2");
+}
+
+TEST_P(FightRunTest, KilledEnemiesPayTheirRewardAndTheWaveStillEnds) {
+  StartFight(kBentRoad, kEntry, kBase, kTwoWaves);
+  if (GetParam() == 2) fight->SpeedX2();
+  // Kill each enemy once it has turned south.
+  const Outcome outcome = RunToEnd([](Enemy& enemy) { return enemy.mapX == 5 && enemy.mapY >= 1; });
+  EXPECT_EQ(outcome.window, "win");
+  EXPECT_EQ(WinWindow::StatDeadEnemy, 5);
+  EXPECT_FLOAT_EQ(Baza::armor, 100);
+  EXPECT_EQ(Fight::money, 100 + 2 * 100 + 2 * 22 + 3 * 9);
+  EXPECT_EQ(Fight::allMoneyEarned, 2 * 22 + 3 * 9);
+}
+
+TEST_P(FightRunTest, TheFightIsLostWhenTheArmourIsGone) {
+  StartFight(kBentRoad, kEntry, kBase, kTwoWaves);
+  if (GetParam() == 2) fight->SpeedX2();
+  Baza::SetArmorOnStart(15);
+  const Outcome outcome = RunToEnd([](Enemy&) { return false; });
+  EXPECT_EQ(outcome.window, "lose");
+  EXPECT_FLOAT_EQ(Baza::armor, 0);
+  EXPECT_TRUE(Fight::isGlobalPause);
+  EXPECT_FALSE(fight->isWin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, FightRunTest, testing::Values(1, 2));
+
+TEST_F(FightTest, APauseFreezesEnemiesAndCountdownAndTheFightGoesOnAfterIt) {
+  StartFight(kBentRoad, kEntry, kBase, "1 atv 1 1 22 0 0 0");
+  RunFrames(6);
+  countdown->OnClick();
+  RunUntil([&] { return !fight->aEnemy->empty(); }, 100);
+  RunFrames(20);
+  Enemy* enemy = Living().at(0);
+  fight->SetPause(true);
+  fight->SetPause(true);
+  const glm::vec3 held = enemy->transform().position();
+  RunFrames(3 * kFramesPerSecond);
+  EXPECT_EQ(enemy->transform().position(), held);
+  EXPECT_FALSE(countdown->object().activeSelf());
+  fight->SetPause(false);
+  EXPECT_TRUE(countdown->object().activeSelf());
+  RunFrames(5);
+  EXPECT_NE(enemy->transform().position(), held);
+  const int frames = RunUntil([&] { return !ui->openWindow.empty(); }, 60 * kFramesPerSecond);
+  EXPECT_LT(frames, 60 * kFramesPerSecond);
+  EXPECT_EQ(ui->openWindow, "win");
+}
+
+TEST_F(FightTest, ArmourTextShowsTheFractionAfterAHitThenThePercentage) {
+  StartFight(kBentRoad, kEntry, kBase, "");
+  Baza::Hit(65);
+  fight->SetBaseArmor(false);
+  EXPECT_EQ(fight->baseArmorLineText, "35/100");
+  RunFrames(kFramesPerSecond);
+  fight->SetBaseArmor(true);
+  EXPECT_EQ(fight->baseArmorLineText, "35/100") << "a recovery within the two seconds keeps the fraction";
+  RunFrames(kFramesPerSecond + 1);
+  EXPECT_EQ(fight->baseArmorLineText, "35%");
+  EXPECT_TRUE(fight->isBaseDisplayProcent);
+}
+
+}  // namespace

@@ -3,9 +3,10 @@ mastering can set how loud it is heard in the mix rather than how loud the file 
 
 import numpy as np
 
+from engines import piston
 from kit import (bandpass, colored, crackle, curve, delay, drive, env_adsr, env_exp, fade, fit,
                  fm, harmonics, highpass, lowpass, mix, n_of, noise, normalize, pulse_train,
-                 room, sine, sweep_bandpass, sweep_lowpass, times, trim_tail)
+                 room, sine, sweep_bandpass, sweep_lowpass, times)
 from layers import (arpeggio, blast, click, coin, flame_roar, formant_voice, gunshot, hiss,
                     metal_clank, modal, motor_whine, rocket_motor, thump, tone, whoosh, zap)
 
@@ -275,7 +276,6 @@ def build_tank(rng):
     hull = metal_clank(rng, 160, 0.7, 0.18, 0.6)
     grind = sweep_bandpass(noise(0.8, rng), curve([(0, 400), (0.8, 700)], 0.8), 10) * \
         np.sin(np.pi * np.linspace(0, 1, n_of(0.8))) * 0.5
-    from engines import piston
     motor, _ = piston(rng, 1.1, [(0, 300), (0.3, 1200), (1.1, 800)], 6, [(70, 25, 4)], 800, 0.02,
                       90, 0.6)
     motor *= curve([(0, 0), (0.1, 1), (0.8, 0.9), (1.1, 0)], 1.1)
@@ -303,7 +303,6 @@ def build_azs(rng):
 
 def build_buldozer(rng):
     # A bulldozer: its diesel barking awake and the blade scraping gravel.
-    from engines import piston
     motor, _ = piston(rng, 1.6, [(0, 500), (0.4, 1600), (1.6, 1100)], 4, [(80, 30, 4)], 900,
                       0.025, 100, 0.65)
     motor *= curve([(0, 0), (0.1, 1), (1.3, 0.8), (1.6, 0)], 1.6)

@@ -202,6 +202,11 @@ void CopyPixels(cairo_surface_t* surface, TextBitmap& bitmap) {
 
 TextMetrics MeasureText(const TextRequest& request) { return Fit(request).second; }
 
+const Texture& TextBitmap::texture() const {
+  if (!texture_ && width > 0 && height > 0) texture_ = Texture::Create(width, height, pixels);
+  return texture_;
+}
+
 std::shared_ptr<const TextBitmap> RasterizeText(const TextRequest& request) {
   auto bitmap = std::make_shared<TextBitmap>();
   auto [layout, metrics] = Fit(request);

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/texture.h"
 #include "platform/text/text_style.h"
 
 namespace engine {
@@ -47,6 +48,12 @@ struct TextBitmap {
   std::vector<uint8_t> pixels;
   // Where the bitmap's top-left corner lies, from the box's top-left corner, y downwards.
   glm::vec2 origin{0.0f};
+
+  // The pixels on the graphics card, made on first use and shared by every label showing them.
+  const Texture& texture() const;
+
+ private:
+  mutable Texture texture_;
 };
 
 TextMetrics MeasureText(const TextRequest& request);

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
 #include "platform/scene/world.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
 
@@ -13,10 +17,7 @@ ENGINE_REGISTER(Canvas);
 
 namespace {
 
-glm::vec2& Screen() {
-  static glm::vec2 size{1920.0f, 1080.0f};
-  return size;
-}
+glm::vec2 ScreenPixels() { return glm::vec2(Screen::size()); }
 
 // Layouts are brought up to date after every frame's game code and animation, before drawing.
 void EnsureLayoutSystem() {
@@ -25,12 +26,30 @@ void EnsureLayoutSystem() {
   added = true;
   World::AddSystem(
       FramePhase::Animation, [] { Canvas::UpdateAllLayouts(); }, 1000);
+  Graphics::AddOverlay(0, [](DrawList& list) {
+    // Back to front; the layout again, in case the window changed since the last frame.
+    std::vector<Canvas*> canvases = Canvas::UpdateAllLayouts();
+    for (auto at = canvases.rbegin(); at != canvases.rend(); ++at)
+      if ((*at)->mode == CanvasMode::Screen) (*at)->DrawTree(list);
+  });
+}
+
+void DrawObject(const Object& object, DrawList& list) {
+  if (!object.activeInHierarchy()) return;
+  const RectMask* mask = object.GetComponent<RectMask>();
+  const RectTransform* maskRect = mask && mask->enabled() ? object.GetComponent<RectTransform>() : nullptr;
+  if (maskRect) {
+    const UiRect clip = maskRect->WorldRect();
+    list.PushClip({clip.min, clip.size});
+  }
+  for (const auto& component : object.components())
+    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->enabled())
+      graphic->Draw(list);
+  for (size_t i = 0; i < object.childCount(); ++i) DrawObject(*object.child(i), list);
+  if (maskRect) list.PopClip();
 }
 
 }  // namespace
-
-void Canvas::SetScreenSize(glm::vec2 pixels) { Screen() = pixels; }
-glm::vec2 Canvas::ScreenSize() { return Screen(); }
 
 bool Canvas::isRoot() const {
   const Object* parent = object().parent();
@@ -46,10 +65,15 @@ Canvas* Canvas::rootCanvas() {
 
 float Canvas::scaleFactor() const {
   if (!isRoot()) return const_cast<Canvas*>(this)->rootCanvas()->scaleFactor();
-  if (mode == CanvasMode::World) return 1.0f;
+  if (mode == CanvasMode::World) {
+    const Camera* camera = Camera::main();
+    if (!camera || camera->orthographicSize <= 0) return 1.0f;
+    return static_cast<float>(camera->pixelHeight()) / (2.0f * camera->orthographicSize) *
+           std::abs(transform().lossyScale().x);
+  }
   if (scaleMode == CanvasScale::PixelUnits) return pixelScale;
   // Blending in log space makes a window twice as wide and half as high come out at scale 1.
-  const glm::vec2 screen = Screen();
+  const glm::vec2 screen = ScreenPixels();
   const float byWidth = std::log2(screen.x / referenceResolution.x);
   const float byHeight = std::log2(screen.y / referenceResolution.y);
   return std::exp2(byWidth + (byHeight - byWidth) * match);
@@ -65,7 +89,7 @@ void Canvas::UpdateLayout() {
   if (!rect) rect = object().AddComponent<RectTransform>();
   if (isRoot() && mode == CanvasMode::Screen) {
     const float scale = scaleFactor();
-    const glm::vec2 screen = Screen();
+    const glm::vec2 screen = ScreenPixels();
     if (rect->sizeDelta() != screen / scale) rect->SetSizeDelta(screen / scale);
     if (rect->pivot() != glm::vec2(0.5f)) rect->SetPivot(glm::vec2(0.5f));
     const float z = transform().localPosition().z;
@@ -75,15 +99,30 @@ void Canvas::UpdateLayout() {
   RunLayout(*rect);
 }
 
+void Canvas::Draw(DrawList& list) {
+  if (mode == CanvasMode::World && isRoot()) DrawTree(list);
+}
+
+void Canvas::DrawTree(DrawList& list) { DrawObject(object(), list); }
+
 std::vector<Canvas*> Canvas::Sorted() {
-  std::vector<Canvas*> roots;
-  for (Canvas* canvas : World::FindComponents<Canvas>())
-    if (canvas->enabled() && canvas->isRoot()) roots.push_back(canvas);
+  std::vector<Canvas*> screens;
+  std::vector<Renderer*> worlds;
+  for (Canvas* canvas : World::FindComponents<Canvas>()) {
+    if (!canvas->enabled() || !canvas->isRoot()) continue;
+    if (canvas->mode == CanvasMode::Screen) {
+      screens.push_back(canvas);
+    } else {
+      worlds.push_back(canvas);
+    }
+  }
   // Later in the tree draws later, so it is in front among equal orders.
-  std::reverse(roots.begin(), roots.end());
-  std::stable_sort(roots.begin(), roots.end(),
+  std::reverse(screens.begin(), screens.end());
+  std::stable_sort(screens.begin(), screens.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-  return roots;
+  SortForDrawing(worlds);
+  for (auto at = worlds.rbegin(); at != worlds.rend(); ++at) screens.push_back(static_cast<Canvas*>(*at));
+  return screens;
 }
 
 std::vector<Canvas*> Canvas::UpdateAllLayouts() {

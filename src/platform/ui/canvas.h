@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/scene/component.h"
-#include "platform/ui/enum_field.h"
+#include "platform/render/named_enum.h"
+#include "platform/render/renderer.h"
 
 namespace engine {
 
@@ -19,11 +19,12 @@ enum class CanvasMode { Screen, World };
 // `pixelScale` screen pixels, whatever the window.
 enum class CanvasScale { ScaleWithScreen, PixelUnits };
 
-// The root of a tree of interface elements. A screen canvas is a root object: it covers the
-// window, its world space is the screen in pixels from the lower-left corner, and it reports the
-// pixels per unit as `scaleFactor`. Canvases sort by `sortingOrder`, higher in front; a canvas
-// inside another one only draws its subtree at its own order.
-class Canvas : public Component {
+// The root of a tree of interface elements, drawn in tree order (later in front). A screen canvas
+// is a root object: it covers the window, its world space is the screen in pixels from the
+// lower-left corner, it is drawn over every camera's picture, and it reports the pixels per unit
+// as `scaleFactor`. Screen canvases sort by `sortingOrder`, higher in front. A world canvas is
+// drawn by the cameras like any renderer (sorting layer, order, depth).
+class Canvas : public Renderer {
   ENGINE_COMPONENT(Canvas)
  public:
   CanvasMode mode = CanvasMode::Screen;
@@ -31,23 +32,17 @@ class Canvas : public Component {
   glm::vec2 referenceResolution{1920.0f, 1080.0f};
   float match = 0.5f;
   float pixelScale = 1.0f;
-  int sortingOrder = 0;
 
   static void Describe(auto& type) {
+    Renderer::Describe(type);
     type.Field("mode", &Canvas::mode)
         .Field("scaleMode", &Canvas::scaleMode)
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("match", &Canvas::match)
-        .Field("pixelScale", &Canvas::pixelScale)
-        .Field("sortingOrder", &Canvas::sortingOrder);
+        .Field("pixelScale", &Canvas::pixelScale);
   }
 
-  // The window's size in pixels, which screen canvases cover. Set by the window's owner (and by
-  // tests); every screen canvas follows at its next layout pass.
-  static void SetScreenSize(glm::vec2 pixels);
-  static glm::vec2 ScreenSize();
-
-  // Screen pixels per canvas unit.
+  // Screen pixels per canvas unit (for a world canvas, through the main camera).
   float scaleFactor() const;
   // The canvas at the root of this one's tree (itself when it is a root).
   Canvas* rootCanvas();
@@ -56,8 +51,14 @@ class Canvas : public Component {
   void UpdateLayout();
   // The same for every active root canvas, frontmost first in the returned list.
   static std::vector<Canvas*> UpdateAllLayouts();
-  // Every active root canvas, frontmost first (higher order, then later in the tree).
+  // Every active root canvas, frontmost first: the screen canvases (higher order, then later in
+  // the tree), then the world canvases as the cameras sort them.
   static std::vector<Canvas*> Sorted();
+
+  // A world canvas draws its tree here; screen canvases are drawn over the picture instead.
+  void Draw(DrawList& list) override;
+  // Draws the tree in order, clipping below rectangular masks.
+  void DrawTree(DrawList& list);
 
  protected:
   void Created() override;
@@ -65,7 +66,7 @@ class Canvas : public Component {
 
 }  // namespace engine
 
-ENGINE_ENUM_NAMES(engine::CanvasMode, {"screen", engine::CanvasMode::Screen},
+ENGINE_NAMED_ENUM(engine::CanvasMode, {"screen", engine::CanvasMode::Screen},
                   {"world", engine::CanvasMode::World});
-ENGINE_ENUM_NAMES(engine::CanvasScale, {"scaleWithScreen", engine::CanvasScale::ScaleWithScreen},
+ENGINE_NAMED_ENUM(engine::CanvasScale, {"scaleWithScreen", engine::CanvasScale::ScaleWithScreen},
                   {"pixels", engine::CanvasScale::PixelUnits});

@@ -4,9 +4,13 @@
 #include <map>
 #include <utility>
 
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/tap_collider.h"
 
@@ -63,8 +67,10 @@ void Execute(Object* target, Call call) {
 Object* Alive(const Ref<Object>& ref) { return ref.TryGet(); }
 
 std::optional<glm::vec2> ToWorld(glm::vec2 screen) {
-  if (!S().worldPicker) return std::nullopt;
-  return S().worldPicker(screen);
+  if (S().worldPicker) return S().worldPicker(screen);
+  const Camera* camera = Camera::main();
+  if (!camera) return std::nullopt;
+  return glm::vec2(camera->ScreenToWorldPoint({screen.x, screen.y, 0}));
 }
 
 void ChangeHover(Ref<Object>& entered, Object* under, PointerEvent& event) {
@@ -80,7 +86,7 @@ void ChangeHover(Ref<Object>& entered, Object* under, PointerEvent& event) {
 
 float DragThreshold() {
   // The threshold is for a 1080-pixel-high screen; larger screens need a longer travel.
-  return EventSystem::kDragThreshold * std::max(1.0f, Canvas::ScreenSize().y / 1080.0f);
+  return EventSystem::kDragThreshold * std::max(1.0f, static_cast<float>(Screen::height()) / 1080.0f);
 }
 
 void Release(int pointerId, glm::vec2 screen, bool cancelled) {
@@ -113,6 +119,11 @@ void Release(int pointerId, glm::vec2 screen, bool cancelled) {
     ChangeHover(state.entered, nullptr, event);
   }
 }
+
+// Pointers are routed right after the input state takes the frame's events.
+[[maybe_unused]] const bool kRouted = (World::AddSystem(
+                                           FramePhase::Input, [] { EventSystem::ProcessInput(); }, 0),
+                                       true);
 
 }  // namespace
 
@@ -235,6 +246,29 @@ void EventSystem::Scroll(glm::vec2 screen, float notches) {
   event.scroll = notches;
   Execute<ScrollHandler>(FindHandler<ScrollHandler>(ObjectAt(screen)),
                          [&](ScrollHandler& h) { h.OnScroll(event); });
+}
+
+void EventSystem::ProcessInput() {
+  Canvas::UpdateAllLayouts();
+  for (const Touch& touch : Input::touches()) {
+    switch (touch.phase) {
+      case TouchPhase::Began: PointerDown(touch.fingerId, touch.position); break;
+      case TouchPhase::Moved: PointerMove(touch.fingerId, touch.position); break;
+      case TouchPhase::Stationary: break;
+      case TouchPhase::Ended: PointerUp(touch.fingerId, touch.position); break;
+      case TouchPhase::Cancelled: PointerCancel(touch.fingerId); break;
+    }
+  }
+  const glm::vec2 mouse = Input::mousePosition();
+  if (mouse != S().mousePosition && !S().pointers.count(Input::kMouseFinger)) Hover(mouse);
+  if (Input::mouseWheel() != 0) Scroll(mouse, Input::mouseWheel());
+
+  Object* selection = selected();
+  InputField* field = selection ? selection->GetComponent<InputField>() : nullptr;
+  if (!field) return;
+  if (!Input::inputString().empty()) field->Type(Input::inputString());
+  if (Input::GetKeyDown(Key::Backspace)) field->Backspace();
+  if (Input::GetKeyDown(Key::Enter)) field->Submit();
 }
 
 void EventSystem::SetWorldPicker(std::function<std::optional<glm::vec2>(glm::vec2)> picker) {

@@ -39,8 +39,12 @@ class EventSystem {
   static void Hover(glm::vec2 screen);
   static void Scroll(glm::vec2 screen, float notches);
 
-  // Turns a screen point into a world point for the world's tap colliders (the main camera's);
-  // without one, world objects take no taps.
+  // Feeds the frame's touches, mouse, wheel and typed text from the input state; the world runs
+  // it at the start of every frame.
+  static void ProcessInput();
+
+  // Turns a screen point into a world point for the world's tap colliders and world canvases;
+  // without one set, the main camera's view is used (and without a camera, the world takes none).
   static void SetWorldPicker(std::function<std::optional<glm::vec2>(glm::vec2 screen)> picker);
 
   // The element that takes keys and typed text (an input field being edited), or null.

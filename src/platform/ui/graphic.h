@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/draw_list.h"
 #include "platform/scene/component.h"
 #include "platform/scene/registry.h"
 
@@ -33,6 +34,8 @@ class Graphic : public Component {
   // Whether a pointer at this world point lands on the graphic: inside its rectangle and inside
   // every rectangular mask above it.
   virtual bool HitTest(glm::vec2 world) const;
+  // Submits the graphic in world units (for a screen canvas: screen pixels).
+  virtual void Draw(DrawList& list) const {}
 };
 
 // Clips the drawing of everything below it to its rectangle, and pointers with it (a scroll list's

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/render/named_enum.h"
 #include "platform/scene/event.h"
-#include "platform/ui/enum_field.h"
 #include "platform/ui/selectable.h"
 
 namespace engine {
@@ -67,5 +67,5 @@ class InputField : public Selectable, public PointerClickHandler, public SelectH
 
 }  // namespace engine
 
-ENGINE_ENUM_NAMES(engine::InputContent, {"standard", engine::InputContent::Standard},
+ENGINE_NAMED_ENUM(engine::InputContent, {"standard", engine::InputContent::Standard},
                   {"integer", engine::InputContent::Integer}, {"decimal", engine::InputContent::Decimal});

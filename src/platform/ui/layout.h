@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/named_enum.h"
 #include "platform/scene/component.h"
-#include "platform/ui/enum_field.h"
 
 namespace engine {
 
@@ -188,7 +188,7 @@ class AspectRatioFitter : public Component {
 
 }  // namespace engine
 
-ENGINE_ENUM_NAMES(engine::ChildAlignment, {"upperLeft", engine::ChildAlignment::UpperLeft},
+ENGINE_NAMED_ENUM(engine::ChildAlignment, {"upperLeft", engine::ChildAlignment::UpperLeft},
                   {"upperCenter", engine::ChildAlignment::UpperCenter},
                   {"upperRight", engine::ChildAlignment::UpperRight},
                   {"middleLeft", engine::ChildAlignment::MiddleLeft},
@@ -197,12 +197,12 @@ ENGINE_ENUM_NAMES(engine::ChildAlignment, {"upperLeft", engine::ChildAlignment::
                   {"lowerLeft", engine::ChildAlignment::LowerLeft},
                   {"lowerCenter", engine::ChildAlignment::LowerCenter},
                   {"lowerRight", engine::ChildAlignment::LowerRight});
-ENGINE_ENUM_NAMES(engine::GridConstraint, {"flexible", engine::GridConstraint::Flexible},
+ENGINE_NAMED_ENUM(engine::GridConstraint, {"flexible", engine::GridConstraint::Flexible},
                   {"fixedColumns", engine::GridConstraint::FixedColumns},
                   {"fixedRows", engine::GridConstraint::FixedRows});
-ENGINE_ENUM_NAMES(engine::FitMode, {"unconstrained", engine::FitMode::Unconstrained},
+ENGINE_NAMED_ENUM(engine::FitMode, {"unconstrained", engine::FitMode::Unconstrained},
                   {"min", engine::FitMode::MinSize}, {"preferred", engine::FitMode::PreferredSize});
-ENGINE_ENUM_NAMES(engine::AspectMode, {"none", engine::AspectMode::None},
+ENGINE_NAMED_ENUM(engine::AspectMode, {"none", engine::AspectMode::None},
                   {"widthControlsHeight", engine::AspectMode::WidthControlsHeight},
                   {"heightControlsWidth", engine::AspectMode::HeightControlsWidth},
                   {"fitInParent", engine::AspectMode::FitInParent},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/enum_field.h"
+#include "platform/render/named_enum.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
 
@@ -79,5 +79,5 @@ class ScrollRect : public Component,
 
 }  // namespace engine
 
-ENGINE_ENUM_NAMES(engine::MovementType, {"unrestricted", engine::MovementType::Unrestricted},
+ENGINE_NAMED_ENUM(engine::MovementType, {"unrestricted", engine::MovementType::Unrestricted},
                   {"elastic", engine::MovementType::Elastic}, {"clamped", engine::MovementType::Clamped});

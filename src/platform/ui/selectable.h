@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/render/named_enum.h"
 #include "platform/scene/component.h"
 #include "platform/scene/registry.h"
-#include "platform/ui/enum_field.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_events.h"
 

@@ -57,7 +57,7 @@ class Slider : public Selectable, public DragHandler {
 
 }  // namespace engine
 
-ENGINE_ENUM_NAMES(engine::SliderDirection, {"leftToRight", engine::SliderDirection::LeftToRight},
+ENGINE_NAMED_ENUM(engine::SliderDirection, {"leftToRight", engine::SliderDirection::LeftToRight},
                   {"rightToLeft", engine::SliderDirection::RightToLeft},
                   {"bottomToTop", engine::SliderDirection::BottomToTop},
                   {"topToBottom", engine::SliderDirection::TopToBottom});

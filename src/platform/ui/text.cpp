@@ -75,4 +75,31 @@ LayoutSizes Text::MeasureLayout(float width) const {
   return sizes;
 }
 
+void Text::Draw(DrawList& list) const {
+  const RectTransform* rect = rectTransform();
+  const glm::vec4 tint = glm::vec4(1.0f, 1.0f, 1.0f, color.rgba.a) * stateTint;
+  if (!rect || tint.a <= 0) return;
+  const float scale = CanvasScale();
+  if (scale <= 0) return;
+  const std::shared_ptr<const TextBitmap> bitmap = Bitmap();
+  if (bitmap->width == 0 || bitmap->height == 0) return;
+  // The picture's corners in local units, from the box's upper-left corner (pixels run down).
+  const UiRect box = rect->rect();
+  const glm::vec2 topLeft(box.min.x + bitmap->origin.x / scale, box.max().y - bitmap->origin.y / scale);
+  const glm::vec2 size = glm::vec2(bitmap->width, bitmap->height) / scale;
+  const glm::mat4& toWorld = transform().localToWorld();
+  glm::vec2 corner = glm::vec2(toWorld * glm::vec4(topLeft, 0, 1));
+  const glm::vec2 across = glm::vec2(toWorld * glm::vec4(size.x, 0, 0, 0));
+  const glm::vec2 down = glm::vec2(toWorld * glm::vec4(0, -size.y, 0, 0));
+  // An upright text on screen lands on whole pixels, so its letters stay sharp.
+  const Canvas* canvas = object().GetComponentInParent<Canvas>();
+  if (canvas && canvas->mode == CanvasMode::Screen && across.y == 0 && down.x == 0)
+    corner = glm::round(corner);
+  const uint32_t packed = PackColor(tint);
+  const std::array<Vertex, 4> corners{
+      Vertex{corner + down, {0, 1}, packed, 0}, Vertex{corner + down + across, {1, 1}, packed, 0},
+      Vertex{corner + across, {1, 0}, packed, 0}, Vertex{corner, {0, 0}, packed, 0}};
+  list.AddQuad(bitmap->texture(), corners);
+}
+
 }  // namespace engine

@@ -74,6 +74,7 @@ class Text : public Graphic, public LayoutSource {
   float CanvasScale() const;
 
   LayoutSizes MeasureLayout(float width) const override;
+  void Draw(DrawList& list) const override;
 
  protected:
   void Enabled() override { text(); }
@@ -88,8 +89,8 @@ class Text : public Graphic, public LayoutSource {
 
 }  // namespace engine
 
-ENGINE_ENUM_NAMES(engine::TextAlign, {"left", engine::TextAlign::Left}, {"center", engine::TextAlign::Center},
+ENGINE_NAMED_ENUM(engine::TextAlign, {"left", engine::TextAlign::Left}, {"center", engine::TextAlign::Center},
                   {"right", engine::TextAlign::Right});
-ENGINE_ENUM_NAMES(engine::TextVerticalAlign, {"top", engine::TextVerticalAlign::Top},
+ENGINE_NAMED_ENUM(engine::TextVerticalAlign, {"top", engine::TextVerticalAlign::Top},
                   {"middle", engine::TextVerticalAlign::Middle},
                   {"bottom", engine::TextVerticalAlign::Bottom});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/render/screen.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -23,7 +24,7 @@ class LayoutTest : public testing::Test {
   void TearDown() override { World::Reset(); }
 
   Object* Build(const char* xml, glm::vec2 screen) {
-    Canvas::SetScreenSize(screen);
+    engine::Screen::SetSize(glm::ivec2(screen));
     Object* root = Templates::InstantiateText(xml);
     EXPECT_NE(root, nullptr) << Templates::LastError();
     if (root) root->GetComponent<Canvas>()->UpdateLayout();
@@ -165,7 +166,7 @@ TEST_F(LayoutTest, GridsFillRowsAndAspectFittersKeepTheirShape) {
             glm::vec2(320, 120));
 
   for (const glm::vec2 screen : {glm::vec2(1024, 768), glm::vec2(2560, 1080)}) {
-    Canvas::SetScreenSize(screen);
+    engine::Screen::SetSize(glm::ivec2(screen));
     root->GetComponent<Canvas>()->UpdateLayout();
     const UiRect map = Screen(root, "Map");
     EXPECT_NEAR(map.size.x / map.size.y, 16.0f / 9.0f, 1e-3f);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/screen.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
@@ -57,7 +58,7 @@ class UiTest : public testing::Test {
   void SetUp() override {
     engine::World::Reset();
     engine::EventSystem::Reset();
-    engine::Canvas::SetScreenSize({1920, 1080});
+    engine::Screen::SetSize({1920, 1080});
     // World units are screen pixels here, so colliders are placed like the interface.
     engine::EventSystem::SetWorldPicker([](glm::vec2 screen) { return std::optional<glm::vec2>(screen); });
     PointerLog::Log().clear();

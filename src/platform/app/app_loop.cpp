@@ -38,6 +38,25 @@ void UpdateScreenSize() {
   Screen::SetSize({width, height});
 }
 
+void UpdateDisplaySize() {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(S().window), &mode) == 0)
+    Screen::SetDisplaySize({mode.w, mode.h});
+}
+
+void ChangeMode(glm::ivec2 size, bool fullscreen) {
+  SDL_Window* window = S().window;
+  if (!window) return;
+  if (fullscreen) {
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, size.x, size.y);
+  }
+  Screen::SetFullscreen(fullscreen);
+  UpdateScreenSize();
+}
+
 bool OpenWindow(const AppOptions& options, std::string& error) {
   AppState& s = S();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -76,6 +95,8 @@ bool OpenWindow(const AppOptions& options, std::string& error) {
   IMG_Init(IMG_INIT_WEBP | IMG_INIT_PNG);
   Screen::SetFullscreen(options.fullscreen);
   UpdateScreenSize();
+  UpdateDisplaySize();
+  Screen::SetModeHandler(ChangeMode);
   log::Debug("window {}x{}, {}", Screen::width(), Screen::height(),
              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return true;
@@ -122,6 +143,7 @@ bool AppLoop::Open(const AppOptions& options, std::string& error) {
 void AppLoop::Close() {
   AppState& s = S();
   gpu::Shutdown();
+  Screen::SetModeHandler(nullptr);
   if (s.context) SDL_GL_DeleteContext(s.context);
   if (s.window) SDL_DestroyWindow(s.window);
   if (s.window || s.context) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

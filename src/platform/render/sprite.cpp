@@ -196,12 +196,13 @@ std::vector<std::string> Sprites::Names() {
 }
 
 SpriteRef Sprites::Create(Texture texture, glm::ivec4 rect, glm::vec2 pivot, float pixelsPerUnit,
-                          std::string name) {
+                          std::string name, glm::vec4 border) {
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::move(name);
   sprite->rect = rect;
   sprite->pivot = pivot;
   sprite->pixelsPerUnit = pixelsPerUnit;
+  sprite->border = border;
   sprite->textureSize_ = glm::max(texture.size(), glm::ivec2(1));
   sprite->texture_ = std::move(texture);
   return SpriteRef(std::move(sprite));

@@ -74,7 +74,7 @@ class Sprites {
   static std::vector<std::string> Names();
   // A sprite over a rectangle of a texture made at run time (baked map tiles, render textures).
   static SpriteRef Create(Texture texture, glm::ivec4 rect, glm::vec2 pivot, float pixelsPerUnit,
-                          std::string name = {});
+                          std::string name = {}, glm::vec4 border = glm::vec4(0.0f));
 
   // Decodes and uploads an atlas now; false when its picture is missing or unreadable. In headless
   // runs nothing is decoded and this succeeds for any listed atlas.

@@ -96,3 +96,16 @@ TEST_F(OffscreenTest, CameraShotsAreWrittenAsPng) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OffscreenTest, TheWindowTakesANewSizeAndFullScreen) {
+  engine::Screen::SetResolution(96, 80, false);
+  EXPECT_EQ(engine::Screen::size(), glm::ivec2(96, 80));
+  EXPECT_FALSE(engine::Screen::fullscreen());
+  engine::Screen::SetResolution(0, 0, true);
+  EXPECT_TRUE(engine::Screen::fullscreen());
+  EXPECT_EQ(engine::Screen::size(), engine::Screen::displaySize());
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_drawing.h"
+
+namespace {
+
+// A 40 x 20 pixel sprite at 10 pixels per unit with a border of 10 left, 5 bottom, 10 right and
+// 5 top pixels, in a 40 x 20 texture.
+engine::SpriteRef Panel() {
+  return engine::Sprites::Create(engine::Texture::SizeOnly(40, 20), {0, 0, 40, 20}, {0, 0}, 10, "panel",
+                                 {10, 5, 10, 5});
+}
+
+std::vector<float> Distinct(const engine::DrawList& list, int axis, bool uv) {
+  std::set<float> values;
+  for (const engine::Vertex& vertex : list.vertices())
+    values.insert(uv ? vertex.uv[axis] : vertex.position[axis]);
+  return {values.begin(), values.end()};
+}
+
+TEST(SpriteDrawing, SlicedKeepsCornersAndStretchesTheMiddle) {
+  engine::DrawList list;
+  engine::DrawSpriteSliced(list, *Panel(), glm::mat4(1.0f), {0, 0, 10, 3}, 0.1f, {});
+  EXPECT_EQ(list.submissions(), 9);
+  EXPECT_EQ(list.batches().size(), 1u);
+  EXPECT_EQ(Distinct(list, 0, false), (std::vector<float>{0, 1, 9, 10}));
+  EXPECT_EQ(Distinct(list, 1, false), (std::vector<float>{0, 0.5f, 2.5f, 3}));
+  EXPECT_EQ(Distinct(list, 0, true), (std::vector<float>{0, 0.25f, 0.75f, 1}));
+  EXPECT_EQ(Distinct(list, 1, true), (std::vector<float>{0, 0.25f, 0.75f, 1}));
+}
+
+TEST(SpriteDrawing, BordersShrinkWhenTheRectangleIsTooSmall) {
+  engine::DrawList list;
+  engine::DrawSpriteSliced(list, *Panel(), glm::mat4(1.0f), {0, 0, 1, 3}, 0.1f, {});
+  // The 2 units of left and right border share the 1 unit; the empty middle column is left out.
+  EXPECT_EQ(Distinct(list, 0, false), (std::vector<float>{0, 0.5f, 1}));
+  EXPECT_EQ(list.submissions(), 6);
+}
+
+TEST(SpriteDrawing, FlipMirrorsAboutThePivotAndTilesCutTheLastRow) {
+  engine::SpriteRef sprite =
+      engine::Sprites::Create(engine::Texture::SizeOnly(10, 10), {0, 0, 10, 10}, {0.25f, 0}, 10);
+  engine::DrawList list;
+  engine::SpriteStyle style;
+  style.flipX = true;
+  engine::DrawSprite(list, *sprite, glm::mat4(1.0f), style);
+  EXPECT_EQ(Distinct(list, 0, false), (std::vector<float>{-0.75f, 0.25f}));
+  EXPECT_FLOAT_EQ(list.vertices()[0].uv.x, 1);  // the bottom-left corner shows the right edge
+
+  engine::DrawList tiles;
+  engine::DrawSpriteTiled(tiles, *sprite, glm::mat4(1.0f), {0, 0, 2.5f, 1}, 0.1f, {});
+  EXPECT_EQ(tiles.submissions(), 3);
+  EXPECT_FLOAT_EQ(std::max_element(tiles.vertices().begin(), tiles.vertices().end(),
+                                   [](const auto& a, const auto& b) { return a.uv.x < b.uv.x; })
+                      ->uv.x,
+                  1);
+  EXPECT_FLOAT_EQ(tiles.vertices().back().position.x, 2);
+  EXPECT_FLOAT_EQ(tiles.vertices()[tiles.vertices().size() - 2].uv.x, 0.5f);
+}
+
+TEST(DrawListBatches, OneDrawPerRunOfEqualState) {
+  const engine::Texture a = engine::Texture::SizeOnly(1, 1);
+  const engine::Texture b = engine::Texture::SizeOnly(1, 1);
+  engine::DrawList list;
+  const std::array<engine::Vertex, 4> quad{};
+  list.AddQuad(a, quad);
+  list.AddQuad(a, quad);
+  list.AddQuad(b, quad);
+  list.AddQuad(b, quad, {engine::BlendMode::Additive});
+  list.PushClip({0, 0, 10, 10});
+  list.PushClip({5, 5, 10, 10});
+  list.AddQuad(b, quad, {engine::BlendMode::Additive});
+  list.PopClip();
+  list.AddQuad(b, quad, {engine::BlendMode::Additive});
+  list.PopClip();
+  ASSERT_EQ(list.batches().size(), 5u);
+  EXPECT_EQ(list.batches()[0].indexCount, 12u);
+  EXPECT_EQ(list.batches()[3].clip, glm::vec4(5, 5, 5, 5));
+  EXPECT_EQ(list.batches()[4].clip, glm::vec4(0, 0, 10, 10));
+  EXPECT_EQ(list.submissions(), 6);
+}
+
+}  // namespace

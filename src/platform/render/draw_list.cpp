@@ -18,7 +18,7 @@ StencilMode StencilFor(MaskInteraction interaction) {
   return StencilMode::Off;
 }
 
-uint32_t SpriteEffects::Pack() const { return ToByte(flash) | ToByte(burn) << 8 | ToByte(grey) << 16; }
+uint32_t SpriteEffects::Pack() const { return ToByte(burn); }
 
 uint32_t PackColor(glm::vec4 straight) {
   const float alpha = std::clamp(straight.a, 0.0f, 1.0f);

@@ -29,12 +29,10 @@ struct DrawState {
   friend bool operator==(const DrawState&, const DrawState&) = default;
 };
 
-// Per-vertex picture effects, each from 0 (off) to 1: a flash towards white, a burn-away that eats
-// the picture from its edges inwards through a noise pattern, and a fade to grey.
+// Per-vertex picture effects, from 0 (off) to 1: the burn-away that eats the picture through a
+// noise pattern with a glowing rim (1 is all gone). Per vertex, so effects do not break batches.
 struct SpriteEffects {
-  float flash = 0;
   float burn = 0;
-  float grey = 0;
   uint32_t Pack() const;
   friend bool operator==(const SpriteEffects&, const SpriteEffects&) = default;
 };

@@ -27,17 +27,21 @@ void main() {
 }
 )";
 
-// Effects: x flash towards white, y burn-away, z grey. The burn eats the picture where a value
-// noise falls below the amount, with a hot rim just ahead of the edge.
+// Effects: x is the burn-away amount. The burn eats the picture where a value noise falls below
+// the amount, with a hot rim just ahead of the edge.
 constexpr const char* kFragmentShader = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vEffects;
 uniform sampler2D uTexture;
 uniform float uAlphaCutoff;
 out vec4 outColor;
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
 float Noise(vec2 p) {
   vec2 i = floor(p);
   vec2 f = fract(p);
@@ -46,15 +50,10 @@ float Noise(vec2 p) {
 }
 void main() {
   vec4 color = texture(uTexture, vUv) * vColor;
-  if (vEffects.z > 0.0) {
-    float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
-    color.rgb = mix(color.rgb, vec3(grey), vEffects.z);
-  }
-  if (vEffects.x > 0.0) color.rgb = mix(color.rgb, vec3(color.a), vEffects.x);
-  if (vEffects.y > 0.0) {
+  if (vEffects.x > 0.0) {
     float n = 0.65 * Noise(vUv * 96.0) + 0.35 * Noise(vUv * 260.0);
-    if (n < vEffects.y * 1.05) discard;
-    float rim = smoothstep(vEffects.y * 1.05 + 0.08, vEffects.y * 1.05, n);
+    if (n < vEffects.x * 1.05) discard;
+    float rim = smoothstep(vEffects.x * 1.05 + 0.08, vEffects.x * 1.05, n);
     color.rgb = mix(color.rgb, vec3(1.0, 0.45, 0.1) * color.a, rim);
   }
   if (color.a <= uAlphaCutoff) discard;

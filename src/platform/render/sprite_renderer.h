@@ -38,20 +38,14 @@ class SpriteRenderer : public Renderer {
         .Field("drawMode", &SpriteRenderer::drawMode)
         .Field("size", &SpriteRenderer::size)
         .Property("alpha", &SpriteRenderer::alpha, &SpriteRenderer::SetAlpha)
-        .Property("flash", &SpriteRenderer::flash, &SpriteRenderer::SetFlash)
-        .Property("burn", &SpriteRenderer::burn, &SpriteRenderer::SetBurn)
-        .Property("grey", &SpriteRenderer::grey, &SpriteRenderer::SetGrey);
+        .Property("burn", &SpriteRenderer::burn, &SpriteRenderer::SetBurn);
   }
 
   float alpha() const { return color.rgba.a; }
   void SetAlpha(float value) { color.rgba.a = value; }
-  float flash() const { return effects.flash; }
-  void SetFlash(float value) { effects.flash = value; }
   // The burn-away effect's destroyed amount, 0 whole to 1 gone.
   float burn() const { return effects.burn; }
   void SetBurn(float value) { effects.burn = value; }
-  float grey() const { return effects.grey; }
-  void SetGrey(float value) { effects.grey = value; }
 
   void Draw(DrawList& list) override;
   std::optional<glm::vec4> Bounds() const override;

@@ -8,23 +8,16 @@
 
 namespace {
 
-TEST_F(OffscreenTest, FlashGreyAndBurnChangeTheSprite) {
+TEST_F(OffscreenTest, BurnEatsTheSpriteByItsAmount) {
   engine::Camera* camera = MakeCamera();
-  auto* flashed = MakeSquare("Flashed", {-2, 2, 0}, 2, {1, 0, 0, 1});
-  flashed->SetFlash(1);
-  auto* grey = MakeSquare("Grey", {2, 2, 0}, 2, {1, 0, 0, 1});
-  grey->SetGrey(1);
+  MakeSquare("Whole", {-2, 2, 0}, 2, {1, 0, 0, 1});
   auto* burnt = MakeSquare("Burnt", {-2, -2, 0}, 2, {1, 0, 0, 1});
   burnt->SetBurn(1);
   auto* half = MakeSquare("HalfBurnt", {2, -2, 0}, 3, {1, 0, 0, 1});
   half->SetBurn(0.5f);
   camera->Render();
   const std::vector<uint8_t> pixels = target->ReadPixels();
-  EXPECT_EQ(At(pixels, {-2, 2}), (glm::ivec4{255, 255, 255, 255}));
-  const glm::ivec4 greyed = At(pixels, {2, 2});
-  EXPECT_NEAR(greyed.r, 76, 2);
-  EXPECT_EQ(greyed.r, greyed.g);
-  EXPECT_EQ(greyed.g, greyed.b);
+  EXPECT_EQ(At(pixels, {-2, 2}), kRed);
   EXPECT_EQ(At(pixels, {-2, -2}), kBlack);
   // Half burnt: some of its pixels are gone, some remain.
   int gone = 0, kept = 0;

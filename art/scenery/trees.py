@@ -118,10 +118,28 @@ def tone_leaf(n):
 def ice_tree(n, rng, root):
     conifer(n, rng, root, 1.3 if n <= 5 else 0.9, snow=True)
     if n == 9:
-        for k in range(7):
-            a = 2 * math.pi * k / 7
-            ball(0.014, (0.12 * math.cos(a), 0.12 * math.sin(a), 0.15 + 0.06 * k), paint("bulb", (0.9, 0.2, 0.1), emit=2.0),
-                 parent=root)
+        garland(root, lit=None)
+
+
+def light_spots():
+    """Where the garland of "ice_tree9" hangs: a spiral on the fir's cone."""
+    spots = []
+    for k in range(9):
+        z = 0.12 + 0.05 * k
+        r = max(0.03, 0.16 * (1 - z / 0.66))
+        a = 2.2 * k
+        spots.append((r * math.cos(a), r * math.sin(a), z))
+    return spots
+
+
+def garland(root, lit):
+    """The lights; `lit` None draws them all softly, else a chasing half of them, brightly."""
+    for k, at in enumerate(light_spots()):
+        if lit is None:
+            ball(0.012, at, paint("bulb", (0.9, 0.2, 0.1), emit=1.0), parent=root)
+        elif (k + lit) % 4 < 2:
+            colour = [(1.0, 0.85, 0.3), (1.0, 0.25, 0.1), (0.4, 0.8, 1.0)][k % 3]
+            ball(0.018, at, paint(f"glow{k % 3}", colour, emit=6.0), parent=root)
 
 
 def render():
@@ -132,4 +150,13 @@ def render():
     render_family(atlas, "tree_set", 10, tree_set, frame=(224, 224), origin=(0.5, 0.28))
     render_family(atlas, "tree_small", 21, tree_small, frame=(112, 96), origin=(0.5, 0.3))
     render_family(atlas, "ice_tree", 9, ice_tree, frame=(160, 256), origin=(0.5, 0.15))
+    from _lib import restage
+    from blend import clear_model, render_still
+    from shapes import group
+    restage((160, 256), (0.5, 0.15), shadow=False)
+    for f in range(1, 5):
+        clear_model()
+        root = group("garland")
+        garland(root, lit=f)
+        render_still(atlas, f"scenery/ice_tree9_anim_{f:02d}")
     atlas.save()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/time.h"
+#include "platform/ui/image.h"
 
 namespace engine {
 
@@ -67,11 +68,31 @@ glm::vec4 TintOf(const Selectable& control, SelectionState state) {
 void Selectable::ShowState(bool instantly) {
   const SelectionState now = state();
   Graphic* target = graphic();
+  if (transition == Transition::SpriteSwap) {
+    if (auto* image = dynamic_cast<Image*>(target)) {
+      if (!normalSpriteKept_) {
+        normalSprite_ = image->sprite;
+        normalSpriteKept_ = true;
+      }
+      const SpriteRef* swapped = nullptr;
+      switch (now) {
+        case SelectionState::Normal: break;
+        case SelectionState::Highlighted: swapped = &highlightedSprite; break;
+        case SelectionState::Pressed: swapped = &pressedSprite; break;
+        case SelectionState::Disabled: swapped = &disabledSprite; break;
+      }
+      image->sprite = swapped && *swapped ? *swapped : normalSprite_;
+    }
+  }
   if (now != shown_) {
     shown_ = now;
     StateChanged(now);
     if (target) tintFrom_ = target->stateTint;
     fadeTime_ = 0;
+  }
+  if (transition != Transition::ColorTint) {
+    fadeTime_ = fadeDuration;
+    return;
   }
   if (target && (instantly || fadeDuration <= 0)) {
     target->stateTint = TintOf(*this, now);
@@ -81,7 +102,7 @@ void Selectable::ShowState(bool instantly) {
 
 void Selectable::Frame() {
   Graphic* target = graphic();
-  if (!target || fadeTime_ >= fadeDuration) return;
+  if (!target || transition != Transition::ColorTint || fadeTime_ >= fadeDuration) return;
   fadeTime_ += Time::deltaTime();
   const float t = std::min(1.0f, fadeTime_ / fadeDuration);
   target->stateTint = tintFrom_ + (TintOf(*this, shown_) - tintFrom_) * t;

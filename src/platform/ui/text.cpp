@@ -65,13 +65,16 @@ TextMetrics Text::metrics() const { return TextCache::Measure(RequestAt(1.0f)); 
 std::shared_ptr<const TextBitmap> Text::Bitmap() const { return TextCache::Get(RequestAt(CanvasScale())); }
 
 LayoutSizes Text::MeasureLayout(float width) const {
-  TextRequest request = RequestAt(1.0f);
+  // Measured at the size it is drawn at: line heights do not scale exactly with the font.
+  const float scale = CanvasScale();
+  if (scale <= 0) return {};
+  TextRequest request = RequestAt(scale);
   // The natural size: one line per paragraph, or the lines at the width it has when it wraps.
-  request.box = {wrap ? width : 0.0f, 0.0f};
+  request.box = {wrap ? width * scale : 0.0f, 0.0f};
   request.bestFit = false;
-  if (bestFit) request.style.size = minSize;
+  if (bestFit) request.style.size = minSize * scale;
   LayoutSizes sizes;
-  sizes.preferred = TextCache::Measure(request).size;
+  sizes.preferred = glm::ceil(TextCache::Measure(request).size) / scale;
   return sizes;
 }
 

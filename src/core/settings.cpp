@@ -43,12 +43,12 @@ const Settings& Settings::Current() { return Mutable(); }
 
 void Settings::Load() {
   const auto text = engine::Paths::ReadData(kSettingsFile);
-  if (!text) {
-    engine::log::Warning("settings: {} not found; the built-in settings are used", kSettingsFile);
-    Mutable() = Settings{};
-  } else {
-    Mutable() = FromJson(*text);
-  }
+  if (!text) engine::log::Warning("settings: {} not found; the built-in settings are used", kSettingsFile);
+  MakeCurrent(text ? FromJson(*text) : Settings{});
+}
+
+void Settings::MakeCurrent(Settings settings) {
+  Mutable() = std::move(settings);
   GlobalVars::AuthKey = Mutable().authKey;
 }
 

@@ -26,6 +26,8 @@ struct Settings {
   static const Settings& Current();
   // Reads the data file (through the engine's data folder) and makes it current.
   static void Load();
+  // Makes the given settings current, as Load does with the file's.
+  static void MakeCurrent(Settings settings);
   // Parses a settings text over the defaults; bad keys are logged and keep their default.
   static Settings FromJson(std::string_view text);
   // Whether an address may be used for the game server: HTTPS anywhere, HTTP only on loopback.

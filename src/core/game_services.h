@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The platform's game service as the core uses it: signing the player in and the player's id
+// there, which the game server turns into a server user id. The service's owner installs its
+// implementation at start; without one, nobody can connect an account.
+class GameServices {
+ public:
+  virtual ~GameServices() = default;
+
+  // The service's name as the settings window shows it.
+  virtual std::string_view Name() const = 0;
+  // Signs the player in; later, on the main thread, exactly one of the callbacks runs.
+  virtual void SignIn(std::function<void()> onSignedIn, std::function<void()> onFailed) = 0;
+  // Signs a player who connected before back in at boot; nobody awaits the outcome.
+  virtual void SignInQuietly() = 0;
+  // The signed-in player's id at the service; "" when nobody is signed in.
+  virtual std::string PlayerId() const = 0;
+
+  static GameServices* Current() { return current; }
+  static void SetCurrent(GameServices* services) { current = services; }
+
+ private:
+  static inline GameServices* current = nullptr;
+};

@@ -1,0 +1,68 @@
+#include "battlefield/photographer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battlefield/map.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/sprite.h"
+
+ENGINE_REGISTER(Photographer);
+
+void Photographer::TakeShot(Map& shotMap) {
+  map = &shotMap;
+  if (!SelfCamera || !BackgroundDisplayer) {
+    engine::log::Error("the photographer has no camera or no tile template: the map stays live");
+    return;
+  }
+  // The baked area is centred on the world origin, like the map.
+  constexpr float kEdge = 0.5f;
+  const float halfWidth = Map::iMapToStage(static_cast<float>(Map::WIDTH), -1, Map::ST).x + kEdge;
+  const float halfHeight = Map::iMapToStage(-1, -1, Map::ST).y + kEdge;
+  const int columns = static_cast<int>(std::ceil(2 * halfWidth / kTileSize));
+  const int rows = static_cast<int>(std::ceil(2 * halfHeight / kTileSize));
+  engine::log::Debug("phWidth {}, phHeight {}", columns, rows);
+  stock.clear();
+  engine::Camera& camera = *SelfCamera;
+  camera.cullingMask = Layer1;
+  for (int i = 0; i < columns; ++i)
+    for (int j = 0; j < rows; ++j) {
+      const float tileWidth =
+          std::min(engine::RoundToFloat(2 * halfWidth - kTileSize * static_cast<float>(i)), kTileSize);
+      const float tileHeight =
+          std::min(engine::RoundToFloat(2 * halfHeight - kTileSize * static_cast<float>(j)), kTileSize);
+      const int pixelWidth = engine::Round(tileWidth * kPixelsPerUnit);
+      const int pixelHeight = engine::Round(tileHeight * kPixelsPerUnit);
+      if (pixelWidth <= 0 || pixelHeight <= 0) continue;  // a rest under half a unit has no pixels
+      const float centreX = kTileSize * static_cast<float>(i) - halfWidth + tileWidth / 2;
+      const float centreY = halfHeight - kTileSize * static_cast<float>(j) - tileHeight / 2;
+      camera.transform().SetPosition({centreX, centreY, kCameraDepth});
+      camera.orthographicSize = tileHeight / 2 + kMarginPixels / kPixelsPerUnit;
+      auto target =
+          engine::RenderTexture::Create(pixelWidth + 2 * kMarginPixels, pixelHeight + 2 * kMarginPixels);
+      camera.SetTargetTexture(target);
+      camera.Render();
+      const engine::Texture picture = target->CopyToTexture(engine::TextureFilter::Linear);
+      const engine::SpriteRef sprite =
+          engine::Sprites::Create(picture, {kMarginPixels, kMarginPixels, pixelWidth, pixelHeight},
+                                  {0.5f, 0.5f}, kPixelsPerUnit, "PhotoBackgroundTexture");
+      engine::Object* tile = engine::Object::Clone(BackgroundDisplayer->object(), &shotMap.object());
+      tile->SetName("screenMap");
+      tile->SetActive(true);
+      tile->transform().SetLocalPosition({centreX, centreY, kTileDepth});
+      tile->transform().SetLocalScale({1, 1, 1});
+      auto* renderer = tile->GetComponent<engine::SpriteRenderer>();
+      renderer->sprite = sprite;
+      renderer->SetEnabled(false);
+      stock.push_back(renderer);
+      camera.SetTargetTexture(nullptr);
+      camera.SetEnabled(false);
+    }
+  viewPhoto();
+}
+
+void Photographer::viewPhoto() {
+  for (engine::SpriteRenderer* tile : stock) tile->SetEnabled(true);
+}

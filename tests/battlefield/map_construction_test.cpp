@@ -37,11 +37,23 @@ TEST_F(MapSceneTest, RoadTokensBecomeTileCodes) {
   const struct {
     int x, y, code, kind;
   } expected[] = {
-      {0, 0, 1, 1},    {1, 0, 1, 1},    {2, 0, 2000, 1}, {3, 0, 2000, 2}, {4, 0, 13, 1},
-      {5, 0, 1001, 1}, {6, 0, 1001, 2}, {7, 0, 1001, 1}, {0, 1, 1076, 1}, {1, 1, 1077, 2},
-      {2, 1, 1078, 1}, {3, 1, 1080, 2}, {4, 1, 2000, 1},  // road template 1 is a corner, never the
-                                                          // pass-through code
-      {5, 1, 13, 2},   {6, 1, 1006, 1}, {7, 1, 1077, 1},
+      {0, 0, 1, 1},
+      {1, 0, 1, 1},
+      {2, 0, 2000, 1},
+      {3, 0, 2000, 2},
+      {4, 0, 13, 1},
+      {5, 0, 1001, 1},
+      {6, 0, 1001, 2},
+      {7, 0, 1001, 1},
+      {0, 1, 1076, 1},
+      {1, 1, 1077, 2},
+      {2, 1, 1078, 1},
+      {3, 1, 1080, 2},
+      {4, 1, 2000, 1},  // road template 1 is a corner, never the
+                        // pass-through code
+      {5, 1, 13, 2},
+      {6, 1, 1006, 1},
+      {7, 1, 1077, 1},
   };
   for (const auto& cell : expected) {
     const RoadPiece& tile = Tile(cell.x, cell.y);

@@ -204,7 +204,7 @@ class Map : public engine::Component {
 
   // The fight's parts on the map object, found or set when the fight starts.
   StartPointManager* SPManger = nullptr;  // the entry countdowns (odd spelling kept)
-  UIManager* UIM = nullptr;               // the fight interface; a battle scene without one plays the start map
+  UIManager* UIM = nullptr;  // the fight interface; a battle scene without one plays the start map
   EnemyPool* enemyPool = nullptr;
   Fight* fight = nullptr;
   // The number of pieces, relief, tiles and scenery placed by the last construction.

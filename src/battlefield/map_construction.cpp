@@ -3,9 +3,9 @@
 #include "battlefield/map_object.h"
 #include "battlefield/path_logic.h"
 #include "battlefield/photographer.h"
+#include "battlefield/start_point_manager.h"
 #include "battlefield/teleport.h"
 #include "battlefield/text_fields.h"
-#include "battlefield/start_point_manager.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "enemies/baza.h"
@@ -253,7 +253,8 @@ void Map::UnderBridge(RoadPiece& tile, int x, int y) {
 }
 
 void Map::bazaBuildConfirm(int xx, int yy) {
-  engine::Object* made = Place(originalBaza, nullptr, iMapToStage(static_cast<float>(xx), static_cast<float>(yy), ST));
+  engine::Object* made =
+      Place(originalBaza, nullptr, iMapToStage(static_cast<float>(xx), static_cast<float>(yy), ST));
   auto* base = made ? made->GetComponent<Baza>() : nullptr;
   if (!base) return;
   base->SetUpdates();

@@ -63,7 +63,8 @@ void MapObject::setObject(std::string_view objName) {
     } else if (objName == "baza") {
       if (engine::Object* copy = engine::Templates::Instantiate(baza.path)) {
         const auto* base = copy->GetComponent<Baza>();
-        if (const auto* shown = base && base->mainBaza ? base->mainBaza->GetComponent<engine::SpriteRenderer>() : nullptr)
+        if (const auto* shown =
+                base && base->mainBaza ? base->mainBaza->GetComponent<engine::SpriteRenderer>() : nullptr)
           renderer->sprite = shown->sprite;
         engine::Object::Destroy(copy);
       }

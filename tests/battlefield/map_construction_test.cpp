@@ -7,6 +7,7 @@
 #include "battlefield/me_piece.h"
 #include "battlefield/relief_object.h"
 #include "battlefield/teleport.h"
+#include "enemies/baza.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/layers.h"
 

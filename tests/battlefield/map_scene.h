@@ -8,11 +8,13 @@
 #include "battlefield/map_loader.h"
 #include "core/fight_mode.h"
 #include "core/global_vars.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
 
-// The fight scene with its map, built headless from level texts.
+// The fight scene's map with its photographer and camera, without the fight's other parts, built
+// headless from level texts.
 class MapSceneTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -20,9 +22,15 @@ class MapSceneTest : public testing::Test {
     engine::Screen::SetSize({1280, 720});
     GlobalVars::isFight = false;
     GlobalVars::FightMode = FightMode::Normal;
-    ASSERT_TRUE(engine::Templates::BuildScene("1")) << engine::Templates::LastError();
-    map = engine::World::FindComponent<Map>();
-    ASSERT_NE(map, nullptr);
+    engine::Object* camera = engine::Object::Create("MainCamera");
+    camera->SetTag("MainCamera");
+    camera->transform().SetPosition({0, 0, -50});
+    camera->AddComponent<engine::Camera>();
+    ASSERT_NE(engine::Templates::Instantiate("map/photographer"), nullptr) << engine::Templates::LastError();
+    engine::Object* root = engine::Templates::Instantiate("map/map");
+    ASSERT_NE(root, nullptr) << engine::Templates::LastError();
+    map = root->GetComponent<Map>();
+    map->camera1 = camera->GetComponent<engine::Camera>();
   }
   void TearDown() override { engine::World::Reset(); }
 

@@ -10,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/services/app.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ int RunGame(int argc, char** argv) {
     return 1;
   }
   Settings().sound = !noSound;
+  if (!Settings().server.empty()) engine::App::SetServerAddress(Settings().server);
 
   std::string error;
   if (!engine::AppLoop::Open(window, error)) {

@@ -222,6 +222,15 @@ bool Sprites::IsAtlasLoaded(std::string_view atlas) {
          (found->second->decoded || (!gpu::Ready() && found->second->texture));
 }
 
+void Sprites::UnloadAtlas(std::string_view atlas) {
+  Catalogue& catalogue = TheCatalogue();
+  const auto found = catalogue.atlases.find(atlas);
+  if (found == catalogue.atlases.end() || !found->second->decoded) return;
+  found->second->texture = Texture();
+  found->second->decoded = false;
+  log::Debug("atlas {} unloaded", found->second->name);
+}
+
 std::vector<std::string> Sprites::Atlases() {
   std::vector<std::string> names;
   for (const auto& [name, atlas] : TheCatalogue().atlases) names.push_back(name);

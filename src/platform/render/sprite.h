@@ -80,6 +80,8 @@ class Sprites {
   // runs nothing is decoded and this succeeds for any listed atlas.
   static bool LoadAtlas(std::string_view atlas);
   static bool IsAtlasLoaded(std::string_view atlas);
+  // Frees an atlas's picture; its sprites stay valid and load it again when next drawn.
+  static void UnloadAtlas(std::string_view atlas);
   static std::vector<std::string> Atlases();
   // The atlases that the sprite names found in an XML text (and the templates it copies) use.
   static std::vector<std::string> AtlasesUsedBy(std::string_view xml);

@@ -63,3 +63,57 @@ TEST(AtlasScene, TheGamesAtlasesDrawThroughAScene) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/base/paths.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Building a scene frees the atlases that neither it nor the kept objects name; a freed atlas
+// comes back when one of its sprites is drawn.
+TEST(AtlasScene, ScenesFreeTheAtlasesNoLongerNamed) {
+  const fs::path source = engine::Paths::Data();
+  const fs::path folder =
+      fs::temp_directory_path() / ("iron-detour-atlas-scenes-" + std::to_string(::getpid()));
+  fs::create_directories(folder / "scenes");
+  fs::create_directory_symlink(source / "sprites", folder / "sprites");
+  fs::copy_file(source / "project.xml", folder / "project.xml");
+  std::ofstream(folder / "scenes" / "one.xml")
+      << R"(<scene><object name="Base"><SpriteRenderer sprite="base/main_01"/></object></scene>)";
+  std::ofstream(folder / "scenes" / "two.xml")
+      << R"(<scene><object name="Plate"><SpriteRenderer sprite="road/plate_01"/></object></scene>)";
+  engine::Paths::SetData(folder);
+  engine::Sprites::Reset();
+  engine::World::Reset();
+  std::string error;
+  engine::AppOptions options;
+  options.size = {64, 64};
+  ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+
+  ASSERT_TRUE(engine::SceneManager::LoadNow("one"));
+  EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("base"));
+  engine::Object* kept = engine::Object::Create("Kept");
+  kept->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteRef::Named("ui/logo");
+  engine::World::KeepAcrossScenes(kept);
+  ASSERT_TRUE(engine::Sprites::LoadAtlas("ui_title"));
+  ASSERT_TRUE(engine::Sprites::LoadAtlas("markers"));
+
+  ASSERT_TRUE(engine::SceneManager::LoadNow("two"));
+  EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("road_plate"));
+  EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("ui_title"));
+  EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("base"));
+  EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("markers"));
+  EXPECT_NE(engine::Sprites::Find("base/main_01")->texture().glName(), 0u);
+  EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("base"));
+
+  engine::World::Reset();
+  engine::AppLoop::Close();
+  fs::remove_all(folder);
+}
+
+}  // namespace

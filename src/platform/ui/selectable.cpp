@@ -70,7 +70,8 @@ void Selectable::ShowState(bool instantly) {
   Graphic* target = graphic();
   if (transition == Transition::SpriteSwap) {
     if (auto* image = dynamic_cast<Image*>(target)) {
-      if (!normalSpriteKept_) {
+      // A sprite that is not the one last shown was set by the game: it is the new normal face.
+      if (!normalSpriteKept_ || !(image->sprite == shownSprite_)) {
         normalSprite_ = image->sprite;
         normalSpriteKept_ = true;
       }
@@ -82,6 +83,7 @@ void Selectable::ShowState(bool instantly) {
         case SelectionState::Disabled: swapped = &disabledSprite; break;
       }
       image->sprite = swapped && *swapped ? *swapped : normalSprite_;
+      shownSprite_ = image->sprite;
     }
   }
   if (now != shown_) {

@@ -73,6 +73,7 @@ class Selectable : public Component,
   SelectionState shown_ = SelectionState::Normal;
   // The image's own sprite, shown in the normal state of a sprite swap.
   SpriteRef normalSprite_;
+  SpriteRef shownSprite_;
   bool normalSpriteKept_ = false;
   glm::vec4 tintFrom_{1.0f};
   float fadeTime_ = 0;

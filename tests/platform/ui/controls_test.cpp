@@ -3,6 +3,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -211,6 +212,36 @@ TEST_F(UiTest, TogglesSlidersAndFieldsKeepTheirRules) {
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended, (std::vector<std::string>{"-45"}));
   EXPECT_EQ(root->Find("Name/Text")->GetComponent<engine::Text>()->text(), "-45");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiTest, SpriteSwapsShowEachStateAndKeepAFaceTheGameSets) {
+  Object* root = Build(R"(<object name="Canvas"><Canvas/>
+    <object name="Buy"><RectTransform anchorMin="0 0" anchorMax="0 0" pivot="0 0" sizeDelta="300 96"/>
+      <Image sprite="ui/button_amber_normal" type="sliced"/>
+      <Button transition="spriteSwap" highlightedSprite="ui/button_amber_hover" pressedSprite="ui/button_amber_pressed"
+              disabledSprite="ui/button_amber_disabled"/></object>
+  </object>)");
+  ASSERT_NE(root, nullptr);
+  auto* image = root->Find("Buy")->GetComponent<engine::Image>();
+  auto* button = root->Find("Buy")->GetComponent<engine::Button>();
+  auto face = [&] { return image->sprite->name; };
+  EventSystem::Hover({100, 50});
+  EXPECT_EQ(face(), "ui/button_amber_hover");
+  EventSystem::PointerDown(0, {100, 50});
+  EXPECT_EQ(face(), "ui/button_amber_pressed");
+  EXPECT_EQ(image->stateTint, glm::vec4(1.0f)) << "a sprite swap does not tint";
+  EventSystem::PointerUp(0, {100, 50});
+  EventSystem::Hover({900, 500});
+  EXPECT_EQ(face(), "ui/button_amber_normal");
+  image->sprite = engine::SpriteRef::Named("ui/button_green_normal");
+  button->SetInteractable(false);
+  EXPECT_EQ(face(), "ui/button_amber_disabled");
+  button->SetInteractable(true);
+  EXPECT_EQ(face(), "ui/button_green_normal");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/tap_collider.h"
@@ -96,6 +97,32 @@ TEST_F(UiTest, ButtonsShowTheirStates) {
   button->Press();
   Tap({1840, 1000});
   EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiTest, WorldObjectsAndWorldCanvasesAreFoundThroughTheMainCamera) {
+  engine::EventSystem::SetWorldPicker(nullptr);
+  engine::Object* root = Build(R"(<object name="Scene">
+    <object name="Camera" tag="MainCamera" position="0 0 -50"><Camera orthographicSize="5"/></object>
+    <object name="Tower" position="2 1 0"><BoxTapCollider size="1 1"/><PointerLog/></object>
+    <object name="Label" position="-3 0 0" scale="0.01 0.01 1"><Canvas mode="world"/><RectTransform sizeDelta="200 100"/>
+      <HitArea/><PointerLog/></object>
+  </object>)");
+  ASSERT_NE(root, nullptr);
+  const auto* camera = root->Find("Camera")->GetComponent<engine::Camera>();
+  const glm::vec2 tower(camera->WorldToScreenPoint({2.2f, 0.8f, 0}));
+  EXPECT_EQ(EventSystem::ObjectAt(tower), root->Find("Tower"));
+  const glm::vec2 label(camera->WorldToScreenPoint({-3.9f, 0.4f, 0}));
+  EXPECT_EQ(EventSystem::ObjectAt(label), root->Find("Label"))
+      << "a world canvas 2 x 1 units about its centre";
+  EXPECT_EQ(EventSystem::ObjectAt(glm::vec2(camera->WorldToScreenPoint({-4.1f, 0, 0}))), nullptr);
+  Tap(tower);
+  EXPECT_EQ(PointerLog::Log(), (Log{"Tower:down", "Tower:up", "Tower:click"}));
+  EXPECT_NEAR(root->Find("Label")->GetComponent<engine::Canvas>()->scaleFactor(), 1080.0f / 10 * 0.01f,
+              1e-4f);
 }
 
 }  // namespace

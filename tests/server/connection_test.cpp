@@ -95,6 +95,14 @@ class GameAgainstServer : public testing::Test {
   std::optional<FakeServer> fakeServer;
 };
 
+// The flow ended in the message, with the spinner shown once and hidden again.
+void ExpectFailureShown(const RecordingView& view) {
+  EXPECT_EQ(view.failures, 1);
+  EXPECT_EQ(view.choices, 0);
+  EXPECT_EQ(view.spinnerShown, 1);
+  EXPECT_EQ(view.spinnerHidden, 1);
+}
+
 // The server's answer to "get_id", and to "load" with the given scrambled text.
 FakeServer::Handler Answering(std::function<void(httplib::Response&)> load) {
   return [load](const form::Fields& fields, httplib::Response& reply) {
@@ -223,10 +231,7 @@ TEST_F(GameAgainstServer, AFailedLoadShowsTheMessageAndLosesNothingOnEitherSide)
     {
       AccountConnection connection(view);
       Connect(connection, view);
-      EXPECT_EQ(view.failures, 1);
-      EXPECT_EQ(view.choices, 0);
-      EXPECT_EQ(view.spinnerShown, 1);
-      EXPECT_EQ(view.spinnerHidden, 1);
+      ExpectFailureShown(view);
       EXPECT_EQ(GlobalVars::UserID, one.connectedBefore ? kEarlierUid : "111");
       EXPECT_EQ(AccountConnection::HasPlayerConnectID(), one.connectedBefore);
       if (one.connectedBefore) {
@@ -260,9 +265,7 @@ TEST_F(GameAgainstServer, EveryEarlierFailureHidesTheSpinnerAndShowsTheMessage) 
     RecordingView view;
     AccountConnection connection(view);
     Connect(connection, view);
-    EXPECT_EQ(view.failures, 1);
-    EXPECT_EQ(view.spinnerShown, 1);
-    EXPECT_EQ(view.spinnerHidden, 1);
+    ExpectFailureShown(view);
     EXPECT_EQ(GlobalVars::UserID, "111");
     EXPECT_FALSE(AccountConnection::HasPlayerConnectID());
     services.signsIn = true;

@@ -1,9 +1,6 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spdlog/spdlog.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +12,7 @@
 
 #include "save_server.h"
 #include "server_fixture.h"
+#include "support/loopback_port.h"
 
 namespace {
 
@@ -24,16 +22,6 @@ using server_test::Post;
 constexpr int kClients = 32;
 // Acknowledged saves to wait for before the kill, so that it lands among saves in flight.
 constexpr int kSavesBeforeKill = kClients * 6;
-
-int FreePort() {
-  const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
-  socklen_t size = sizeof address;
-  bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-  close(probe);
-  return ntohs(address.sin_port);
-}
 
 // The server in a process of its own, as it runs in production, so that it can be killed.
 pid_t StartServerProcess(const std::filesystem::path& db, int port) {
@@ -65,7 +53,7 @@ int SaveNumber(const std::string& text) {
 TEST(SaveServerCrash, EveryAcknowledgedSaveOutlivesAKillAmongThirtyTwoSavingClients) {
   server_test::TempFolder folder;
   const auto db = folder.path / "saves.db";
-  int port = FreePort();
+  int port = FreeLoopbackPort();
   pid_t server = StartServerProcess(db, port);
   ASSERT_GT(server, 0);
   ASSERT_TRUE(WaitUntilServing(port));
@@ -103,7 +91,7 @@ TEST(SaveServerCrash, EveryAcknowledgedSaveOutlivesAKillAmongThirtyTwoSavingClie
   waitpid(server, nullptr, 0);
   ASSERT_GE(total, kSavesBeforeKill);
 
-  port = FreePort();
+  port = FreeLoopbackPort();
   server = StartServerProcess(db, port);
   ASSERT_TRUE(WaitUntilServing(port));
   for (int c = 0; c < kClients; ++c) {

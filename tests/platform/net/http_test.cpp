@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/base/main_thread.h"
+#include "support/loopback_port.h"
 
 extern char** environ;
 
@@ -34,17 +35,6 @@ bool WaitFor(const HttpRequest& request, std::chrono::milliseconds limit = 5000m
     std::this_thread::sleep_for(2ms);
   }
   return request.IsDone();
-}
-
-// A loopback port that nothing listens on (a moment ago the system handed it out as free).
-int FreePort() {
-  const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
-  socklen_t size = sizeof address;
-  bind(probe, reinterpret_cast<sockaddr*>(&address), size);
-  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-  close(probe);
-  return ntohs(address.sin_port);
 }
 
 class HttpTest : public testing::Test {
@@ -125,7 +115,7 @@ TEST_F(HttpTest, FailuresEndInTheirOwnStates) {
   ASSERT_TRUE(WaitFor(*slow));
   EXPECT_EQ(slow->GetState(), State::TimedOut);
 
-  auto refused = Http::Get("http://127.0.0.1:" + std::to_string(FreePort()) + "/", nullptr);
+  auto refused = Http::Get("http://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/", nullptr);
   ASSERT_TRUE(WaitFor(*refused));
   EXPECT_EQ(refused->GetState(), State::Error);
   EXPECT_FALSE(refused->ErrorText().empty());
@@ -170,7 +160,7 @@ TEST(HttpCertificates, AServerWithAnUntrustedCertificateIsRefused) {
                            key + " -out " + cert + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(made.c_str()), 0);
 
-  const int port = FreePort();
+  const int port = FreeLoopbackPort();
   const std::string portText = std::to_string(port);
   const char* argv[] = {"openssl",    "s_server", "-quiet",    "-accept", portText.c_str(), "-cert",
                         cert.c_str(), "-key",     key.c_str(), "-www",    nullptr};

@@ -8,6 +8,9 @@ flyers the centre of the craft (the game raises it and draws its shadow).
 
 import math
 
+import bpy
+from mathutils import Vector
+
 from blend import Atlas, render_still, render_turns, stage
 from shapes import ball, box, cyl, group, remove, tube, wheel
 
@@ -52,14 +55,36 @@ def render_parts(atlas, kind, parts, frame=(128, 128)):
         remove(root)
 
 
-def unit(kind, road=None, air=None, parts=(), frame=None, extra=None):
-    """The usual `render()` of a kind: its frames, its debris, anything extra."""
+def render_portrait(atlas, kind, make, flying=False, turn=road_angle(5)):
+    """`enemy/<kind>/portrait`: the model filling a 256 x 224 frame, three-quarter view, for
+    the encyclopedia and the wave panel."""
+    stage(256, 224, origin=(0.5, 0.5 if flying else 0.22), shadow=not flying)
+    root = make()
+    root.rotation_euler.z = turn
+    bpy.context.view_layer.update()
+    extent = 0.01
+    for obj in root.children_recursive:
+        if obj.type == "MESH":
+            for corner in obj.bound_box:
+                p = obj.matrix_world @ Vector(corner)
+                extent = max(extent, abs(p.x), abs(p.y), p.z * 1.4)
+    root.scale = (0.5 / extent,) * 3
+    render_still(atlas, f"enemy/{kind}/portrait")
+    remove(root)
+
+
+def unit(kind, road=None, air=None, parts=(), frame=None, extra=None, flyer=False):
+    """The usual `render()` of a kind: its frames, its portrait, its debris, anything extra.
+    A road flyer (`flyer`) gets no shadow."""
     def render():
         atlas = Atlas(f"enemy_{kind}")
+        size = {"frame": frame} if frame else {}
         if road:
-            render_road(atlas, kind, road, **({"frame": frame} if frame else {}))
+            render_road(atlas, kind, road, shadow=not flyer, **size)
+            render_portrait(atlas, kind, road, flyer)
         if air:
-            render_air(atlas, kind, air, **({"frame": frame} if frame else {}))
+            render_air(atlas, kind, air, **size)
+            render_portrait(atlas, kind, air, True, turn=math.radians(225 + 15 * 9))
         if parts:
             render_parts(atlas, kind, parts)
         if extra:

@@ -7,6 +7,7 @@ import math
 
 from blend import Atlas, render_still, stage
 from shapes import ball, box, cyl, group, mat, remove
+from _enemy import render_portrait
 
 
 def saucer():
@@ -44,6 +45,11 @@ def jet():
     return root
 
 
+def whole():
+    root = saucer()
+    head().parent = root
+    return root
+
 def render():
     atlas = Atlas("enemy_barracuda")
     stage(160, 160, origin=(0.5, 0.4), shadow=False)
@@ -51,4 +57,5 @@ def render():
         root = make()
         render_still(atlas, f"enemy/barracuda/{name}")
         remove(root)
+    render_portrait(atlas, "barracuda", whole, True)
     atlas.save()

@@ -22,5 +22,5 @@ def model():
     return root
 
 
-render = unit("dirigible", road=model, frame=(224, 192),
+render = unit("dirigible", flyer=True, road=model, frame=(224, 192),
               parts=[("fin", debris_plate("rust_dark", (0.1, 0.08, 0.01)))])

@@ -8,6 +8,7 @@ import math
 
 from blend import Atlas, render_still, stage
 from shapes import ball, box, cyl, group, mat, prism, remove, tube
+from _enemy import render_portrait
 
 LAUNCHER = (-1.05, -0.91, 0.3)
 
@@ -69,4 +70,5 @@ def render():
         root = wake(k / 4)
         render_still(atlas, f"enemy/doomsday/wake_{k + 1:02d}")
         remove(root)
+    render_portrait(atlas, "doomsday", lambda: ship(0), True, turn=math.radians(-30))
     atlas.save()

@@ -9,7 +9,7 @@ import math
 
 from blend import Atlas, render_still, stage
 from shapes import ball, box, cyl, group, remove, tube
-from _enemy import debris_plate, render_road, road_angle
+from _enemy import debris_plate, render_portrait, render_road, road_angle
 
 HIP = 0.2
 STEPS = 8
@@ -50,6 +50,11 @@ def legs(phase):
     return root
 
 
+def whole():
+    root = hull()
+    legs(0.0).parent = root
+    return root
+
 def render():
     atlas = Atlas("enemy_droid")
     render_road(atlas, "droid", hull, frame=(176, 192), origin=(0.5, 0.3))
@@ -64,5 +69,6 @@ def render():
     piece = debris_plate("charcoal", (0.1, 0.08, 0.02))()
     render_still(atlas, "enemy/droid/part_plate")
     remove(piece)
+    render_portrait(atlas, "droid", whole)
     atlas.save()
 

@@ -8,6 +8,7 @@ from _enemy import debris_plate, unit
 
 def model():
     root = group("drone")
+    root.scale = (1.5,) * 3
     box((0.08, 0.08, 0.03), (0, 0, 0.1), "charcoal", parent=root, bevel=0.012)
     ball(0.02, (0.04, 0, 0.08), "glass", parent=root)
     blur = mat("drone_blur", ((0.1, 0.1, 0.1), (0.12, 0.12, 0.12)), alpha=0.3)
@@ -22,5 +23,5 @@ def model():
     return root
 
 
-render = unit("drone", road=lambda: model(), frame=(128, 112),
+render = unit("drone", flyer=True, road=model, frame=(128, 112),
               parts=[("arm", debris_plate("rust", (0.08, 0.015, 0.012)))])

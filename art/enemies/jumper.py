@@ -22,5 +22,5 @@ def model():
     return root
 
 
-render = unit("jumper", road=model, frame=(176, 160),
+render = unit("jumper", flyer=True, road=model, frame=(176, 160),
               parts=[("wing", debris_plate("rust", (0.1, 0.07, 0.01)))])

@@ -5,7 +5,7 @@ wreck shown while it recovers (pivot on the ground point)."""
 
 from blend import Atlas, render_still, stage
 from shapes import ball, box, group, mat, prism, remove
-from _enemy import debris_plate, render_road, wheels
+from _enemy import debris_plate, render_portrait, render_road, wheels
 
 
 def model(reborn=False):
@@ -52,4 +52,5 @@ def render():
     piece = debris_plate("orange", (0.1, 0.06, 0.01))()
     render_still(atlas, "enemy/phoenix/part_wing")
     remove(piece)
+    render_portrait(atlas, "phoenix", model)
     atlas.save()

@@ -8,7 +8,7 @@ import math
 
 from blend import Atlas, render_still, stage
 from shapes import ball, box, cyl, group, prism, remove, tube
-from _enemy import render_road
+from _enemy import render_portrait, render_road
 from _rotor import rotor
 
 ROTOR_SPAN = 0.5
@@ -39,6 +39,13 @@ def model():
     return root
 
 
+def whole():
+    root = model()
+    for side in (-1, 1):
+        r = rotor(0.26, 3, 0.3, parent=root)
+        r.location = (ROTOR_FORWARD, side * ROTOR_SPAN, ROTOR_UP)
+    return root
+
 def render():
     atlas = Atlas("enemy_rotorcraft")
     render_road(atlas, "rotorcraft", model, frame=(288, 256), origin=(0.5, 0.3), shadow=False)
@@ -47,4 +54,5 @@ def render():
         r = rotor(0.26, 3, k * math.pi / 6)
         render_still(atlas, f"enemy/rotorcraft/rotor_{k + 1:02d}")
         remove(r)
+    render_portrait(atlas, "rotorcraft", whole, True)
     atlas.save()

@@ -6,7 +6,7 @@ import math
 
 from blend import Atlas, render_still, stage
 from shapes import ball, box, cyl, group, prism, remove, tube
-from _enemy import render_road
+from _enemy import render_portrait, render_road
 from _rotor import rotor
 
 ROTOR_UP = 0.26
@@ -30,6 +30,12 @@ def model():
     return root
 
 
+def whole():
+    root = model()
+    r = rotor(0.34, 4, 0.3, parent=root)
+    r.location = (0, 0, ROTOR_UP)
+    return root
+
 def render():
     atlas = Atlas("enemy_sapsan")
     render_road(atlas, "sapsan", model, frame=(224, 192), origin=(0.5, 0.3), shadow=False)
@@ -38,4 +44,5 @@ def render():
         r = rotor(0.34, 4, k * math.pi / 8)
         render_still(atlas, f"enemy/sapsan/rotor_{k + 1:02d}")
         remove(r)
+    render_portrait(atlas, "sapsan", whole, True)
     atlas.save()

@@ -4,14 +4,14 @@ Animations, each 6 frames, named after the game's animator states: `enemy/solder
 and `enemy/solder2/run<AAA>_<FF>`, `enemy/solder2/crawl<AAA>_<FF>` for the 8 directions (AAA =
 000, 045 ... 315 for road frames 01 to 08), and `die<AAA>_<FF>` for AAA = 000, 090, 180, 270
 (falling while facing road frames 01, 03, 05, 07). `skydiver_<FF>` is a paratrooper swinging
-under his canopy (4 frames, no shadow). Pivot: between the feet.
+under his canopy (4 frames of one swing, to play forth and back; no shadow). Pivot: between the feet.
 """
 
 import math
 
 from blend import Atlas, render_still, stage
 from shapes import ball, box, cyl, group, remove, tube
-from _enemy import road_angle
+from _enemy import render_portrait, road_angle
 
 STEPS = 6
 HIP = 0.075
@@ -93,9 +93,11 @@ def render():
                 remove(root)
     stage(128, 160, origin=(0.5, 0.2), shadow=False)
     for k in range(4):
-        root = group("skydiver", rot=(12 * math.sin(k * math.pi / 2), 0, 30))
+        root = group("skydiver", rot=((-10, -3.5, 3.5, 10)[k], 0, 30))
         soldier(2, "run", 0.25).parent = root
         canopy().parent = root
         render_still(atlas, f"enemy/solder2/skydiver_{k + 1:02d}")
         remove(root)
+    render_portrait(atlas, "solder", lambda: soldier(1, "run", 0.25))
+    render_portrait(atlas, "solder2", lambda: soldier(2, "run", 0.25))
     atlas.save()

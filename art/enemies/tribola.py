@@ -5,7 +5,7 @@ import math
 
 from blend import Atlas, render_still, stage
 from shapes import ball, box, cyl, group, prism, remove, tube
-from _enemy import render_road
+from _enemy import render_portrait, render_road
 from _rotor import rotor
 
 ROTOR_UP = 0.3
@@ -29,6 +29,12 @@ def model():
     return root
 
 
+def whole():
+    root = model()
+    r = rotor(0.4, 3, 0.3, parent=root)
+    r.location = (0, 0, ROTOR_UP)
+    return root
+
 def render():
     atlas = Atlas("enemy_tribola")
     render_road(atlas, "tribola", model, frame=(224, 192), origin=(0.5, 0.3), shadow=False)
@@ -37,4 +43,5 @@ def render():
         r = rotor(0.4, 3, k * math.pi / 6)
         render_still(atlas, f"enemy/tribola/rotor_{k + 1:02d}")
         remove(r)
+    render_portrait(atlas, "tribola", whole, True)
     atlas.save()

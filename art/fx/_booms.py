@@ -85,7 +85,7 @@ def explosion(atlas, name, size, frames, seed, ground=True):
     field = noise((size, size), seed, octaves=5, base=6)
     cx, cy = size / 2, size * (0.72 if ground else 0.5)
     for i in range(frames):
-        t = i / (frames - 1)
+        t = i / frames              # the last frame keeps a wisp; the game hides it after
         img = canvas(size, size)
         grow = 1 - (1 - min(1.0, t * 1.4)) ** 3
         if ground:
@@ -105,7 +105,7 @@ def explosion(atlas, name, size, frames, seed, ground=True):
 def smoke_puff(atlas, name, size, frames, seed, colour=SMOKE):
     field = noise((size, size), seed, octaves=4, base=5)
     for i in range(frames):
-        t = i / (frames - 1)
+        t = i / frames
         img = canvas(size, size)
         r = size * (0.18 + 0.28 * t)
         cx, cy = size / 2, size * (0.6 - 0.15 * t)
@@ -140,7 +140,7 @@ def muzzle(atlas, name, frames, seed):
     field = noise((h, w), seed, octaves=3, base=5)
     ys, xs = np.mgrid[0:h, 0:w].astype(np.float32)
     for i in range(frames):
-        t = i / (frames - 1)
+        t = i / frames
         length = w * (0.95 - 0.35 * t)
         u = (w - xs) / length
         v = (ys - h / 2) / (h / 2)
@@ -163,7 +163,10 @@ def coin(atlas, frames):
         u, v = (xs - s / 2) / (s * 0.42 * sx), (ys - s / 2) / (s * 0.42)
         d = np.sqrt(u * u + v * v)
         inside = np.clip((1 - d) * 12, 0, 1)
-        shade = np.clip(0.55 + 0.45 * (-u * 0.4 - v * 0.6), 0, 1)
+        light = 0.4 * math.sin(a)          # the glint sweeps across as the coin turns
+        shade = np.clip(0.55 + 0.45 * (-u * 0.4 - v * 0.6) + light * (1 - d), 0, 1)
+        if math.cos(a) < 0:
+            shade = shade * 0.85
         rim = np.clip((d - 0.72) * 8, 0, 1)
         rgb = ramp(shade * (1 - 0.35 * rim), [(0, (0.45, 0.26, 0.02)), (0.6, (0.95, 0.7, 0.15)),
                                                (1, (1.0, 0.95, 0.6))])
@@ -200,8 +203,36 @@ def crater(atlas, name, size, seed, kind):
     save(img, atlas, name, (0.5, 0.5))
 
 
+def upgrade(atlas, frames=10):
+    """A tower's upgrade: a ring of light on the plate rising into sparkles."""
+    w, h = 256, 256
+    ys, xs = np.mgrid[0:h, 0:w].astype(np.float32)
+    rng = np.random.default_rng(77)
+    stars = [(rng.uniform(-1, 1), rng.uniform(0.0, 1.0), rng.uniform(0.6, 1.0)) for _ in range(18)]
+    for i in range(frames):
+        t = i / frames
+        img = canvas(w, h)
+        cy = h * 0.75
+        d, _ = grid(w, h, w / 2, cy, sy=2.0)
+        r = w * (0.2 + 0.25 * t)
+        ring = np.clip(1 - np.abs(d - r) / 5, 0, 1) * (1 - t)
+        over(img, np.broadcast_to(np.array((1.0, 0.85, 0.35), np.float32), (h, w, 3)), ring)
+        beam = np.clip(1 - np.abs(xs - w / 2) / (w * 0.22), 0, 1) * (ys < cy) * np.clip(
+            (ys - cy + h * 0.7 * t) / (h * 0.3), 0, 1) * (1 - t) * 0.35
+        over(img, np.broadcast_to(np.array((1.0, 0.95, 0.7), np.float32), (h, w, 3)), beam)
+        for sx, sy, sp in stars:
+            px = w / 2 + sx * w * 0.25
+            py = cy - (sy * 0.3 + t * sp) * h * 0.6
+            dd = np.abs(xs - px) + np.abs(ys - py)
+            over(img, np.broadcast_to(np.array((1.0, 0.95, 0.6), np.float32), (h, w, 3)),
+                 np.clip(1 - dd / 5, 0, 1) * (1 - t) ** 0.5)
+        save(img, atlas, f"fx/upgrade_{i + 1:02d}", (0.5, 0.25))
+
+
 def render():
     atlas = Atlas("fx_booms")
+    upgrade(atlas)
+    flame(atlas, "fx/rebirth", 128, 160, 8, 57)
     explosion(atlas, "fx/boom_ground_a", 256, 12, 11)
     explosion(atlas, "fx/boom_ground_b", 224, 12, 23)
     explosion(atlas, "fx/boom_air", 224, 10, 31, ground=False)

@@ -182,6 +182,7 @@ def screen_offset(point):
     in the game), +x right and +y up on screen."""
     scene = bpy.context.scene
     cam = scene.camera
+    bpy.context.view_layer.update()
     p = world_to_camera_view(scene, cam, Vector(point))
     o = world_to_camera_view(scene, cam, Vector((0, 0, 0)))
     w, h = scene.render.resolution_x, scene.render.resolution_y

@@ -4,7 +4,7 @@
 
 Each `*.py` in the family folder not starting with `_` is one model with a `render()` that
 fills and saves its atlas. Files starting with `_` are shared by the family's models. A model
-is rendered again when its file, the family's shared files or the kit change.
+is rendered again when its file, the family's shared files or the kit modules they use change.
 """
 
 import hashlib
@@ -17,11 +17,13 @@ KIT = Path(__file__).resolve().parent
 sys.path.insert(0, str(KIT))
 
 from cache import CACHE  # noqa: E402
+from deps import kit_modules  # noqa: E402
 
 
 def model_hash(family, model):
+    shared = sorted(family.glob("_*.py"))
     digest = hashlib.sha256()
-    files = sorted(KIT.glob("*.py")) + sorted(family.glob("_*.py")) + [model]
+    files = kit_modules(shared + [model]) + shared + [model]
     for path in files:
         digest.update(path.name.encode() + b"\0" + path.read_bytes())
     return digest.hexdigest()

@@ -8,8 +8,6 @@ directions with its pivot on the muzzle's base: the game sets it where the gun i
 import json
 import math
 
-import bpy
-
 from blend import Atlas, render_turns, screen_offset, stage
 from shapes import ball, box, cyl, group, mat, prism, remove, sandbags, tube
 from _tower import render_levels
@@ -111,7 +109,6 @@ def render():
     atlas = Atlas(f"tower_{KIND}")
     render_levels(atlas, KIND, house, frame=(360, 360), origin=(0.45, 0.25), scale=SCALE)
     stage(160, 128, origin=(0.5, 0.5), shadow=False)
-    bpy.context.view_layer.update()          # the camera's matrix, for screen_offset
     gun_at = {f"l{lv}": [round(v * SCALE, 3) for v in screen_offset((*GUN_XY, z))]
               for lv, z in GUN_Z.items()}
     (atlas.dir / "gun_at.json").write_text(json.dumps(gun_at, indent=1))

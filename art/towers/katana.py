@@ -10,7 +10,15 @@ All share their tower's pivot.
 
 from blend import Atlas, render_still, stage
 from shapes import ball, box, cyl, group, remove, tube, wheel
-from _tower import footing
+from _tower import footing, scaled
+
+SCALE = 1.2
+
+
+def grown(root):
+    """The battery at its size on the plate, parts placed about the tower's origin."""
+    root.location *= SCALE
+    return scaled(root, SCALE)
 
 HEAD_AT = (0.0, 0.0, 0.16)
 TUBES = [(r, c) for r in range(3) for c in range(4)]
@@ -113,13 +121,13 @@ def stand(raise_by, with_rocket=False):
 
 def render():
     atlas = Atlas("tower_katana")
-    stage(320, 320, origin=(0.45, 0.3))
-    root = katana_base()
+    stage(380, 380, origin=(0.45, 0.3))
+    root = grown(katana_base())
     render_still(atlas, "tower/katana/l1_base")
     remove(root)
     for k in range(5):
         for name, make in (("head", head), ("cover", cover)):
-            part = make(k / 4)
+            part = grown(make(k / 4))
             render_still(atlas, f"tower/katana/{name}_{k + 1:02d}")
             remove(part)
     stage(560, 560, origin=(0.5, 0.25))

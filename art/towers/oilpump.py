@@ -6,7 +6,7 @@ import math
 
 from blend import Atlas, render_still, stage
 from shapes import ball, box, cyl, group, prism, remove, tube
-from _tower import footing
+from _tower import footing, scaled
 
 FRAMES = 12
 
@@ -77,11 +77,11 @@ def big(phase):
 
 def render():
     atlas = Atlas("tower_oilpump")
-    for kind, make, frame in (("oilpump", small, (300, 280)), ("oilpump_big", big,
-                                                               (480, 400))):
+    for kind, make, frame, size in (("oilpump", small, (340, 320), 1.25),
+                                    ("oilpump_big", big, (480, 400), 1.0)):
         stage(*frame, origin=(0.45, 0.3))
         for k in range(FRAMES):
-            root = make(2 * math.pi * k / FRAMES)
+            root = scaled(make(2 * math.pi * k / FRAMES), size)
             render_still(atlas, f"tower/{kind}/pump_{k + 1:02d}")
             remove(root)
     atlas.save()

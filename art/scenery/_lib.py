@@ -38,23 +38,34 @@ def restage(frame, origin, shadow=True):
 
 
 def render_family(atlas, prefix, count, builder, frame=(192, 192), origin=(0.5, 0.3), only=None, size=0.0,
-                  turn=0.0):
+                  turn=0.0, grow=1.0):
     """Stage once, then build and render `prefix`1 .. `prefix`count, each by `builder(n, rng, root)`.
 
     `size` and `turn` give every name its own scale (1 +- size) and heading (+- turn degrees), for
-    families whose builders repeat a few kinds."""
-    restage(frame, origin)
+    families whose builders repeat a few kinds. `grow` scales the whole family (and its frame)
+    against the road grid, so builders keep simple numbers."""
+    restage(family_frame(frame, grow), origin)
     for n in range(1, count + 1):
         if only and n not in only:
             continue
         clear_model()
-        jitter = rng_for(f"{prefix}{n}/jitter")
-        root = group(f"{prefix}{n}", rot=(0, 0, jitter.uniform(-turn, turn)) if turn else None)
-        if size:
-            k = 1 + jitter.uniform(-size, size)
-            root.scale = (k, k, k)
+        root = placed_root(prefix, n, size, turn, grow)
         builder(n, rng_for(f"{prefix}{n}"), root)
         render_still(atlas, f"scenery/{prefix}{n}")
+
+
+def family_frame(frame, grow):
+    return (int(frame[0] * grow) // 4 * 4, int(frame[1] * grow) // 4 * 4)
+
+
+def placed_root(prefix, n, size=0.0, turn=0.0, grow=1.0):
+    """The root empty of name `prefix`n with its own heading and scale; overlays of a name use
+    the same call so that they sit exactly on it."""
+    jitter = rng_for(f"{prefix}{n}/jitter")
+    root = group(f"{prefix}{n}", rot=(0, 0, jitter.uniform(-turn, turn)) if turn else None)
+    k = grow * (1 + jitter.uniform(-size, size) if size else 1)
+    root.scale = (k, k, k)
+    return root
 
 
 def crown(at, r, rng, m, parent, lumps=4, squash=0.9):

@@ -144,19 +144,17 @@ def garland(root, lit):
 
 def render():
     atlas = Atlas("scenery_trees")
-    render_family(atlas, "tree", 35, tree, frame=(176, 240), origin=(0.5, 0.18))
-    render_family(atlas, "tree_broken", 27, tree_broken, frame=(160, 176), origin=(0.5, 0.22))
-    render_family(atlas, "tree_palm", 14, tree_palm, frame=(192, 224), origin=(0.5, 0.18))
-    render_family(atlas, "tree_set", 10, tree_set, frame=(224, 224), origin=(0.5, 0.28))
-    render_family(atlas, "tree_small", 21, tree_small, frame=(112, 96), origin=(0.5, 0.3))
-    render_family(atlas, "ice_tree", 9, ice_tree, frame=(160, 256), origin=(0.5, 0.15))
-    from _lib import restage
+    render_family(atlas, "tree", 35, tree, frame=(176, 240), origin=(0.5, 0.18), grow=1.55)
+    render_family(atlas, "tree_broken", 27, tree_broken, frame=(160, 176), origin=(0.5, 0.22), grow=1.55)
+    render_family(atlas, "tree_palm", 14, tree_palm, frame=(192, 224), origin=(0.5, 0.18), grow=1.55)
+    render_family(atlas, "tree_set", 10, tree_set, frame=(224, 224), origin=(0.5, 0.28), grow=1.55)
+    render_family(atlas, "tree_small", 21, tree_small, frame=(112, 96), origin=(0.5, 0.3), grow=1.55)
+    render_family(atlas, "ice_tree", 9, ice_tree, frame=(160, 256), origin=(0.5, 0.15), grow=1.55)
+    from _lib import family_frame, placed_root, restage
     from blend import clear_model, render_still
-    from shapes import group
-    restage((160, 256), (0.5, 0.15), shadow=False)
+    restage(family_frame((160, 256), 1.55), (0.5, 0.15), shadow=False)
     for f in range(1, 5):
         clear_model()
-        root = group("garland")
-        garland(root, lit=f)
+        garland(placed_root("ice_tree", 9, grow=1.55), lit=f)
         render_still(atlas, f"scenery/ice_tree9_anim_{f:02d}")
     atlas.save()

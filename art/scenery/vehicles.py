@@ -98,7 +98,7 @@ def train(n, rng, root):
 
 def render():
     atlas = Atlas("scenery_vehicles")
-    render_family(atlas, "car", 23, car, frame=(176, 144), origin=(0.5, 0.35))
-    render_family(atlas, "car_pack", 7, car_pack, frame=(256, 192), origin=(0.5, 0.4))
-    render_family(atlas, "train", 16, train, frame=(224, 176), origin=(0.5, 0.4))
+    render_family(atlas, "car", 23, car, frame=(176, 144), origin=(0.5, 0.35), grow=1.35)
+    render_family(atlas, "car_pack", 7, car_pack, frame=(256, 192), origin=(0.5, 0.4), grow=1.35)
+    render_family(atlas, "train", 16, train, frame=(224, 176), origin=(0.5, 0.4), grow=1.35)
     atlas.save()

@@ -116,6 +116,20 @@ def loading_picture(w=1920, h=1080):
             cx = top_x + (x - y) * cell
             cy = top_y + (x + y) * cell / 2 + cell / 2
             put(*sprite("road_plate", "road/plate_01"), cx, cy)
+    if os.path.exists(os.path.join(DATA, "scenery_trees.json")):
+        # Scenery on the half-cell grid, far ones first.
+        half = cell / 2
+        things = [(3, 2, "scenery/building3"), (6, 1, "scenery/tree15"), (9, 3, "scenery/tree4"),
+                  (1, 7, "scenery/tree21"), (2, 14, "scenery/tree2"), (5, 16, "scenery/building7"),
+                  (8, 18, "scenery/tree11"), (14, 4, "scenery/tree18"), (18, 6, "scenery/tree1"),
+                  (20, 19, "scenery/tree9"), (22, 10, "scenery/car5"), (4, 20, "scenery/tree_small4"),
+                  (12, 21, "scenery/tree_set3"), (17, 20, "scenery/building11"), (23, 15, "scenery/tree_small9")]
+        things.sort(key=lambda t: t[0] + t[1])
+        for hx, hy, name in things:
+            atlas = {"tree": "scenery_trees", "buil": "scenery_buildings", "car5": "scenery_vehicles"}[name[8:12]]
+            cx = top_x + (hx - hy) * half
+            cy = top_y + (hx + hy) * half / 2 + half / 2
+            put(*sprite(atlas, name), cx, cy)
     if os.path.exists(os.path.join(DATA, "base.json")):
         base, be = sprite("base", "base/main_01")
         cx = top_x + (10 - road_y + 2) * cell

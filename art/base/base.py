@@ -27,10 +27,10 @@ def headquarters():
             parent=root, bevel=0.004)
     box((0.46, 0.4, 0.3), (-0.04, 0.02, 0.2), "olive", parent=root, bevel=0.025)
     for x, y in ((-0.27, -0.18), (0.19, -0.18), (0.19, 0.22), (-0.27, 0.22)):
-        box((0.06, 0.06, 0.33), (x, y, 0.215), "concrete", parent=root, bevel=0.012)
-    box((0.5, 0.44, 0.025), (-0.04, 0.02, 0.2), "concrete", parent=root, bevel=0.008)
+        box((0.06, 0.06, 0.33), (x, y, 0.215), "olive_dark", parent=root, bevel=0.012)
+    box((0.5, 0.44, 0.025), (-0.04, 0.02, 0.2), "steel", parent=root, bevel=0.008)
     box((0.5, 0.44, 0.03), (-0.04, 0.02, 0.36), "blue", parent=root, bevel=0.008)
-    box((0.5, 0.44, 0.035), (-0.04, 0.02, 0.39), "concrete", parent=root, bevel=0.01)
+    box((0.5, 0.44, 0.035), (-0.04, 0.02, 0.39), "steel", parent=root, bevel=0.01)
     for z in (0.12, 0.28):
         for x in (-0.17, -0.04, 0.09):
             box((0.07, 0.012, 0.06), (x, -0.183, z), "glass", parent=root, bevel=0.004)
@@ -42,7 +42,7 @@ def headquarters():
     box((0.14, 0.07, 0.014), (-0.12, -0.21, 0.19), "blue", parent=root, bevel=0.004)
     # garage annex on the right
     box((0.2, 0.3, 0.17), (0.27, 0.08, 0.135), "olive_dark", parent=root, bevel=0.018)
-    box((0.22, 0.32, 0.02), (0.27, 0.08, 0.23), "concrete", parent=root, bevel=0.006)
+    box((0.22, 0.32, 0.02), (0.27, 0.08, 0.23), "steel", parent=root, bevel=0.006)
     box((0.012, 0.2, 0.12), (0.372, 0.08, 0.11), "steel", parent=root, bevel=0.004)
     for z in (0.07, 0.1, 0.13, 0.16):
         box((0.014, 0.2, 0.006), (0.376, 0.08, z), "steel_dark", parent=root, bevel=0.0)

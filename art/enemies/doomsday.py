@@ -1,7 +1,8 @@
 """Doomsday: the boss ship, a missile cruiser three cells long.
 
 `hull_01` sails to screen-left (the game mirrors it for right), `hull_02` sails up-screen
-(mirrored for the other way); `wake_<FF>` (4 frames) is the foam behind `hull_01`. The launcher
+(mirrored for the other way); `wake_<FF>` and `wake_up_<FF>` (4 frames each) are the water
+running behind `hull_01` and `hull_02`. The launcher
 on `hull_01` stands LAUNCHER from its pivot, where the game fires its rockets from."""
 
 import math
@@ -45,8 +46,8 @@ def ship(heading):
     return root
 
 
-def wake(phase):
-    root = group("wake", rot=(0, 0, 225))
+def wake(phase, heading):
+    root = group("wake", rot=(0, 0, heading))
     foam = mat("foam", ((0.85, 0.9, 0.95), (0.95, 0.97, 1.0)), alpha=0.7)
     for k in range(10):
         t = (k + phase) / 10
@@ -65,10 +66,11 @@ def render():
         root = ship(heading)
         render_still(atlas, f"enemy/doomsday/{name}")
         remove(root)
-    stage(720, 400, origin=(0.5, 0.5), shadow=False)
-    for k in range(4):
-        root = wake(k / 4)
-        render_still(atlas, f"enemy/doomsday/wake_{k + 1:02d}")
-        remove(root)
+    for name, heading in (("wake", 225), ("wake_up", 135)):
+        stage(720, 480, origin=(0.5, 0.5), shadow=False)
+        for k in range(4):
+            root = wake(k / 4, heading)
+            render_still(atlas, f"enemy/doomsday/{name}_{k + 1:02d}")
+            remove(root)
     render_portrait(atlas, "doomsday", lambda: ship(0), True, turn=math.radians(-30))
     atlas.save()

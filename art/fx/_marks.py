@@ -273,8 +273,48 @@ def debris(atlas):
         keep(img, atlas, f"fx/debris_{k + 1:02d}")
 
 
+def ship_cursor(atlas):
+    """The boss ship's course marker: dots of its arrow and the target, each in a warning
+    (amber) and an active (red) look, and the hourglass shown while it is only a warning."""
+    for look, colour in (("warning", (255, 190, 40)), ("active", (240, 50, 30))):
+        img, d = sheet(24, 24)
+        d.ellipse(s([3, 3, 21, 21]), fill=colour + (255,), outline=(30, 10, 5, 255), width=SS)
+        d.ellipse(s([7, 6, 13, 11]), fill=(255, 255, 255, 140))
+        keep(img, atlas, f"enemy/doomsday/point_{look}")
+        img, d = sheet(96, 56)
+        for k, width in ((0, 5), (12, 4), (22, 3)):
+            d.ellipse(s([4 + k, 4 + k / 2, 92 - k, 52 - k / 2]), outline=colour + (255,),
+                      width=width * SS)
+        for x0, y0, x1, y1 in ((48, 0, 48, 18), (48, 38, 48, 56), (0, 28, 26, 28),
+                               (70, 28, 96, 28)):
+            d.line(s([x0, y0, x1, y1]), fill=colour + (255,), width=3 * SS)
+        keep(img, atlas, f"enemy/doomsday/target_{look}")
+    img, d = sheet(32, 44)
+    d.rectangle(s([4, 2, 28, 6]), fill=(200, 160, 90, 255))
+    d.rectangle(s([4, 38, 28, 42]), fill=(200, 160, 90, 255))
+    d.polygon([tuple(s(p)) for p in [(7, 6), (25, 6), (16, 22), (25, 38), (7, 38), (16, 22)]],
+              fill=(220, 235, 255, 200), outline=(60, 70, 90, 255))
+    d.polygon([tuple(s(p)) for p in [(10, 34), (22, 34), (16, 26)]], fill=(240, 190, 60, 255))
+    keep(img, atlas, "enemy/doomsday/hourglass")
+
+
+def range_marks(atlas):
+    """White (the game tints them): the range ellipse, a circle 4 units across at scale 1
+    that the game squashes to 2:1, and the dead-zone circle, 1/4 unit across at scale 1."""
+    for name, size, ppu, ring in (("fx/range", 400, 100, 6), ("fx/range_dead", 100, 400, 5)):
+        img = canvas(size, size)
+        d, _ = grid(size, size, size / 2, size / 2)
+        r = size / 2 - ring
+        edge = np.clip(1 - np.abs(d - r) / ring, 0, 1)
+        fill = (d < r) * (0.12 + 0.1 * (d / r) ** 4)
+        over(img, np.ones((size, size, 3), np.float32), np.clip(edge + fill, 0, 1))
+        save(img, atlas, name, (0.5, 0.5), ppu=ppu)
+
+
 def render():
     atlas = Atlas("fx_marks")
+    ship_cursor(atlas)
+    range_marks(atlas)
     bars(atlas)
     shield_mark(atlas)
     dome(atlas)

@@ -46,9 +46,9 @@ def main(argv):
         if not force and fresh and stamp.exists() and stamp.read_text() == digest:
             continue
         started = time.time()
-        spec = importlib.util.spec_from_file_location(f"model_{model.stem}", model)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        found = importlib.util.spec_from_file_location(f"model_{model.stem}", model)
+        module = importlib.util.module_from_spec(found)
+        found.loader.exec_module(module)
         module.render()
         stamp.write_text(digest)
         print(f"  {family.name}/{model.stem}: {time.time() - started:.1f} s", flush=True)

@@ -93,7 +93,8 @@ bool Map::LoadConstruct() {
   PlaceScenery();
   PlaceRoadMarkers();
   if (!photographer) photographer = engine::World::FindComponent<Photographer>(true);
-  if (GlobalVars::isFight) Bake();
+  // Without a photographer nothing is baked and the map stays live.
+  if (GlobalVars::isFight && photographer) Bake();
   if (photographer) photographer->object().SetActive(false);
   ShowAnimatedObjects();
   PlaceLevelTowers();
@@ -245,8 +246,14 @@ void Map::UnderBridge(RoadPiece& tile, int x, int y) {
       return;
     }
     if (engine::Object* road =
-            engine::Templates::Instantiate(set[static_cast<size_t>(under.arm) - 1].path, &tile.object()))
+            engine::Templates::Instantiate(set[static_cast<size_t>(under.arm) - 1].path, &tile.object())) {
       road->transform().SetLocalPosition({0, 0, 0});
+      // Between the other roads and the bridge, live as in the baked picture, where it lies over
+      // every road of the map.
+      auto* below = road->GetComponent<engine::SpriteRenderer>();
+      auto* bridge = tile.GetComponent<engine::SpriteRenderer>();
+      if (below && bridge) below->sortingOrder = bridge->sortingOrder - 1;
+    }
     tile.version = under.bridgeCode;
     return;
   }

@@ -29,13 +29,14 @@ void Photographer::TakeShot(Map& shotMap) {
   camera.cullingMask = Layer1;
   for (int i = 0; i < columns; ++i)
     for (int j = 0; j < rows; ++j) {
+      // The last column and row are rounded up to whole units: rounded to the nearest they would
+      // cut up to half a unit off the map's right and bottom edges, where the border slabs hang.
       const float tileWidth =
-          std::min(engine::RoundToFloat(2 * halfWidth - kTileSize * static_cast<float>(i)), kTileSize);
+          std::min(std::ceil(2 * halfWidth - kTileSize * static_cast<float>(i)), kTileSize);
       const float tileHeight =
-          std::min(engine::RoundToFloat(2 * halfHeight - kTileSize * static_cast<float>(j)), kTileSize);
+          std::min(std::ceil(2 * halfHeight - kTileSize * static_cast<float>(j)), kTileSize);
       const int pixelWidth = engine::Round(tileWidth * kPixelsPerUnit);
       const int pixelHeight = engine::Round(tileHeight * kPixelsPerUnit);
-      if (pixelWidth <= 0 || pixelHeight <= 0) continue;  // a rest under half a unit has no pixels
       const float centreX = kTileSize * static_cast<float>(i) - halfWidth + tileWidth / 2;
       const float centreY = halfHeight - kTileSize * static_cast<float>(j) - tileHeight / 2;
       camera.transform().SetPosition({centreX, centreY, kCameraDepth});

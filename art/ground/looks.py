@@ -71,8 +71,8 @@ LOOKS = {
                 "details": [ASH_STONE],
             },
             {  # cooling crust over embers
-                "dark": (0.36, 0.14, 0.07), "light": (0.52, 0.22, 0.09),
-                "mid": 0.10, "fine": 0.06, "bump": 1.6,
+                "dark": (0.24, 0.12, 0.08), "light": (0.34, 0.16, 0.09),
+                "mid": 0.10, "fine": 0.06, "bump": 1.6, "glow": (1.0, 0.46, 0.12),
                 "details": [EMBER],
             },
         ],

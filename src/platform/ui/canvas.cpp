@@ -56,15 +56,15 @@ bool Canvas::isRoot() const {
   return !parent || !parent->GetComponentInParent<Canvas>();
 }
 
-Canvas* Canvas::rootCanvas() {
-  Canvas* root = this;
+Canvas* Canvas::rootCanvas() const {
+  Canvas* root = const_cast<Canvas*>(this);
   for (Object* at = object().parent(); at; at = at->parent())
     if (Canvas* above = at->GetComponent<Canvas>()) root = above;
   return root;
 }
 
 float Canvas::scaleFactor() const {
-  if (!isRoot()) return const_cast<Canvas*>(this)->rootCanvas()->scaleFactor();
+  if (!isRoot()) return rootCanvas()->scaleFactor();
   if (mode == CanvasMode::World) {
     const Camera* camera = Camera::main();
     if (!camera || camera->orthographicSize <= 0) return 1.0f;

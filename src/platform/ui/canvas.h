@@ -45,7 +45,7 @@ class Canvas : public Renderer {
   // Screen pixels per canvas unit (for a world canvas, through the main camera).
   float scaleFactor() const;
   // The canvas at the root of this one's tree (itself when it is a root).
-  Canvas* rootCanvas();
+  Canvas* rootCanvas() const;
   bool isRoot() const;
   // Fits the canvas to the window and runs the layout of its tree: fitters and layout groups.
   void UpdateLayout();

@@ -106,7 +106,20 @@ void Dropdown::Show() {
   listRect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
   listRect->SetSizeDelta(size);
   listRect->SetAnchoredPosition(glm::vec2(local));
+  OpenUpwardsWhenShort(*listRect);
   RunLayout(*listRect);
+}
+
+void Dropdown::OpenUpwardsWhenShort(RectTransform& listRect) {
+  const RectTransform* own = GetComponent<RectTransform>();
+  const RectTransform* root = listRect.parentRect();
+  if (!own || !root) return;
+  const float bottom = root->WorldToLocal(listRect.WorldRect().min).y;
+  if (bottom >= root->rect().min.y) return;
+  // No room below the control: the list opens above it instead.
+  const float controlTop = root->WorldToLocal(own->WorldRect().max()).y;
+  const glm::vec2 at = listRect.anchoredPosition();
+  listRect.SetAnchoredPosition({at.x, at.y + controlTop - bottom});
 }
 
 void Dropdown::Hide() {
@@ -115,7 +128,10 @@ void Dropdown::Hide() {
   for (const Ref<Object>& shown : shownItems_)
     if (Object* alive = shown.TryGet()) Object::Destroy(alive);
   shownItems_.clear();
-  if (Object* alive = blocker_.TryGet()) Object::Destroy(alive);
+  if (Object* alive = blocker_.TryGet()) {
+    alive->SetActive(false);
+    Object::Destroy(alive);
+  }
   blocker_.Reset();
   PutListBack();
 }

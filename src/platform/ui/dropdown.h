@@ -14,7 +14,8 @@ class Text;
 
 // A choice among `options`: the caption shows the chosen one, and a tap opens the list, made of
 // copies of `item` (an inactive object of the list with a Toggle or a Button and a Text below it),
-// one per option. The list is drawn over everything while open; a tap beside it closes it.
+// one per option. The list is drawn over everything while open (above the control when there is no
+// room below it); a tap beside it closes it.
 // `onValueChanged` is raised on every setting of the value, by the player or by code, also when
 // the value stays the same: handlers that must ignore their own settings keep a flag.
 class Dropdown : public Selectable, public PointerClickHandler {
@@ -61,6 +62,7 @@ class Dropdown : public Selectable, public PointerClickHandler {
  private:
   void Choose(int index);
   void PutListBack();
+  void OpenUpwardsWhenShort(RectTransform& listRect);
 
   std::vector<std::string> options_;
   int value_ = 0;

@@ -66,6 +66,13 @@ void Execute(Object* target, Call call) {
 
 Object* Alive(const Ref<Object>& ref) { return ref.TryGet(); }
 
+// Destroyed in this frame (it goes at the frame's end): it takes no more pointers.
+bool Leaving(const Object& object) {
+  for (const Object* at = &object; at; at = at->parent())
+    if (at->isDestroying()) return true;
+  return false;
+}
+
 std::optional<glm::vec2> ToWorld(glm::vec2 screen) {
   if (S().worldPicker) return S().worldPicker(screen);
   const Camera* camera = Camera::main();
@@ -139,7 +146,9 @@ Object* EventSystem::InterfaceAt(glm::vec2 screen) {
     // Later in the tree is drawn later, on top.
     Object* top = nullptr;
     for (Graphic* graphic : canvas->object().GetComponentsInChildren<Graphic>())
-      if (graphic->raycastTarget && graphic->enabled() && graphic->HitTest(point)) top = &graphic->object();
+      if (graphic->raycastTarget && graphic->enabled() && !Leaving(graphic->object()) &&
+          graphic->HitTest(point))
+        top = &graphic->object();
     if (top) return top;
   }
   return nullptr;
@@ -151,7 +160,8 @@ Object* EventSystem::WorldAt(glm::vec2 screen) {
   Object* best = nullptr;
   float bestZ = 0;
   for (TapCollider* collider : World::FindComponents<TapCollider>()) {
-    if (!collider->enabled() || !collider->ContainsWorldPoint(*world)) continue;
+    if (!collider->enabled() || Leaving(collider->object()) || !collider->ContainsWorldPoint(*world))
+      continue;
     const float z = collider->transform().position().z;
     if (!best || z <= bestZ) {
       best = &collider->object();

@@ -1,5 +1,7 @@
 #include "platform/ui/text.h"
 
+#include <cmath>
+
 #include "platform/text/localization.h"
 #include "platform/text/text_cache.h"
 #include "platform/ui/canvas.h"
@@ -8,6 +10,12 @@
 namespace engine {
 
 ENGINE_REGISTER(Text);
+
+namespace {
+
+constexpr float kZoomStepsPerOctave = 4;
+
+}  // namespace
 
 const std::string& Text::text() const {
   if (term.empty()) return text_;
@@ -29,7 +37,12 @@ void Text::SetTerm(std::string value) { term = std::move(value); }
 
 float Text::CanvasScale() const {
   const Canvas* canvas = object().GetComponentInParent<Canvas>();
-  return canvas ? canvas->scaleFactor() : 1.0f;
+  if (!canvas) return 1.0f;
+  const float scale = canvas->scaleFactor();
+  if (canvas->rootCanvas()->mode == CanvasMode::Screen || scale <= 0) return scale;
+  // A world canvas's scale follows the camera's zoom: drawn again only at steps of a quarter
+  // octave, and stretched in between, a zoom does not rasterise every label every frame.
+  return std::exp2(std::round(std::log2(scale) * kZoomStepsPerOctave) / kZoomStepsPerOctave);
 }
 
 TextRequest Text::RequestAt(float scale) const {

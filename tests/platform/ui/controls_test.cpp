@@ -66,6 +66,16 @@ TEST_F(UiTest, DropdownRaisesItsEventOnEverySettingAndPicksFromItsList) {
   Tap({1500, 900});  // beside the list
   EXPECT_FALSE(dropdown->isOpen());
   EXPECT_TRUE(seen.empty());
+
+  // Near the bottom of the screen the list opens above the control.
+  root->Find("Chapters")->GetComponent<engine::RectTransform>()->SetAnchoredPosition({100, 100});
+  Tap({250, 145});
+  ASSERT_TRUE(dropdown->isOpen());
+  const engine::UiRect above = root->Find("List")->GetComponent<engine::RectTransform>()->WorldRect();
+  EXPECT_NEAR(above.min.y, 190, 0.01f);
+  EXPECT_NEAR(above.size.y, 300, 0.01f);
+  Tap({250, 190 + 45});  // the last option is the lowest
+  EXPECT_EQ(caption->text(), "Three");
 }
 
 constexpr const char* kCards = R"(<object name="Canvas"><Canvas/>

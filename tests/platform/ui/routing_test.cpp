@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/tap_collider.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_fixture.h"
 
 namespace {

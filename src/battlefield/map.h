@@ -83,11 +83,19 @@ class Map : public engine::Component {
   static glm::vec3 iMapToStage(float mapX, float mapY, float step);
   // A world position to the cell whose centre is nearest in the grid's own skewed axes.
   static MapCell stageToIMap(float x, float y, float step);
+  // A screen point (pixels from the bottom left) through the map's camera to a road cell, or to a
+  // background cell (a sector of the global map); the pointer's current position likewise.
+  MapCell touchToIMap(float px, float py) const;
+  MapCell touchToSector(float px, float py) const;
+  MapCell mouseToIMap() const;
+  MapCell mouseToSector() const;
   // The ground under a world position: 0 none or off the grid, 1 village road, 2 asphalt, 3 plate,
   // 4 bridge.
   static int GetRoadType(glm::vec3 position);
   // "0xRRGGBB[AA]" or "#RRGGBB[AA]"; alpha 255 when absent.
   static engine::Color hexToColor(std::string_view hex);
+  // Whether the object's sprite comes from the sheet "DopList".
+  static bool IsDopList(const engine::Object& obj);
   // Marks (true) or clears (false) the half cells a tower of the kind covers on road cell (mapX, mapY).
   static void WeaponSGrid(int mapX, int mapY, int buildName, bool isConstruct);
 
@@ -182,6 +190,9 @@ class Map : public engine::Component {
   MarkerList aRoadShieldPoints;
 
   // ---- What the construction built ----
+  // On the global map: the background cells of the chapter's entries, from which the global map
+  // lays out the chapter's sectors.
+  std::vector<MapCell> startSectors;
   // Half extents of the map in world units from the world origin, its middle.
   float rightBound = 0;
   float topBound = 0;
@@ -233,6 +244,10 @@ class Map : public engine::Component {
   // One relief tile (source "relief") or scenery object (source "map_obj") at half cell (x, y).
   void ConstructObject(std::string_view source, std::string_view token, int x, int y);
   void CheckObjShadowGrid(const MapObject& obj);
+  // Tints every sprite of an object tree but enemies, range circles, the towers' unlit parts and
+  // what is tagged "noColor"; the tint of the map's own object is remembered.
+  void FillColor(engine::Color color, engine::Object& obj);
+  engine::Color currAllColor;
 
   // Camera: keeps the view inside the bounds; the hard clamp at once, the soft one glides back.
   void CheckBounds(bool isMove);

@@ -6,6 +6,7 @@
 #include "battlefield/map.h"
 #include "battlefield/map_object.h"
 #include "battlefield/me_piece.h"
+#include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"
 
 int Map::WIDTH = 0;
@@ -180,4 +181,51 @@ void Map::SetLavaBGPiece(MEPiece& piece) {
   if (!isLava) return;
   for (auto* renderer : piece.object().GetComponentsInChildren<engine::SpriteRenderer>(true))
     SwapSprites(*renderer, wasteChangeSprs, lavaChangeSprs);
+}
+
+namespace {
+
+MapCell ScreenToCell(const engine::Camera* camera, glm::vec2 screen, float step) {
+  if (!camera) return Map::stageToIMap(0, 0, step);
+  const glm::vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+  return Map::stageToIMap(world.x, world.y, step);
+}
+
+}  // namespace
+
+MapCell Map::touchToIMap(float px, float py) const { return ScreenToCell(camera1.TryGet(), {px, py}, ST); }
+MapCell Map::touchToSector(float px, float py) const {
+  return ScreenToCell(camera1.TryGet(), {px, py}, kBackgroundStep);
+}
+MapCell Map::mouseToIMap() const {
+  return ScreenToCell(camera1.TryGet(), engine::Input::mousePosition(), ST);
+}
+MapCell Map::mouseToSector() const {
+  return ScreenToCell(camera1.TryGet(), engine::Input::mousePosition(), kBackgroundStep);
+}
+
+bool Map::IsDopList(const engine::Object& obj) {
+  const auto* renderer = obj.GetComponent<engine::SpriteRenderer>();
+  return renderer && renderer->sprite && renderer->sprite->atlas() == "DopList";
+}
+
+namespace {
+
+bool KeepsItsColour(const engine::Object& object) {
+  static constexpr std::string_view kUnlitParts[] = {"ghouse_f", "minigun_f", "minigun_dulo"};
+  if (object.tag() == "noColor") return true;
+  for (std::string_view part : kUnlitParts)
+    if (object.name() == part) return true;
+  for (const engine::Object* at = &object; at; at = at->parent())
+    for (const auto& component : at->components())
+      if (component->TypeName() == "Enemy" || component->TypeName() == "RangeRadius") return true;
+  return false;
+}
+
+}  // namespace
+
+void Map::FillColor(engine::Color color, engine::Object& obj) {
+  if (&obj == &object()) currAllColor = color;
+  for (auto* renderer : obj.GetComponentsInChildren<engine::SpriteRenderer>(true))
+    if (!KeepsItsColour(renderer->object())) renderer->color = color;
 }

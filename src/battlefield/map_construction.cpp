@@ -114,6 +114,8 @@ bool Map::LoadConstruct() {
     else
       SetActive(nightMode, false);
   } else {
+    startSectors.clear();
+    for (const MarkerPoint& entry : aStartPoints) startSectors.push_back({entry.x / 4, entry.y / 4});
     constexpr int kFirstChapterWithoutGround = 12;
     constexpr int kLastChapterWithoutGround = 15;
     if (GlobalVars::CurrChapter >= kFirstChapterWithoutGround &&

@@ -174,3 +174,31 @@ TEST(SceneryNames, TheTallSetIsSixtyFiveSceneryNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MapCells, TintingLeavesTheUnlitPartsAlone) {
+  engine::World::Reset();
+  engine::Object* root = engine::Object::Create("Map");
+  Map* map = root->AddComponent<Map>();
+  const auto part = [](const char* name, engine::Object* parent) {
+    engine::Object* object = engine::Object::Create(name, parent);
+    return object->AddComponent<engine::SpriteRenderer>();
+  };
+  engine::Object* tower = engine::Object::Create("tower", root);
+  auto* body = part("body", tower);
+  auto* unlit = part("minigun_dulo", tower);
+  auto* tagged = part("glow", tower);
+  tagged->object().SetTag("noColor");
+  const engine::Color dusk = Map::hexToColor("0x4040A0FF");
+  map->FillColor(dusk, *tower);
+  EXPECT_EQ(body->color, dusk);
+  EXPECT_EQ(unlit->color, engine::Color());
+  EXPECT_EQ(tagged->color, engine::Color());
+  EXPECT_EQ(map->currAllColor, engine::Color());  // only the map's own object is remembered
+  map->FillColor(dusk, *root);
+  EXPECT_EQ(map->currAllColor, dusk);
+  engine::World::Reset();
+}
+
+}  // namespace

@@ -286,3 +286,43 @@ TEST_F(MapSceneTest, APieceTheSceneLacksFailsTheBuild) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, AChapterOfTheGlobalMapIsBuiltLiveWithItsStartSectors) {
+  Builder level;
+  level.w = 3;
+  level.h = 2;
+  level.road = {{{1, 2}, "13|1"}, {{9, 6}, "13|1"}};
+  level.lists[Builder::kEntries] = {"1|2", "9|6"};
+  GlobalVars::CurrChapter = 3;
+  ASSERT_TRUE(Build(level.Text()));
+  map->SetZoomLimits(false);
+  EXPECT_EQ(map->startSectors, (std::vector<MapCell>{{0, 0}, {2, 1}}));
+  EXPECT_TRUE(map->layerRoads->activeSelf());  // never baked
+  EXPECT_TRUE(map->layerBG->activeSelf());
+  EXPECT_EQ(map->allBorders.size(), 6u);
+  EXPECT_EQ(Map::maxOrthoSize, std::min(map->topBound, 10.0f));
+  // The chapters floating in space show no ground and no borders.
+  GlobalVars::CurrChapter = 13;
+  ASSERT_TRUE(Build(level.Text()));
+  EXPECT_FALSE(map->layerBG->activeSelf());
+  EXPECT_TRUE(map->allBorders.empty());
+}
+
+TEST_F(MapSceneTest, ATapIsARoadCellInAFightAndASectorOnTheGlobalMap) {
+  Builder level;
+  level.w = 4;
+  level.h = 4;
+  ASSERT_TRUE(Build(level.Text()));
+  engine::Camera& camera = *map->camera1;
+  camera.orthographicSize = 5;
+  for (const MapCell cell : {MapCell{0, 0}, {5, 9}, {15, 15}}) {
+    const glm::vec3 road = Map::iMapToStage(static_cast<float>(cell.x), static_cast<float>(cell.y), Map::ST);
+    const glm::vec3 screen = camera.WorldToScreenPoint(road);
+    EXPECT_EQ(map->touchToIMap(screen.x, screen.y), cell);
+    EXPECT_EQ(map->touchToSector(screen.x, screen.y), (MapCell{cell.x / 4, cell.y / 4}));
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/scene/object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
 
 namespace engine {
 
@@ -74,6 +75,14 @@ void RectTransform::Place() {
 }
 
 void RectTransform::Refresh() {
+  // A shape kept by an aspect fitter follows a size set by code at once, so the code can read it.
+  if (!fitting_) {
+    if (auto* aspect = GetComponent<AspectRatioFitter>(); aspect && aspect->enabled()) {
+      fitting_ = true;
+      aspect->Fit();
+      fitting_ = false;
+    }
+  }
   Place();
   const Object& self = object();
   for (size_t i = 0; i < self.childCount(); ++i)

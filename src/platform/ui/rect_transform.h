@@ -87,6 +87,7 @@ class RectTransform : public Component {
   glm::vec2 pivot_{0.5f};
   glm::vec2 anchoredPosition_{0.0f};
   glm::vec2 sizeDelta_{100.0f};
+  bool fitting_ = false;
 };
 
 }  // namespace engine

@@ -174,6 +174,15 @@ TEST_F(LayoutTest, GridsFillRowsAndAspectFittersKeepTheirShape) {
     EXPECT_LE(map.size.x, screen.x + 0.01f);
     EXPECT_NEAR(map.center().x, screen.x / 2, 0.01f);
   }
+
+  // A panel whose height code sets has its width at once (the tower panel reads it to place itself).
+  Object* panel = Templates::InstantiateText(
+      R"(<object name="Panel"><RectTransform sizeDelta="10 10"/><AspectRatioFitter aspectMode="heightControlsWidth" aspectRatio="0.8"/></object>)",
+      root);
+  ASSERT_NE(panel, nullptr) << Templates::LastError();
+  auto* rect = panel->GetComponent<RectTransform>();
+  rect->SetSizeWithCurrentAnchors(1, 700);
+  EXPECT_NEAR(rect->size().x, 560, 1e-3f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -126,6 +127,32 @@ TEST_F(UiTest, WorldObjectsAndWorldCanvasesAreFoundThroughTheMainCamera) {
   EXPECT_EQ(PointerLog::Log(), (Log{"Tower:down", "Tower:up", "Tower:click"}));
   EXPECT_NEAR(root->Find("Label")->GetComponent<engine::Canvas>()->scaleFactor(), 1080.0f / 10 * 0.01f,
               1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiTest, TheFramesInputReachesTheInterfaceMouseAsOneTouch) {
+  engine::Object* root = Build(kScene);
+  ASSERT_NE(root, nullptr);
+  int clicks = 0;
+  root->Find("Canvas/Pause")->GetComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+  engine::Input::Reset();
+  engine::Input::InjectMouseButton(0, true, {1840, 1000});
+  engine::World::RunFrame();
+  EXPECT_TRUE(EventSystem::IsPointerOverInterface(engine::Input::kMouseFinger));
+  engine::Input::InjectMouseButton(0, false, {1840, 1000});
+  engine::World::RunFrame();
+  EXPECT_EQ(clicks, 1);
+
+  const int finger = engine::Input::FingerFor(42, true);
+  engine::Input::InjectTouch(finger, engine::TouchAction::Down, {1740, 1000});
+  engine::World::RunFrame();
+  engine::Input::InjectTouch(finger, engine::TouchAction::Up, {1740, 1000});
+  engine::World::RunFrame();
+  EXPECT_EQ(PointerLog::Log().back(), "Plate:click") << "a finger beside the button reaches the map";
+  engine::Input::Reset();
 }
 
 }  // namespace

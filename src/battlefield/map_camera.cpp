@@ -2,6 +2,7 @@
 
 #include "battlefield/map.h"
 #include "battlefield/pinch_zoom.h"
+#include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
 #include "core/global_vars.h"
 #include "platform/input/input.h"
@@ -72,7 +73,7 @@ void Map::OnUpdateCameraMove() {
 }
 
 void Map::WheelZoom() {
-  if (!camera1 || !CanMove()) return;
+  if (!camera1 || !CanMove() || PseudoFight::isPseudoFightEnebled) return;
   const float wheel = engine::Input::mouseWheel();
   engine::Camera& camera = *camera1;
   if (wheel > 0 && camera.orthographicSize > minOrthoSize) {

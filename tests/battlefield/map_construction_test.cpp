@@ -5,6 +5,7 @@
 #include "battlefield/map_object.h"
 #include "battlefield/map_scene.h"
 #include "battlefield/me_piece.h"
+#include "battlefield/photographer.h"
 #include "battlefield/relief_object.h"
 #include "battlefield/teleport.h"
 #include "enemies/baza.h"
@@ -323,6 +324,39 @@ TEST_F(MapSceneTest, ATapIsARoadCellInAFightAndASectorOnTheGlobalMap) {
     EXPECT_EQ(map->touchToIMap(screen.x, screen.y), cell);
     EXPECT_EQ(map->touchToSector(screen.x, screen.y), (MapCell{cell.x / 4, cell.y / 4}));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, TheBakeCoversTheWholeMapInTilesOfFortyUnitsAtMost) {
+  Builder level;
+  level.w = 14;  // 56 x 12 road cells: 40.2 units wide with the margin
+  level.h = 3;
+  GlobalVars::isFight = true;
+  ASSERT_TRUE(Build(level.Text()));
+  auto* photographer = engine::World::FindComponent<Photographer>(true);
+  ASSERT_NE(photographer, nullptr);
+  const float halfWidth = Map::iMapToStage(static_cast<float>(Map::WIDTH), -1, Map::ST).x + 0.5f;
+  const float halfHeight = Map::iMapToStage(-1, -1, Map::ST).y + 0.5f;
+  ASSERT_EQ(photographer->stock.size(), 2u);
+  float left = -halfWidth;
+  for (const engine::SpriteRenderer* tile : photographer->stock) {
+    const glm::vec2 size = tile->sprite->size();
+    const glm::vec3 at = tile->transform().localPosition();
+    EXPECT_NEAR(at.x - size.x / 2, left, 1e-3f);  // edge to edge, from the left
+    EXPECT_NEAR(at.y + size.y / 2, halfHeight, 1e-3f);
+    EXPECT_LE(at.y - size.y / 2, -halfHeight);  // nothing cut off at the bottom
+    EXPECT_EQ(at.z, Photographer::kTileDepth);
+    EXPECT_TRUE(tile->enabled());
+    left += size.x;
+  }
+  EXPECT_EQ(photographer->stock[0]->sprite->size().x, 40);
+  EXPECT_EQ(photographer->stock[1]->sprite->size().x, 1);  // the rest of 0.2, rounded up
+  EXPECT_GE(left, halfWidth);                              // nor at the right
+  EXPECT_LT(left, halfWidth + 1);
+  EXPECT_FALSE(photographer->object().activeSelf());
 }
 
 }  // namespace

@@ -285,6 +285,12 @@ void EventSystem::SetWorldPicker(std::function<std::optional<glm::vec2>(glm::vec
   S().worldPicker = std::move(picker);
 }
 
+glm::vec2 EventSystem::PointIn(const PointerEvent& event, const Component& element) {
+  const Canvas* canvas = element.object().GetComponentInParent<Canvas>();
+  const bool onScreen = canvas && canvas->rootCanvas()->mode == CanvasMode::Screen;
+  return onScreen ? event.position : event.worldPosition;
+}
+
 Object* EventSystem::selected() { return S().selected.TryGet(); }
 
 void EventSystem::SetSelected(Object* object) {

@@ -13,6 +13,9 @@ namespace engine {
 // the topmost raycast target), then world objects with tap colliders, through the world picker.
 // A pointer pressed on an interface element belongs to the interface until it is released: it
 // never reaches the world, and game code that reads touches itself asks `IsPointerOverInterface`.
+struct PointerEvent;
+class Component;
+
 class EventSystem {
  public:
   // Pixels a pressed pointer travels before a drag begins (and its click is off).
@@ -46,6 +49,10 @@ class EventSystem {
   // Turns a screen point into a world point for the world's tap colliders and world canvases;
   // without one set, the main camera's view is used (and without a camera, the world takes none).
   static void SetWorldPicker(std::function<std::optional<glm::vec2>(glm::vec2 screen)> picker);
+
+  // The pointer's point in the world space of the canvas `element` is drawn in: the screen for a
+  // screen canvas, the world through the camera for a world canvas (and for world objects).
+  static glm::vec2 PointIn(const PointerEvent& event, const Component& element);
 
   // The element that takes keys and typed text (an input field being edited), or null.
   static Object* selected();

@@ -5,6 +5,7 @@
 
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
+#include "platform/ui/event_system.h"
 
 namespace engine {
 
@@ -107,7 +108,7 @@ void ScrollRect::OnBeginDrag(PointerEvent& event) {
   if (!view || !box) return;
   dragging_ = true;
   velocity_ = glm::vec2(0.0f);
-  pointerStart_ = view->WorldToLocal(event.position);
+  pointerStart_ = view->WorldToLocal(EventSystem::PointIn(event, *this));
   contentStart_ = box->anchoredPosition();
 }
 
@@ -115,7 +116,8 @@ void ScrollRect::OnDrag(PointerEvent& event) {
   const RectTransform* view = View();
   const RectTransform* box = content.TryGet();
   if (!dragging_ || !view || !box) return;
-  glm::vec2 position = contentStart_ + (view->WorldToLocal(event.position) - pointerStart_);
+  glm::vec2 position =
+      contentStart_ + (view->WorldToLocal(EventSystem::PointIn(event, *this)) - pointerStart_);
   // Back inside the edges, then, when elastic, let out again by a pull that weakens with distance.
   const glm::vec2 offset = OffsetFor(position - box->anchoredPosition());
   position += offset;

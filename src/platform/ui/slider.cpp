@@ -1,5 +1,7 @@
 #include "platform/ui/slider.h"
 
+#include "platform/ui/event_system.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -55,7 +57,7 @@ void Slider::ShowValue() {
   }
 }
 
-void Slider::SetFromPointer(glm::vec2 screen) {
+void Slider::SetFromPointer(glm::vec2 point) {
   // The track is the rectangle the handle (or else the fill) moves in.
   const RectTransform* track = nullptr;
   if (const RectTransform* handle = handleRect.TryGet()) track = handle->parentRect();
@@ -67,18 +69,18 @@ void Slider::SetFromPointer(glm::vec2 screen) {
   const UiRect area = track->rect();
   if (area.size[axis] <= 0) return;
   float fraction =
-      std::clamp((track->WorldToLocal(screen)[axis] - area.min[axis]) / area.size[axis], 0.0f, 1.0f);
+      std::clamp((track->WorldToLocal(point)[axis] - area.min[axis]) / area.size[axis], 0.0f, 1.0f);
   if (Reversed(direction)) fraction = 1.0f - fraction;
   SetNormalizedValue(fraction);
 }
 
 void Slider::OnPointerDown(PointerEvent& event) {
   Selectable::OnPointerDown(event);
-  if (interactable()) SetFromPointer(event.position);
+  if (interactable()) SetFromPointer(EventSystem::PointIn(event, *this));
 }
 
 void Slider::OnDrag(PointerEvent& event) {
-  if (interactable()) SetFromPointer(event.position);
+  if (interactable()) SetFromPointer(EventSystem::PointIn(event, *this));
 }
 
 void Slider::Enabled() {

@@ -50,7 +50,8 @@ class Slider : public Selectable, public DragHandler {
  private:
   void Apply(float value, bool notify);
   void ShowValue();
-  void SetFromPointer(glm::vec2 screen);
+  // `point` in the world space of the slider's canvas.
+  void SetFromPointer(glm::vec2 point);
 
   float value_ = 0;
 };

@@ -58,6 +58,12 @@ TEST_P(SampleWindow, ReadsWellAndFits) {
     EXPECT_TRUE(control.onScreen) << control.path;
     EXPECT_GE(control.shortSide, 88 - 0.01f) << control.path;
   }
+  const engine::UiRect window =
+      engine::World::Find("Canvas/Window")->GetComponent<engine::RectTransform>()->WorldRect();
+  EXPECT_GE(window.min.x, 0);
+  EXPECT_GE(window.min.y, 0);
+  EXPECT_LE(window.max().x, static_cast<float>(size.x));
+  EXPECT_LE(window.max().y, static_cast<float>(size.y));
   EXPECT_GT(engine::Graphics::LastFrameStats().sprites, 60);
   if (const char* folder = std::getenv("IRON_SHOT_DIR")) {
     const auto file = std::filesystem::path(folder) /
@@ -70,6 +76,9 @@ TEST_P(SampleWindow, ReadsWellAndFits) {
   engine::AppLoop::Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SampleWindow, testing::Values(glm::ivec2(1280, 720), glm::ivec2(2560, 1440)));
+// 16:9 at two sizes, and the narrowest and widest windows the game supports (4:3, 21:9).
+INSTANTIATE_TEST_SUITE_P(Sizes, SampleWindow,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(2560, 1440), glm::ivec2(1024, 768),
+                                         glm::ivec2(2520, 1080)));
 
 }  // namespace

@@ -360,3 +360,24 @@ TEST_F(MapSceneTest, TheBakeCoversTheWholeMapInTilesOfFortyUnitsAtMost) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, AnimatedSceneryWaitsForTheWholeMapThenMovesAboveIt) {
+  Builder level;
+  level.scenery = {{{2, 3}, "tower10|0"}, {{5, 5}, "ice_tree9|0"}, {{6, 6}, "tower9|0"}};
+  GlobalVars::isFight = true;
+  ASSERT_TRUE(Build(level.Text()));
+  ASSERT_EQ(map->aAnimatedObjects.size(), 2u);
+  for (const MapObject* animated : map->aAnimatedObjects) {
+    ASSERT_TRUE(animated->anim);
+    EXPECT_TRUE(animated->anim->activeInHierarchy());
+    EXPECT_EQ(animated->anim->parent(), map->layerMapObjShow.get());
+  }
+  const engine::Object& sails = *map->aAnimatedObjects[0]->anim;
+  const std::string first = sails.GetComponent<engine::SpriteRenderer>()->sprite->name;
+  for (int frame = 0; frame < 12; ++frame) engine::World::RunFrame();
+  EXPECT_NE(sails.GetComponent<engine::SpriteRenderer>()->sprite->name, first);
+}
+
+}  // namespace

@@ -58,6 +58,7 @@ void ChangeMode(glm::ivec2 size, bool fullscreen) {
 }
 
 bool OpenWindow(const AppOptions& options, std::string& error) {
+  const gpu::DriverScope driver;
   AppState& s = S();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display: ") + SDL_GetError();
@@ -104,6 +105,7 @@ bool OpenWindow(const AppOptions& options, std::string& error) {
 
 void Present() {
   Graphics::RenderFrame();
+  const gpu::DriverScope driver;
   if (S().window) SDL_GL_SwapWindow(S().window);
 }
 
@@ -141,6 +143,7 @@ bool AppLoop::Open(const AppOptions& options, std::string& error) {
 }
 
 void AppLoop::Close() {
+  const gpu::DriverScope driver;
   AppState& s = S();
   gpu::Shutdown();
   Screen::SetModeHandler(nullptr);

@@ -4,6 +4,10 @@
 #include <array>
 #include <cmath>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/base/log.h"
 #include "platform/render/draw_list.h"
 
@@ -148,9 +152,18 @@ void BindPass(const Pass& pass) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+DriverScope::DriverScope() { __lsan_disable(); }
+DriverScope::~DriverScope() { __lsan_enable(); }
+#else
+DriverScope::DriverScope() = default;
+DriverScope::~DriverScope() = default;
+#endif
+
 bool Ready() { return TheState().ready; }
 
 bool Init(std::string& error) {
+  const DriverScope driver;
   State& s = TheState();
   if (s.ready) return true;
   const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
@@ -208,6 +221,7 @@ bool Init(std::string& error) {
 }
 
 void Shutdown() {
+  const DriverScope driver;
   State& s = TheState();
   if (!s.ready) return;
   glDeleteProgram(s.program);
@@ -219,6 +233,7 @@ void Shutdown() {
 }
 
 void Clear(const Pass& pass, const glm::vec4* color) {
+  const DriverScope driver;
   BindPass(pass);
   glEnable(GL_SCISSOR_TEST);
   glScissor(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
@@ -238,6 +253,7 @@ void Submit(const DrawList& list, const Pass& pass) {
   State& s = TheState();
   s.counters.submissions += list.submissions();
   if (!s.ready || list.empty()) return;
+  const DriverScope driver;
   BindPass(pass);
   glUseProgram(s.program);
   glUniformMatrix4fv(s.projection, 1, GL_FALSE, &pass.projection[0][0]);

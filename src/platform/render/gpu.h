@@ -13,6 +13,16 @@ bool Ready();
 bool Init(std::string& error);
 void Shutdown();
 
+// Marks a call into the graphics driver. The driver keeps allocations of its own for the life of
+// the process and frees nothing when it is unloaded; in sanitised builds the leak checker looks
+// away from what it allocates inside such a scope.
+struct DriverScope {
+  DriverScope();
+  ~DriverScope();
+  DriverScope(const DriverScope&) = delete;
+  DriverScope& operator=(const DriverScope&) = delete;
+};
+
 // The framebuffer that drawing goes to when no render texture is the target (the window's).
 inline constexpr GLuint kBackBuffer = 0;
 

@@ -84,6 +84,7 @@ std::vector<uint8_t> Graphics::ReadBackBuffer() {
   const int height = Screen::height();
   const size_t rowBytes = static_cast<size_t>(width) * 4;
   pixels.resize(rowBytes * static_cast<size_t>(height));
+  const gpu::DriverScope driver;
   glBindFramebuffer(GL_FRAMEBUFFER, gpu::kBackBuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -12,6 +12,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
     return made;
   }
   made->texture_ = Texture::Create(width, height, {}, TextureFilter::Linear);
+  const gpu::DriverScope driver;
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glGenFramebuffers(1, &made->framebuffer_);
@@ -30,6 +31,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
 
 RenderTexture::~RenderTexture() {
   if (!gpu::Ready()) return;
+  const gpu::DriverScope driver;
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (stencil_) glDeleteRenderbuffers(1, &stencil_);
 }
@@ -37,6 +39,7 @@ RenderTexture::~RenderTexture() {
 std::vector<uint8_t> RenderTexture::ReadPixels() const {
   std::vector<uint8_t> pixels;
   if (!framebuffer_) return pixels;
+  const gpu::DriverScope driver;
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

@@ -11,6 +11,7 @@ struct Texture::Data {
   TextureFilter filter = TextureFilter::Linear;
   GLuint name = 0;
   ~Data() {
+    const gpu::DriverScope driver;
     if (name && gpu::Ready()) glDeleteTextures(1, &name);
   }
 };
@@ -18,6 +19,7 @@ struct Texture::Data {
 namespace {
 
 void Upload(Texture::Data& data, std::span<const uint8_t> pixels) {
+  const gpu::DriverScope driver;
   glBindTexture(GL_TEXTURE_2D, data.name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data.width, data.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -37,6 +39,7 @@ Texture Texture::Create(int width, int height, std::span<const uint8_t> pixels, 
     pixels = {};
   }
   if (gpu::Ready() && width > 0 && height > 0) {
+    const gpu::DriverScope driver;
     glGenTextures(1, &data->name);
     glBindTexture(GL_TEXTURE_2D, data->name);
     const GLint magnify = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -73,6 +76,7 @@ void Texture::UpdateRegion(int x, int y, int width, int height, std::span<const 
     log::Error("a texture region update {}x{} at {},{} does not fit", width, height, x, y);
     return;
   }
+  const gpu::DriverScope driver;
   glBindTexture(GL_TEXTURE_2D, data_->name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -86,6 +90,7 @@ unsigned Texture::glName() const { return data_ ? data_->name : 0; }
 std::vector<uint8_t> Texture::ReadPixels() const {
   std::vector<uint8_t> pixels;
   if (!data_ || !data_->name) return pixels;
+  const gpu::DriverScope driver;
   GLuint framebuffer = 0;
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);

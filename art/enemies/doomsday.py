@@ -14,35 +14,60 @@ from _enemy import render_portrait
 LAUNCHER = (-1.05, -0.91, 0.3)
 
 
+def turret(parent, x, twin=2, size=1.0):
+    t = group("gun", at=(x, 0, 0.17), parent=parent)
+    cyl(0.1 * size, 0.07, (0, 0, 0.035), "char_light", parent=t, verts=14, r2=0.085 * size)
+    box((0.12 * size, 0.14 * size, 0.06), (0.03, 0, 0.09), "char_light", parent=t,
+        bevel=0.015)
+    for k in range(twin):
+        y = (k - (twin - 1) / 2) * 0.05 * size
+        tube(0.014 * size, 0.3 * size, (0.08, y, 0.1), "steel_dark", parent=t, verts=8)
+    return t
+
+
 def ship(heading):
     root = group("ship", rot=(0, 0, heading))
-    prism([(-1.4, 0.0), (1.1, 0.0), (1.55, 0.12), (1.2, 0.2), (-1.4, 0.2)], 0.5, (0, 0, -0.05),
-          "charcoal", parent=root, bevel=0.03)
-    box((2.5, 0.46, 0.02), (-0.1, 0, 0.15), "char_light", parent=root, bevel=0.006)
-    box((2.6, 0.52, 0.03), (-0.05, 0, 0.0), "rust_dark", parent=root, bevel=0.006)
-    box((0.6, 0.3, 0.2), (-0.3, 0, 0.26), "char_light", parent=root, bevel=0.02)
-    box((0.34, 0.24, 0.16), (-0.3, 0, 0.42), "char_light", parent=root, bevel=0.02)
-    box((0.02, 0.242, 0.04), (-0.14, 0, 0.44), "glass", parent=root, bevel=0.004)
-    tube(0.02, 0.34, (-0.4, 0, 0.5), "steel_dark", axis="z", parent=root)
-    box((0.02, 0.24, 0.02), (-0.4, 0, 0.76), "steel_dark", parent=root, bevel=0.0)
-    cyl(0.1, 0.03, (-0.4, 0, 0.86), "white", parent=root, r2=0.05, rot=(0, 60, 0))
-    cyl(0.08, 0.3, (-0.75, 0, 0.3), "rust", parent=root, verts=14)
-    cyl(0.085, 0.02, (-0.75, 0, 0.45), "charcoal", parent=root, verts=14)
+    hull = [(-1.45, 0.0), (1.15, 0.0), (1.6, 0.16), (1.25, 0.24), (-1.3, 0.22), (-1.45, 0.17)]
+    prism(hull, 0.52, (0, 0, -0.06), "charcoal", parent=root, bevel=0.035)
+    box((2.6, 0.54, 0.05), (-0.08, 0, -0.03), "rust", parent=root, bevel=0.008)
+    box((2.5, 0.47, 0.02), (-0.1, 0, 0.165), "char_light", parent=root, bevel=0.006)
+    for x in (-1.1, -0.6, 0.2, 0.9):
+        box((0.02, 0.47, 0.005), (x, 0, 0.177), "steel_dark", parent=root, bevel=0.0)
+    # superstructure in three tiers, bridge windows, mast with radar
+    box((0.7, 0.32, 0.16), (-0.35, 0, 0.25), "char_light", parent=root, bevel=0.02)
+    box((0.44, 0.26, 0.14), (-0.3, 0, 0.39), "char_light", parent=root, bevel=0.02)
+    box((0.24, 0.22, 0.1), (-0.26, 0, 0.5), "steel", parent=root, bevel=0.015)
+    box((0.02, 0.222, 0.035), (-0.14, 0, 0.52), "glass", parent=root, bevel=0.004)
+    box((0.02, 0.262, 0.02), (-0.08, 0, 0.42), "glass", parent=root, bevel=0.004)
+    box((0.702, 0.322, 0.02), (-0.35, 0, 0.3), "rust", parent=root, bevel=0.004)
+    tube(0.018, 0.4, (-0.32, 0, 0.55), "steel_dark", axis="z", parent=root)
+    for z, w in ((0.75, 0.26), (0.85, 0.16)):
+        box((0.02, w, 0.015), (-0.32, 0, z), "steel_dark", parent=root, bevel=0.0)
+    ball(0.07, (-0.32, 0, 0.98), "white", parent=root, subdiv=2)
+    cyl(0.09, 0.03, (-0.52, 0.1, 0.48), "white", parent=root, r2=0.05, rot=(0, 55, 30))
+    cyl(0.08, 0.28, (-0.72, 0, 0.3), "rust", parent=root, verts=16, r2=0.07)
+    cyl(0.072, 0.02, (-0.72, 0, 0.44), "charcoal", parent=root, verts=16)
+    # the missile deck at the bow, its silos glowing
     lx = math.hypot(LAUNCHER[0], LAUNCHER[1])
     pad = group("launcher", at=(lx, 0, 0.17), parent=root)
-    box((0.42, 0.36, 0.12), (0, 0, 0.06), "rust", parent=pad, bevel=0.015)
-    glow = mat("silo", ((1.0, 0.2, 0.05), (1.0, 0.35, 0.08)), emit=2.0)
+    box((0.46, 0.38, 0.12), (0, 0, 0.06), "rust", parent=pad, bevel=0.018)
+    glow = mat("silo", ((1.0, 0.2, 0.05), (1.0, 0.35, 0.08)), emit=2.5)
     for i in range(3):
         for j in range(2):
-            cyl(0.04, 0.012, (-0.12 + 0.12 * i, -0.08 + 0.16 * j, 0.125), glow, parent=pad,
-                verts=12, bevel=0.0)
-    for x in (0.3, 0.55):
-        t = group("gun", at=(x, 0, 0.17), parent=root)
-        cyl(0.1, 0.08, (0, 0, 0.04), "char_light", parent=t, verts=12)
-        for side in (-1, 1):
-            tube(0.015, 0.28, (0.05, side * 0.03, 0.06), "steel_dark", parent=t, verts=8)
-    for x in (-1.2, -1.0):
-        ball(0.03, (x, 0.2, 0.2), "red_light", parent=root, subdiv=1)
+            cyl(0.045, 0.014, (-0.13 + 0.13 * i, -0.085 + 0.17 * j, 0.125), glow, parent=pad,
+                verts=14, bevel=0.0)
+            cyl(0.052, 0.008, (-0.13 + 0.13 * i, -0.085 + 0.17 * j, 0.12), "steel_dark",
+                parent=pad, verts=14, bevel=0.0)
+    turret(root, 0.45, twin=2, size=1.2)
+    turret(root, 0.75, twin=2)
+    aft = turret(root, -1.05, twin=3, size=1.1)
+    aft.rotation_euler.z = math.pi
+    for side in (-1, 1):
+        for x in (-0.9, 0.1):
+            tube(0.012, 0.18, (x, side * 0.2, 0.2), "steel_dark", parent=root, verts=6)
+    for x in (-1.25, -1.15, 1.25):
+        ball(0.028, (x, 0.22, 0.2), "red_light", parent=root, subdiv=1)
+    box((0.2, 0.1, 0.05), (-1.3, 0, 0.2), "steel", parent=root, bevel=0.01)
     return root
 
 

@@ -66,8 +66,8 @@ def cover(opening):
         for k in range(int(length / 0.08)):
             box((0.01, 0.235, 0.174), (0.13 - k * 0.08, 0, 0.075), "wood", parent=root,
                 bevel=0.004)
-    cyl(0.04, 0.24, (-0.17 + 0.34 * (1 - opening) * 0, 0, 0.17), "canvas", parent=root,
-        rot=(90, 0, 0), verts=12)
+    roll = (-0.17 - 0.06 * opening, 0, 0.17 - 0.13 * opening)   # slides down behind the pack
+    cyl(0.04, 0.24, roll, "canvas", parent=root, rot=(90, 0, 0), verts=12)
     return root
 
 

@@ -170,7 +170,10 @@ bool Animator::FireEvents(float from, float to, bool inclusive) {
       if (!handler) continue;
       handled = true;
       handler->call(*component, ArgFor(*handler, event));
-      if (!self || generation_ != generation || object().isDestroying()) return false;
+      // A handler that destroyed, deactivated (a pooled effect going back) or replayed the
+      // animator ends this frame's events.
+      if (!self || generation_ != generation || object().isDestroying() || !isActiveAndEnabled())
+        return false;
     }
     if (!handled) log::Warning("{}: no component takes the clip event '{}'", object().Path(), event.handler);
   }

@@ -36,6 +36,7 @@ class ClipTarget : public engine::Component {
         .Handler("Hit", &ClipTarget::Hit)
         .Handler("HitWith", &ClipTarget::HitWith)
         .Handler("Vanish", &ClipTarget::Vanish)
+        .Handler("GoBack", &ClipTarget::GoBack)
         .Handler("SwitchToIdle", &ClipTarget::SwitchToIdle);
   }
   static inline int allHits = 0;
@@ -49,6 +50,7 @@ class ClipTarget : public engine::Component {
     lastArgument = value;
   }
   void Vanish() { Object::Destroy(&object()); }
+  void GoBack() { object().SetActive(false); }
   void SwitchToIdle() { GetComponent<Animator>()->Play("idle"); }
 };
 ENGINE_REGISTER(ClipTarget);
@@ -82,6 +84,8 @@ class AnimatorTest : public testing::Test {
     Write(
         "switch",
         R"(<clip name="switch" length="1"><event time="0.1" handler="SwitchToIdle"/><event time="0.2" handler="Hit"/></clip>)");
+    Write("back", R"(<clip name="back" length="1"><event time="0.1" handler="GoBack"/>
+        <event time="0.1" handler="Hit"/></clip>)");
     engine::Paths::SetData(folder);
     engine::Layers::Reload();
     engine::Sprites::Reset();
@@ -168,12 +172,15 @@ TEST_F(AnimatorTest, TracksSwapFramesMoveFieldsAndEndIntoTheNextState) {
 
 TEST_F(AnimatorTest, HandlersMayDestroyOrSwitchWhileEventsFire) {
   const engine::Ref<ClipTarget> gone(Make("vanish")->GetComponent<ClipTarget>());
+  Object* back = Make("back");
+  back->SetName("Back");
   Object* switching = Make("switch; idle");
   switching->SetName("Switching");
   ClipTarget::allHits = 0;
   Frames(8);
   EXPECT_FALSE(gone);
-  EXPECT_EQ(ClipTarget::allHits, 0);  // the vanishing object's later event was dropped
+  EXPECT_EQ(ClipTarget::allHits, 0);  // the later events of the vanished and the deactivated were dropped
+  EXPECT_FALSE(back->activeSelf());
   EXPECT_EQ(switching->GetComponent<Animator>()->currentState(), "idle");
   Frames(30);
   EXPECT_EQ(switching->GetComponent<ClipTarget>()->hits, 0);

@@ -5,16 +5,22 @@
 #include <cstdio>
 #include <iostream>
 
+#include "core/global_vars.h"
+#include "core/preloader.h"
+#include "core/settings.h"
 #include "platform/app/app_loop.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
+#include "platform/net/http.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/services/app.h"
+#include "platform/storage/instance_lock.h"
+#include "platform/storage/preferences.h"
 
 namespace {
 
-LaunchSettings& Settings() {
+LaunchSettings& Options() {
   static LaunchSettings settings;
   return settings;
 }
@@ -33,7 +39,7 @@ bool ParseSize(const std::string& text, glm::ivec2& size) {
 
 }  // namespace
 
-const LaunchSettings& Launch() { return Settings(); }
+const LaunchSettings& Launch() { return Options(); }
 
 int RunGame(int argc, char** argv) {
   CLI::App app{"Iron Detour: an isometric tower-defence game"};
@@ -48,7 +54,7 @@ int RunGame(int argc, char** argv) {
   app.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
   bool noSound = false;
   app.add_flag("--no-sound", noSound, "Play no sound");
-  app.add_option("--server", Settings().server, "Address of the game server");
+  app.add_option("--server", Options().server, "Address of the game server");
   std::string scene;
   app.add_option("--scene", scene, "Open this scene of data/scenes (for developers)");
   CLI11_PARSE(app, argc, argv);
@@ -63,24 +69,51 @@ int RunGame(int argc, char** argv) {
     std::cerr << "iron-detour: cannot find the game's data folder (set IRON_DETOUR_DATA)\n";
     return 1;
   }
-  Settings().sound = !noSound;
-  if (!Settings().server.empty()) engine::App::SetServerAddress(Settings().server);
+  Options().sound = !noSound;
+
+  switch (engine::InstanceLock::Acquire(engine::Paths::User())) {
+    case engine::InstanceLock::Result::Acquired: break;
+    case engine::InstanceLock::Result::HeldByAnother:
+      std::cerr << "iron-detour: another copy of the game is running with " << engine::Paths::User().string()
+                << "\n";
+      return 1;
+    case engine::InstanceLock::Result::Failed:
+      std::cerr << "iron-detour: cannot lock the user folder " << engine::Paths::User().string() << "\n";
+      return 1;
+  }
+  Settings::Load();
+  if (!Options().server.empty()) {
+    if (!Settings::IsAllowedServer(Options().server)) {
+      std::cerr << "iron-detour: --server wants an https:// address, or http:// on this machine, not '"
+                << Options().server << "'\n";
+      return 2;
+    }
+    GlobalVars::CurrServer = Options().server;
+  }
+  engine::App::SetServerAddress(Options().server.empty() ? Settings::Current().server : Options().server);
+  if (!engine::Preferences::Open(engine::Paths::User() / "preferences.db"))
+    engine::log::Warning("The preferences cannot be stored in {}; they last this run only",
+                         engine::Paths::User().string());
 
   std::string error;
   if (!engine::AppLoop::Open(window, error)) {
     std::cerr << "iron-detour: " << error << "\n";
+    engine::Preferences::Close();
     return 1;
   }
   engine::Audio::Init(!noSound);
+  const std::string first = scene.empty() ? std::string(StartGameManager::kScene) : scene;
   int code = 0;
-  if (!scene.empty() && !engine::SceneManager::LoadNow(scene)) {
-    std::cerr << "iron-detour: the scene '" << scene
+  if (!engine::SceneManager::LoadNow(first)) {
+    std::cerr << "iron-detour: the scene '" << first
               << "' cannot be opened: " << engine::SceneManager::Failure() << "\n";
     code = 1;
   } else {
     code = engine::AppLoop::Run();
   }
+  engine::Http::Shutdown();
   engine::Audio::Shutdown();
   engine::AppLoop::Close();
+  engine::Preferences::Close();
   return code;
 }

@@ -54,8 +54,6 @@ class Map : public engine::Component {
   // Set around the path search of a jumper, sapsan or tribola, which pass some towers; only the
   // enemy's kind matters to the road test, so the kind is what is kept.
   static std::optional<EnemyName> enemyForIgnorePath;
-  // Map taps, drag and zoom are locked while a window, dialog or tutorial step is up.
-  static inline bool IsLockMove = false;
 
   static bool isWinter;
   static bool isStorm;

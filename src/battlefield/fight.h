@@ -11,8 +11,13 @@
 #include "platform/scene/routine.h"
 
 class Enemy;
+class InstWeapon;
 class Map;
 class UIManager;
+class Weapon;
+namespace engine {
+class SpriteRenderer;
+}
 
 // The fight driver: one component of the fight scene, under the map object. Its creation starts
 // the level; afterwards it runs the fight frame by frame. Its statics are the fight-wide state that
@@ -22,6 +27,7 @@ class Fight : public engine::Component {
 
  public:
   using EnemyRef = engine::Ref<Enemy>;
+  using WeaponRef = engine::Ref<Weapon>;
 
   // Battle ticks: a frame in which more than this much unpaused time has gathered.
   static constexpr float kBattleTickTime = 0.05f;
@@ -54,14 +60,27 @@ class Fight : public engine::Component {
   int currStartPointIndx = 0;
   std::vector<Path> aPathes;
   bool isWin = false;
+  // The attack towers and the doomsday guns, which the tower loop drives; the support buildings,
+  // which it does not. Sold and merged towers are hidden, not destroyed, and leave their list.
+  CowArray<WeaponRef> aWeap = std::make_shared<const std::vector<WeaponRef>>();
+  CowArray<WeaponRef> aBuldozers = std::make_shared<const std::vector<WeaponRef>>();
+  CowArray<WeaponRef> aRadars = std::make_shared<const std::vector<WeaponRef>>();
+  CowArray<WeaponRef> aOilpump = std::make_shared<const std::vector<WeaponRef>>();
+  // The tower templates, and the picture that blinks on a refused plate.
+  InstWeapon* weaponClass = nullptr;
+  engine::Ref<engine::SpriteRenderer> plateX;
 
-  static void Describe(auto& type) { type.Field("isBaseDisplayProcent", &Fight::isBaseDisplayProcent); }
+  static void Describe(auto& type) {
+    type.Field("isBaseDisplayProcent", &Fight::isBaseDisplayProcent).Field("plateX", &Fight::plateX);
+  }
 
   // The level's start; the demonstration fight has its own.
   virtual void Init();
   void CheckReplayLevel();
   void StartStaticClasses();
   void CheckWeaponLevel();
+  // The bases' own towers, when the research has bought them.
+  void BuildBaseTowers();
 
   // The battlefield's pause: acts only when the state changes.
   void SetPause(bool enabled);

@@ -12,6 +12,8 @@
 #include "fight_ui/win_window.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
+#include "towers/building_manager.h"
+#include "towers/weapons_manager.h"
 
 namespace {
 // In a clear fight the reward grows with the level, up to twice the cost from this level on.
@@ -41,7 +43,11 @@ void Fight::Frame() {
 }
 
 void Fight::RunBattleTick() {
-  if (++updateIntCounter % 2 == 1) TimerListener(globalTimeCounter);
+  WeaponsManager::Iteration();
+  if (++updateIntCounter % 2 == 1)
+    TimerListener(globalTimeCounter);
+  else
+    BuildingManager::Interview();
   // The excess is dropped: a slow device slows the fight instead of stalling it.
   globalTimeCounter = 0;
   if (updateIntCounter >= kTicksPerCycle) updateIntCounter = 0;

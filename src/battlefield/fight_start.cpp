@@ -13,8 +13,13 @@
 #include "fight_ui/win_window.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
+#include "towers/building_manager.h"
+#include "towers/inst_weapon.h"
+#include "towers/kinds/support.h"
+#include "towers/weapons_manager.h"
 
 ENGINE_REGISTER(Fight);
 
@@ -53,6 +58,11 @@ void Fight::Init() {
   aEnemy = std::make_shared<const std::vector<EnemyRef>>();
   aNotVisibleEnemies.clear();
   allMoneyEarned = 0;
+  weaponClass = GetComponent<InstWeapon>();
+  if (!weaponClass) weaponClass = object().AddComponent<InstWeapon>();
+  aWeap = std::make_shared<const std::vector<WeaponRef>>();
+  aBuldozers = aRadars = aOilpump = aWeap;
+  Buldozer::numOfRemoving = 0;
   if (map) {
     map->fight = this;
     if (!map->UIM) map->UIM = UIM;
@@ -61,6 +71,7 @@ void Fight::Init() {
   }
 
   Baza::SetArmorOnStart(GLU::baza_Armor);
+  BuildBaseTowers();
   baseArmorLineText = "100%";
   money = CalcBalance::StartMoney;
   if (GlobalVars::FightMode == FightMode::Clear) money *= kClearModeMoneyFactor;
@@ -93,7 +104,27 @@ void Fight::CheckReplayLevel() {
   IsReplayLevel = index < results->size() && (*results)[index] > 0;
 }
 
+void Fight::BuildBaseTowers() {
+  if (!map) return;
+  const bool house = GLU::baza_Tower_level > 0;
+  if (!house && !GLU::baza_Is_PVO) return;
+  for (Baza* baza : map->aBazaObj) {
+    const glm::vec3 at = baza->object().transform().position();
+    const MapCell cell = Map::stageToIMap(at.x, at.y, Map::ST);
+    if (house) {
+      map->currIMapClick = {static_cast<float>(cell.x - 1), static_cast<float>(cell.y + 1)};
+      BuildingManager::Build(1, "ghouse", baza, 0, false, false);
+    }
+    if (GLU::baza_Is_PVO) {
+      map->currIMapClick = {static_cast<float>(cell.x + 1), static_cast<float>(cell.y + 1)};
+      BuildingManager::Build(5, "pvo", baza, 0, false, false);
+    }
+  }
+}
+
 void Fight::StartStaticClasses() {
+  WeaponsManager::map = BuildingManager::map = map;
+  WeaponsManager::fight = BuildingManager::fight = this;
   PathLogic::map = map;
   WaveManager::map = map;
   WaveManager::fight = this;

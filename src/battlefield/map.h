@@ -22,6 +22,7 @@
 class Baza;
 class EnemyPool;
 class Fight;
+class RangeRadius;
 class StartPointManager;
 class UIManager;
 class Weapon;
@@ -220,6 +221,11 @@ class Map : public engine::Component {
   Fight* fight = nullptr;
   // The number of pieces, relief, tiles and scenery placed by the last construction.
   int placedObjectCount = 0;
+  // The tapped road cell, where a build goes; the tower selected in the tower panel; the one
+  // range display of the map.
+  glm::vec2 currIMapClick{0.0f};
+  Weapon* currSelectedObj = nullptr;
+  RangeRadius* rangeRadius = nullptr;
 
   // Takes a level read by the level reader: its grids, lists, sizes and weather flags.
   void TakeLevel(const LevelText& level);

@@ -13,6 +13,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween.h"
+#include "towers/weapon.h"
 
 ENGINE_REGISTER(Map);
 
@@ -46,6 +47,8 @@ bool Map::StartFight() {
   if (!enemyPool) enemyPool = engine::World::FindComponent<EnemyPool>(true);
   if (!SPManger) SPManger = engine::World::FindComponent<StartPointManager>(true);
   if (enemyPool) enemyPool->SetStartParams();
+  Weapon::HeroesIsPlace = {};
+  Weapon::SetAllWeaponsPrices();
   Fight::isGlobalPause = false;
   IsLockMove = false;
   IsPause = false;

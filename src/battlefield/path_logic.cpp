@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/road_search.h"
+#include "enemies/enemy.h"
 
 namespace {
 
@@ -60,6 +62,24 @@ bool PathLogic::CheckBuildPossible(std::vector<Path>& aPathes) {
     if (fresh.back().empty()) return false;
   }
   aPathes = std::move(fresh);
+  return true;
+}
+
+bool PathLogic::RefreshEnemyPath(int x, int y, bool isAfterRemove) {
+  std::vector<Path> fresh;
+  if (!map || !CheckBuildPossible(fresh)) return false;
+  Fight* fight = map->fight;
+  if (!fight) return true;
+  fight->aPathes = std::move(fresh);
+  const auto enemies = fight->aEnemy;
+  for (const auto& handle : *enemies) {
+    Enemy* enemy = handle.TryGet();
+    if (!enemy || !enemy->onRoad || enemy->life <= 0 || enemy->path.size() <= 1) continue;
+    if (!isAfterRemove && !IsPointOnPath(enemy->path, x, y)) continue;
+    const GraphNode from = enemy->path.front();
+    Path path = PathSelect(from, Heading{enemy->dX, enemy->dY});
+    enemy->SetPathAndTween(DeletePiecesInPath(path));
+  }
   return true;
 }
 

@@ -38,6 +38,10 @@ class PathLogic {
   // The build check: whether every start node still reaches a goal. Only then the fresh paths,
   // one per start node, replace `aPathes`.
   static bool CheckBuildPossible(std::vector<Path>& aPathes);
+  // After a cell was blocked or freed: false, changing nothing, when some start no longer reaches
+  // a goal; otherwise the fight takes the fresh entry paths and every road enemy with a path ahead
+  // that passes the cell (every one after a removal) is re-routed from its last node.
+  static bool RefreshEnemyPath(int x, int y, bool isAfterRemove);
   // At the map's construction: drops the goals that no start reaches (unless temporary blocks may
   // still open a way to them) and the starts that reach no goal, with their column of
   // CalcBalance::StartPointsByWave, then computes the first path of every start.

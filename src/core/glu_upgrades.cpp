@@ -4,6 +4,7 @@
 #include "core/logic.h"
 #include "core/upgrade_param.h"
 #include "platform/base/log.h"
+#include "towers/weapon.h"
 
 namespace {
 
@@ -286,6 +287,7 @@ void GLU::StartGLU(const std::array<std::string, kCategoryCount>& texts) {
   _gluINI = texts;
   LoadGLUINI();
   ParseAll();
+  Weapon::SetStartWeaponsParams();
 }
 
 void GLU::LoadGLUINI() {

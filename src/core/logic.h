@@ -12,6 +12,8 @@
 
 #include "core/moment.h"
 
+class Enemy;
+class Weapon;
 namespace engine {
 class Object;
 }
@@ -24,6 +26,11 @@ class Logic {
 
   // Isometric range: an ellipse with half-axes range across and range / 2 up and down.
   static bool entryRangeXY(glm::vec2 centre, float range, glm::vec2 point);
+  // Whether the enemy (its sprite child when it has one) lies in the tower's range ellipse; range 0
+  // means the tower's own range.
+  static bool entryRange(const Weapon& weapon, const Enemy& enemy, float range);
+  // The turret frame 1..24 of a tower aiming at the enemy's sprite child, from the turret pivot.
+  static int gradToFrame(const Weapon& weapon, const Enemy& enemy);
   // Sprite frame 1..24 of the direction from one point to another (z ignored): 1 faces -x,
   // 7 faces -y, 13 faces +x, 19 faces +y; the vertical difference counts double.
   static int gradToFrameFlyXY(glm::vec3 from, glm::vec3 to);

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
 #include <vector>
 
 #include "battlefield/enemy_name.h"
@@ -79,6 +80,20 @@ class Enemy : public engine::Component {
   // The buggy's speed factor: 3 on its first path, dropping to 1 waypoint by waypoint.
   float accelerationScale = 1;
   int droidLevel = 0;
+  // Status written by towers: an anti-air rocket is on its way; hidden from the launchers; standing
+  // still in panic; slowed by a hologram.
+  bool isRocketTarget = false;
+  bool isHidden = false;
+  bool isPanic = false;
+  float panicTimer = 0;
+  bool isFreeze = false;
+  // Burning: the flame on the picture, the burn's clock, length, damage per step and earn factor.
+  bool isFire = false;
+  engine::Ref<engine::Object> fire;
+  float fireTimer = 0;
+  float fireDuration = 0;
+  float fireDamage = 0;
+  float fireEarn = 0;
 
   static void Describe(auto& type) {
     type.Field("sprites", &Enemy::sprites)
@@ -102,6 +117,9 @@ class Enemy : public engine::Component {
   void shootInEnemy(float damage, float armorDamageKoef, float shieldDamageKoef, float THROUGH_shield,
                     float earnKoef, bool isHit);
   void CalculateDamage(float damage, float armorKoef, float shieldDomeKoef, float THROUGH_shield);
+  // Sets the unit burning with a flame of the given template; a viper and a burning unit refuse.
+  void fireEnemy(const std::string& fireOriginal, float fDmg, float fEarn, float _fireDuration);
+  void CompleteFireScale();
 
   void checkDead();
   void ComeToBase();
@@ -111,6 +129,8 @@ class Enemy : public engine::Component {
   void CheckAccAndRoadShield();
   void SetEnemyIsRoadShield(bool enable);
   void CheckMedScara();
+  // One burn step of the movement step.
+  void BurnStep();
   // Where the current path tween started: the point before its first waypoint.
   glm::vec3 tweenStart_{0.0f};
   // Identifies the current path tween, so that a replaced tween's late reports are ignored.

@@ -1,6 +1,11 @@
 #include <algorithm>
 
+#include "battlefield/fight.h"
+#include "collections/achiv.h"
 #include "enemies/enemy.h"
+#include "fight_ui/boosters.h"
+#include "platform/scene/pool.h"
+#include "platform/tween/tween.h"
 
 namespace {
 // A standing dome takes half of its weighted damage; a standing armour three quarters of it and
@@ -8,12 +13,15 @@ namespace {
 constexpr float kDomeWear = 0.5f;
 constexpr float kArmorWear = 0.75f;
 constexpr float kThroughArmor = 0.1f;
+// The flame sits a little above the picture's foot and grows in and shrinks out over half a second.
+constexpr glm::vec3 kFlameOffset{0, 0.2f, -0.02f};
+constexpr float kFlameScaleTime = 0.5f;
 }  // namespace
 
 void Enemy::shootInEnemy(float damage, float armorDamageKoef, float shieldDamageKoef, float THROUGH_shield,
                          float earnKoef, bool) {
   if (isRoadShield) return;
-  const float dealt = damage;
+  const float dealt = Boosters::rageKoef * damage;
   damageEarnTotal += dealt;
   damageEarn += dealt * earnKoef;
   CalculateDamage(dealt, armorDamageKoef, shieldDamageKoef, THROUGH_shield);
@@ -37,4 +45,56 @@ void Enemy::CalculateDamage(float damage, float armorKoef, float shieldDomeKoef,
     armor = 0;
     life -= passed;
   }
+}
+
+void Enemy::fireEnemy(const std::string& fireOriginal, float fDmg, float fEarn, float _fireDuration) {
+  if (enemyName == EnemyName::viper || isFire) return;
+  isFire = true;
+  fireDamage = fDmg;
+  fireEarn = fEarn;
+  engine::Object* holder = child ? child.get() : &object();
+  if (engine::Object* flame =
+          fireOriginal.empty() ? nullptr : engine::Pool::Spawn(fireOriginal, {0, 0, 0}, holder)) {
+    fire = flame;
+    flame->SetParent(holder, false);
+    flame->transform().SetLocalPosition(kFlameOffset);
+    engine::Tweens::Kill(*flame);
+    flame->transform().SetLocalScale({0, 0, 0});
+    engine::Tweens::Scale(flame->transform(), {1, 1, 1}, kFlameScaleTime).SetTarget(*flame);
+  }
+  fireTimer = 1;
+  fireDuration = _fireDuration;
+}
+
+void Enemy::BurnStep() {
+  fireTimer += static_cast<float>(Fight::kTime);
+  if (fireDuration <= fireTimer) {
+    fireTimer = 0;
+    engine::Object* flame = fire.TryGet();
+    if (!flame) {
+      CompleteFireScale();
+      return;
+    }
+    engine::Tweens::Kill(*flame);
+    engine::Ref<Enemy> self(this);
+    engine::Tweens::Scale(flame->transform(), {0, 0, 0}, kFlameScaleTime)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(*flame)
+        .OnComplete([self] {
+          if (self) self->CompleteFireScale();
+        });
+    return;
+  }
+  shootInEnemy(fireDamage, 1, 1, 0, fireEarn, false);
+  if (life <= 0) Achiv::Collect(AA::AZSKiller, 1);
+}
+
+void Enemy::CompleteFireScale() {
+  if (engine::Object* flame = fire.TryGet()) {
+    flame->transform().SetLocalScale({1, 1, 1});
+    engine::Tweens::Kill(*flame);
+    engine::Pool::Despawn(flame);
+  }
+  fire.Reset();
+  isFire = false;
 }

@@ -194,6 +194,7 @@ void Enemy::OnUpdate() {
   updateTimeCounter += engine::Time::kFrameTime * static_cast<float>(Fight::kTime);
   if (updateTimeCounter <= kMovementStep) return;
   updateTimeCounter = 0;
+  if (isFire && fireTimer > 0) BurnStep();
   if (enemyName == EnemyName::scara) CheckMedScara();
 }
 

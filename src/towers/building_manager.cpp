@@ -1,0 +1,362 @@
+#include "towers/building_manager.h"
+
+#include "battlefield/fight.h"
+#include "battlefield/map.h"
+#include "battlefield/path_logic.h"
+#include "collections/achiv.h"
+#include "core/global_vars.h"
+#include "core/glu.h"
+#include "enemies/baza.h"
+#include "fight_ui/ui_manager.h"
+#include "fight_ui/win_window.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/templates.h"
+#include "platform/tween/tween.h"
+#include "towers/inst_weapon.h"
+#include "towers/kinds/ghouse.h"
+#include "towers/kinds/pvo.h"
+#include "towers/kinds/support.h"
+#include "towers/kinds/tank.h"
+#include "towers/range_radius.h"
+#include "towers/weapon.h"
+
+namespace {
+
+using W = Weapon::WName;
+
+// A base's siege house reaches this far whatever the research.
+constexpr float kBaseHouseRange = 1.5f;
+// A base's launcher stands a little lower on its base.
+constexpr float kBaseLauncherDrop = 0.1f;
+// The refused plate fades out and back ten times, 0.2 s a fade.
+constexpr float kBlinkFade = 0.2f;
+constexpr int kBlinkFades = 10;
+// The panic of an enemy calms down over this long.
+constexpr float kPanicCalmTime = 0.3f;
+
+const InstWeapon& TemplatesOf(const Fight& fight) {
+  static const InstWeapon defaults;
+  return fight.weaponClass ? *fight.weaponClass : defaults;
+}
+
+const engine::TemplateRef& TemplateFor(const Fight& fight, int num) { return TemplatesOf(fight).ByKind(num); }
+
+template <typename T>
+void Append(CowArray<engine::Ref<Weapon>>& list, T& tower) {
+  list = Arr::Add(list, engine::Ref<Weapon>(&tower));
+}
+
+void Drop(CowArray<engine::Ref<Weapon>>& list, Weapon& tower) {
+  list = Arr::Remove(list, engine::Ref<Weapon>(&tower));
+}
+
+}  // namespace
+
+const engine::TemplateRef& InstWeapon::ByKind(int num) const {
+  static const engine::TemplateRef none;
+  switch (static_cast<W>(num)) {
+    case W::GHouse: return ghouse;
+    case W::Minigun: return minigun;
+    case W::Hologram: return hologram;
+    case W::Tank: return tank;
+    case W::PVO: return pvo;
+    case W::AZS: return azs;
+    case W::Buldozer: return buldozer;
+    case W::Radar: return radar;
+    case W::Oilpump: return oilpump;
+    case W::Katana: return katana;
+    default: return none;
+  }
+}
+
+void BuildingManager::Refuse(int num, bool pricePaid, bool resume) {
+  if (pricePaid) {
+    Fight::money += Weapon::aCurrPrices[static_cast<size_t>(num - 1)];
+    UIManager::SetMoney(0);
+  }
+  if (resume && fight) fight->SetPause(false);
+}
+
+bool BuildingManager::Build(int num, const std::string& baseBuilding, Baza* baza, int level, bool isHero,
+                            bool isInstantlyBuild) {
+  if (!fight || !map) return false;
+  const int x = static_cast<int>(map->currIMapClick.x);
+  const int y = static_cast<int>(map->currIMapClick.y);
+  // Only the player's own build has been paid for, and only it paused the fight.
+  const bool playerBuild = level == 0 && baseBuilding.empty();
+  if (num < 1 || num > Weapon::KIND_NUM || !Map::aMap.Contains(x, y) ||
+      (Map::aMap(x, y) != MapObjType::Plate && baseBuilding.empty())) {
+    Refuse(num >= 1 && num <= Weapon::KIND_NUM ? num : 1, playerBuild && num >= 1 && num <= Weapon::KIND_NUM,
+           level == 0);
+    return false;
+  }
+  const bool wasPassable = Map::roadGraph(x, y);
+  const MapObjType before = Map::aMap(x, y);
+  Map::roadGraph(x, y) = false;
+  Map::aMap(x, y) = static_cast<MapObjType>(num + 1);
+  if (!PathLogic::RefreshEnemyPath(x, y, false)) {
+    Map::roadGraph(x, y) = wasPassable;
+    Map::aMap(x, y) = before;
+    Refuse(num, playerBuild, level == 0);
+    if (GlobalVars::FightMode != FightMode::Craft) {
+      BlinkPlate(x, y);
+    }
+    return false;
+  }
+  Weapon* tower = MakeTower(num, baseBuilding, baza);
+  if (!tower) {
+    Map::roadGraph(x, y) = wasPassable;
+    Map::aMap(x, y) = before;
+    PathLogic::RefreshEnemyPath(x, y, true);
+    Refuse(num, playerBuild, level == 0);
+    return false;
+  }
+  Map::roadGraph(x, y) = false;
+  Map::aWeaponPlace(x, y) = tower;
+  tower->object().transform().SetPosition(
+      Map::iMapToStage(static_cast<float>(x), static_cast<float>(y), Map::ST));
+  tower->mapX = x;
+  tower->mapY = y;
+  tower->fight = fight;
+  tower->SetStartParams();
+  if (tower->isBase && num == static_cast<int>(W::GHouse)) {
+    tower->range = kBaseHouseRange;
+    tower->damage *= GLU::baza_Tower_damage;
+  } else if (tower->isBase && num == static_cast<int>(W::PVO)) {
+    tower->damage *= GLU::baza_PVO_damage;
+  }
+  tower->SetPlusMinusDamagePlate();
+  tower->StartBuilding();
+  if (num == static_cast<int>(W::Buldozer) && level == 0) tower->BuildingComplete(false);
+  if (num <= Weapon::ATTACK_KIND_NUM) {
+    Append(fight->aWeap, *tower);
+    if (map->rangeRadius) map->rangeRadius->ShowWithDelayedHide(*tower);
+  }
+  if (tower->isBase) tower->BuildingComplete(true);
+  if (level >= 1) tower->InstanstlyLevelUp(level);
+  if (isHero) tower->SetHero(true);
+  if (isInstantlyBuild) tower->BuildingComplete(true);
+  if (level == 0) fight->SetPause(false);
+  return true;
+}
+
+Weapon* BuildingManager::MakeTower(int num, const std::string& baseBuilding, Baza* baza) {
+  engine::Object* made = engine::Templates::Instantiate(TemplateFor(*fight, num).path, &map->object());
+  Weapon* tower = made ? made->GetComponent<Weapon>() : nullptr;
+  if (!tower) {
+    engine::log::Error("no tower template for kind {}", num);
+    if (made) engine::Object::Destroy(made);
+    return nullptr;
+  }
+  switch (static_cast<W>(num)) {
+    case W::GHouse:
+      if (baseBuilding == "ghouse") {
+        auto* house = static_cast<GHouse*>(tower);
+        house->isBase = true;
+        house->parentBaza = baza;
+        if (engine::Object* fire = house->towerFire.TryGet()) fire->SetActive(true);
+        for (auto* renderer : made->GetComponentsInChildren<engine::SpriteRenderer>(true))
+          renderer->SetEnabled(false);
+      }
+      break;
+    case W::PVO:
+      if (baseBuilding == "pvo") {
+        auto* launcher = static_cast<Pvo*>(tower);
+        launcher->isBase = true;
+        launcher->parentBaza = baza;
+        if (engine::Object* main = launcher->mainGO.TryGet()) main->SetActive(false);
+        if (engine::Object* turret = launcher->tower.TryGet()) {
+          glm::vec3 at = turret->transform().localPosition();
+          at.y -= kBaseLauncherDrop;
+          turret->transform().SetLocalPosition(at);
+        }
+      }
+      break;
+    case W::Buldozer: Append(fight->aBuldozers, *tower); break;
+    case W::Radar: Append(fight->aRadars, *tower); break;
+    case W::Oilpump: Append(fight->aOilpump, *tower); break;
+    default: break;
+  }
+  return tower;
+}
+
+void BuildingManager::BlinkPlate(int x, int y) {
+  if (engine::SpriteRenderer* plate = fight->plateX.TryGet()) {
+    plate->object().SetActive(true);
+    plate->object().transform().SetPosition(
+        Map::iMapToStage(static_cast<float>(x), static_cast<float>(y), Map::ST));
+    engine::Tweens::Kill(*plate);
+    plate->color = engine::Color(1, 1, 1, 1);
+    engine::Tweens::To([plate] { return plate->alpha(); }, [plate](float alpha) { plate->SetAlpha(alpha); },
+                       0.0f, kBlinkFade)
+        .SetLoops(kBlinkFades, engine::LoopType::Yoyo)
+        .SetTarget(*plate)
+        .OnComplete([] { OnCompletePlateX(); });
+  }
+}
+
+void BuildingManager::OnCompletePlateX() {
+  if (fight)
+    if (engine::SpriteRenderer* plate = fight->plateX.TryGet()) plate->object().SetActive(false);
+}
+
+void BuildingManager::LevelUp() {
+  Weapon* tower = map ? map->currSelectedObj : nullptr;
+  if (!tower || tower->level >= GlobalVars::WeaponCurrLevel) return;
+  const int price = tower->buildName == W::Agerichon && tower->level == 0
+                        ? tower->updCost[0]
+                        : tower->updCost[static_cast<size_t>(tower->level - 1)];
+  Fight::money -= price;
+  UIManager::SetMoney(0);
+  tower->LevelUp();
+  if (map->rangeRadius) map->rangeRadius->ShowWithDelayedHide(*tower);
+  if (fight) fight->SetPause(false);
+}
+
+void BuildingManager::RemoveWeaponComplete(Weapon& weap) {
+  if (!fight) return;
+  switch (weap.buildName) {
+    case W::Radar: Drop(fight->aRadars, weap); break;
+    case W::Buldozer: Drop(fight->aBuldozers, weap); break;
+    case W::Oilpump:
+      Drop(fight->aOilpump, weap);
+      RemoveDoubleOilAndTopol(weap);
+      break;
+    default: Drop(fight->aWeap, weap); break;
+  }
+  weap.object().SetActive(false);
+  MapCell cell{weap.mapX, weap.mapY};
+  if (GlobalVars::FightMode != FightMode::Craft) {
+    Fight::money += weap.cost;
+    UIManager::SetMoney(0);
+    const glm::vec3 at = weap.position();
+    cell = Map::stageToIMap(at.x, at.y, Map::ST);
+  }
+  if (Map::aMap.Contains(cell.x, cell.y)) {
+    Map::aMap(cell.x, cell.y) = MapObjType::Plate;
+    Map::roadGraph(cell.x, cell.y) = true;
+    Map::aWeaponPlace(cell.x, cell.y) = nullptr;
+  }
+  PathLogic::RefreshEnemyPath(cell.x, cell.y, true);
+}
+
+void BuildingManager::RemoveDoubleOilAndTopol(Weapon& weap) {
+  for (int x = 0; x < Map::WIDTH; ++x)
+    for (int y = 0; y < Map::HEIGHT; ++y)
+      if (Map::aWeaponPlace(x, y) == &weap) {
+        Map::aWeaponPlace(x, y) = nullptr;
+        Map::aMap(x, y) = MapObjType::Plate;
+        Map::roadGraph(x, y) = true;
+      }
+}
+
+void BuildingManager::Interview() {
+  if (!fight) return;
+  const auto pumps = fight->aOilpump;
+  for (const auto& handle : *pumps) {
+    auto* pump = static_cast<Oilpump*>(handle.TryGet());
+    if (!pump) continue;
+    if (pump->isBuilding) {
+      pump->BuildingProcess();
+    } else if (pump->isRemoving) {
+      pump->RemovingProcess();
+    } else {
+      pump->timer += Fight::kTime;
+      if (pump->timer > pump->totalTime) {
+        pump->timer = 0;
+        pump->StartMoneyPlus();
+        Fight::money += pump->resPlus;
+        Achiv::Collect(AA::Magnate, pump->resPlus);
+        WinWindow::StatEarn += pump->resPlus;
+        UIManager::SetMoney(0);
+      }
+    }
+  }
+  for (const auto* list : {&fight->aRadars, &fight->aBuldozers}) {
+    const auto buildings = *list;
+    for (const auto& handle : *buildings) {
+      Weapon* building = handle.TryGet();
+      if (!building) continue;
+      if (building->isBuilding)
+        building->BuildingProcess();
+      else if (building->isRemoving)
+        building->RemovingProcess();
+    }
+  }
+  const auto enemies = fight->aEnemy;
+  for (const auto& handle : *enemies) {
+    Enemy* enemy = handle.TryGet();
+    if (!enemy || !enemy->isPanic) continue;
+    enemy->panicTimer += static_cast<float>(Fight::kTime);
+    if (enemy->panicTimer > GLU::holo_KRIT_panic_time) {
+      enemy->panicTimer = 0;
+      enemy->isPanic = false;
+      engine::Tween moving = enemy->tween;
+      engine::Tweens::To([moving] { return moving.timeScale(); },
+                         [moving](float scale) mutable { moving.SetTimeScale(scale); }, 1.0f, kPanicCalmTime)
+          .SetTarget(*enemy);
+    }
+  }
+}
+
+Oilpump* BuildingManager::GetOilByXY(int x, int y) {
+  if (!fight) return nullptr;
+  for (const auto& handle : *fight->aOilpump)
+    if (auto* pump = static_cast<Oilpump*>(handle.TryGet()); pump && pump->mapX == x && pump->mapY == y)
+      return pump;
+  return nullptr;
+}
+
+void BuildingManager::checkOil(int x, int y, bool isFast) {
+  if (!fight || !map || !Map::aMap.Contains(x, y) || Map::aMap(x, y) != MapObjType::Oil) return;
+  Oilpump* self = GetOilByXY(x, y);
+  Oilpump* partner = nullptr;
+  bool mirrored = false;
+  const MapCell neighbours[] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+  for (size_t i = 0; i < 4; ++i) {
+    const MapCell cell = neighbours[i];
+    if (!Map::aMap.Contains(cell.x, cell.y) || Map::aMap(cell.x, cell.y) != MapObjType::Oil) continue;
+    Oilpump* found = GetOilByXY(cell.x, cell.y);
+    if (found && !found->isBuilding) {
+      partner = found;
+      mirrored = i < 2;
+    }
+  }
+  if (!self || !partner || partner->isBuilding || partner->isRemoving) return;
+  engine::Object* made = engine::Templates::Instantiate(TemplatesOf(*fight).oilpumpBig.path, &map->object());
+  auto* big = made ? made->GetComponent<Oilpump>() : nullptr;
+  if (!big) return;
+  big->isBig = true;
+  big->fight = fight;
+  made->transform().SetPosition((self->position() + partner->position()) * 0.5f);
+  if (mirrored) made->transform().SetLocalScale({-1, 1, 1});
+  Drop(fight->aOilpump, *self);
+  Drop(fight->aOilpump, *partner);
+  self->object().SetActive(false);
+  partner->object().SetActive(false);
+  Append(fight->aOilpump, *big);
+  big->SetStartParams();
+  big->StartBuilding();
+  big->mapX = x;
+  big->mapY = y;
+  big->twinX = partner->mapX;
+  big->twinY = partner->mapY;
+  for (const MapCell cell : {MapCell{x, y}, MapCell{partner->mapX, partner->mapY}}) {
+    Map::aWeaponPlace(cell.x, cell.y) = big;
+    Map::aMap(cell.x, cell.y) = MapObjType::BigOil;
+  }
+  if (isFast) {
+    big->BuildingComplete(true);
+    big->timer = engine::Random::Range(0, big->totalTime);
+  } else {
+    Achiv::Collect(AA::CombineOils, 1);
+  }
+}
+
+void BuildingManager::RecomputeNeighbourBonuses() {
+  if (!fight) return;
+  Radar::CheckNeighbors(*fight);
+  Tank::CheckHeroDamagePlus(*fight->aWeap);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+class Baza;
+class Fight;
+class Map;
+class Oilpump;
+class Weapon;
+
+// Places towers on the road grid, pays for upgrades and finishes sales; every even battle tick it
+// also drives the support buildings.
+class BuildingManager {
+ public:
+  static inline Map* map = nullptr;
+  static inline Fight* fight = nullptr;
+
+  // Builds a tower of kind num on the tapped cell (Map::currIMapClick). baseBuilding "ghouse" or
+  // "pvo" with its base makes a base's tower; level > 0 raises it at once; isHero plants the hero.
+  // The player's build menu has taken the price and paused the fight: every refusal gives the
+  // price back and resumes, leaving the grids and paths as they were. Returns whether it stands.
+  static bool Build(int num, const std::string& baseBuilding, Baza* baza, int level, bool isHero,
+                    bool isInstantlyBuild);
+  // Upgrades the selected tower by one level, paying its price.
+  static void LevelUp();
+  static void RemoveWeaponComplete(Weapon& weap);
+  static void RemoveDoubleOilAndTopol(Weapon& weap);
+  static void OnCompletePlateX();
+  // The even battle tick's pass: support buildings' progress, oil income, the end of panic.
+  static void Interview();
+  static void checkOil(int x, int y, bool isFast);
+  static Oilpump* GetOilByXY(int x, int y);
+  // The neighbour bonuses of every tower, after a build, upgrade, sale or exchange.
+  static void RecomputeNeighbourBonuses();
+
+ private:
+  static Weapon* MakeTower(int num, const std::string& baseBuilding, Baza* baza);
+  static void Refuse(int num, bool pricePaid, bool resume);
+  static void BlinkPlate(int x, int y);
+};

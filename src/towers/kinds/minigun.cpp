@@ -1,0 +1,228 @@
+#include "towers/kinds/minigun.h"
+
+#include "battlefield/fight.h"
+#include "collections/achiv.h"
+#include "collections/glu_cards.h"
+#include "core/glu.h"
+#include "core/logic.h"
+#include "platform/base/random.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/pool.h"
+#include "towers/projectiles/grenade.h"
+#include "towers/turret.h"
+#include "towers/weapons_manager.h"
+
+ENGINE_REGISTER(Minigun);
+
+namespace {
+constexpr float kFlashTime = 0.1f;
+constexpr float kSparkTime = 0.01f;
+constexpr float kSparkSpread = 0.2f;
+constexpr float kSparkDepth = -0.03f;
+constexpr float kIconBlink = 0.3f;
+// A dodge takes a third of the light vehicles' factor.
+constexpr float kDodgeShare = 1.0f / 3;
+constexpr glm::vec3 kLaunchOffset{0, 0.3f, 0};
+
+engine::SpriteRenderer* RendererOf(const engine::Ref<engine::Object>& part) {
+  engine::Object* found = part.TryGet();
+  return found ? found->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+
+void ShowFrame(engine::SpriteRenderer* renderer, const std::vector<engine::SpriteRef>& frames, int frame) {
+  const auto index = static_cast<size_t>(frame - 1);
+  if (renderer && index < frames.size()) renderer->sprite = frames[index];
+}
+}  // namespace
+
+void Minigun::SetStartParams() {
+  buildName = WName::Minigun;
+  duloSprR = RendererOf(dulo);
+  towerSprR = RendererOf(tower);
+  fireSprR = RendererOf(towerFire);
+  damage = GLU::minigun_Damage * GLUCards::minig_damage;
+  range = GLU::minigun_Radius * GLUCards::minig_radius;
+  fireRate = GLU::minigun_Firerate * GLUCards::minig_firerate;
+  earnKoef = GLU::minigun_Earn_plus;
+  buildTotalTime = GLU::minigun_Build_time;
+  armorDamageKoef = GLU::minigun_Armor_damage;
+  shieldDamageKoef = GLU::minigun_Shield_damage;
+  coolTime = GLU::minigun_Cooling_time;
+  warmingTime = GLU::minigun_Warming_time;
+  fireOffset = {0, 0};
+  timeCounter = 0;
+  level = 1;
+  rageTotalTime = GLU::minigun_RAGE_timer;
+  toRageTotalTimer = GLU::minigun_RAGE_to_timer;
+  stopShoot();
+  setAlphaDulo(0);
+  if (auto* spark = iskraR.TryGet()) spark->object().SetActive(false);
+  OnStarting();
+}
+
+void Minigun::Iteration() {
+  if (GLU::minigun_Is_grenade) {
+    granadeCounter += Fight::kTime;
+    if (GLU::minigun_Grenade_firerate * GLUCards::minig_gren_firerate * kHeroGrenadeFireRate <=
+        static_cast<float>(granadeCounter)) {
+      granadeTarget = WeaponsManager::LastEnemyInRange(*this, GLU::minigun_Grenade_range, true, {});
+      if (granadeTarget) StartGrenade();
+    }
+  }
+  CheckWarming();
+}
+
+void Minigun::rotateTower() {
+  if (!TurretStep(_currFrame, _needFrame, Fight::kTime) || warming >= warmingTime) return;
+  ShowFrame(towerSprR.TryGet(), towerSprites, _currFrame);
+  ShowFrame(fireSprR.TryGet(), towerFireSprites, _currFrame);
+  ShowFrame(duloSprR.TryGet(), duloSprites, _currFrame);
+}
+
+void Minigun::setTowerFrame(int num) {
+  _needFrame = num;
+  rotateTower();
+}
+
+float Minigun::ShotDamage(const Enemy& target) const {
+  using C = Enemy::CategoryList;
+  switch (target.category) {
+    case C::Middle: return damage * GLU::minigun_ON_middle_damage;
+    case C::Light:
+      return target.enemyName == EnemyName::dodge ? damage * GLU::minigun_ON_light_damage * kDodgeShare
+                                                  : damage * GLU::minigun_ON_light_damage;
+    case C::Truck: return damage * GLU::minigun_ON_truck_damage;
+    default: return damage;
+  }
+}
+
+bool Minigun::LockedOnTarget() {
+  Enemy* target = currTarget.TryGet();
+  if (!target) return false;
+  if (target->flying) {
+    currTarget.Reset();
+    return false;
+  }
+  _needFrame = Logic::gradToFrame(*this, *target);
+  rotateTower();
+  if (warming >= warmingTime || cool >= coolTime || _currFrame != _needFrame) return false;
+  startShoot();
+  if (fireRate > static_cast<float>(timeCounter)) return true;
+  if (GLU::minigun_RAGE && !isRage) ++toRageTimer;
+  target->shootInEnemy(ShotDamage(*target) * fromAZSDamageKoef * fromRadarDamageKoef, armorDamageKoef,
+                       shieldDamageKoef, 0, fromHoloEarnKoef * GLU::minigun_Earn_plus, true);
+  HeroAndAchivCheck();
+  timeCounter = 0;
+  if (!isRage) {
+    warming += 1;
+    setAlphaDulo(warming / warmingTime);
+    cool = coolTime * warming / warmingTime;
+  }
+  return true;
+}
+
+void Minigun::HeroAndAchivCheck() {
+  Enemy* target = currTarget.TryGet();
+  if (!target) return;
+  if (isHero) AddHeroExp(target->life <= 0);
+  if (target->life <= 0) Achiv::Collect(AA::MinigunKiller, 1);
+}
+
+void Minigun::startShoot() {
+  if (isShoot) return;
+  if (engine::Object* fire = towerFire.TryGet()) fire->SetActive(true);
+  isShoot = true;
+  StartRoutine(fireFlash());
+  Enemy* target = currTarget.TryGet();
+  if (auto* spark = iskraR.TryGet(); spark && target) {
+    if (!iskraSprites.empty())
+      spark->sprite =
+          iskraSprites[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(iskraSprites.size())))];
+    const glm::vec3 at =
+        target->child ? target->child->transform().position() : target->object().transform().position();
+    spark->object().transform().SetPosition(
+        at + glm::vec3(engine::Random::Range(-kSparkSpread, kSparkSpread), 0, kSparkDepth));
+    spark->object().SetActive(true);
+    StartRoutine(desableIskra());
+  }
+}
+
+void Minigun::stopShoot() {
+  if (engine::Object* fire = towerFire.TryGet()) fire->SetActive(false);
+  isShoot = false;
+}
+
+engine::Routine Minigun::fireFlash() {
+  co_await engine::WaitSeconds{kFlashTime};
+  stopShoot();
+}
+
+engine::Routine Minigun::desableIskra() {
+  co_await engine::WaitSeconds{kSparkTime};
+  if (auto* spark = iskraR.TryGet()) spark->object().SetActive(false);
+}
+
+void Minigun::CheckWarming() {
+  const auto k = static_cast<float>(Fight::kTime);
+  if (warming >= warmingTime) {
+    cool -= k;
+    setAlphaDulo(cool / coolTime);
+    StartCooling(true);
+    if (cool <= 0) {
+      warming = 0;
+      StartCooling(false);
+    }
+  }
+  if (!currTarget && cool > 0) {
+    cool -= k;
+    setAlphaDulo(cool / coolTime);
+    if (cool <= 0) {
+      warming = 0;
+      StartCooling(false);
+    }
+  }
+}
+
+void Minigun::StartCooling(bool isStart) {
+  auto* icon = icoTemperature.TryGet();
+  if (isStart) {
+    if (isCooling) return;
+    isCooling = true;
+    if (icon) icon->object().SetActive(true);
+    StartRoutine(flashIco());
+    return;
+  }
+  isCooling = false;
+  if (icon) icon->object().SetActive(false);
+}
+
+engine::Routine Minigun::flashIco() {
+  co_await engine::WaitSeconds{kIconBlink};
+  if (auto* icon = icoTemperature.TryGet()) icon->object().SetActive(false);
+  co_await engine::WaitSeconds{kIconBlink};
+  if (auto* icon = icoTemperature.TryGet(); icon && isCooling) icon->object().SetActive(true);
+}
+
+void Minigun::setAlphaDulo(float num) {
+  if (auto* glow = duloSprR.TryGet()) {
+    glow->SetAlpha(num);
+    if (auto* icon = icoTemperature.TryGet(); icon && isCooling)
+      icon->color = engine::Color(glow->color.rgba);
+  }
+}
+
+void Minigun::StartGrenade() {
+  engine::Object* made = engine::Pool::Spawn(grenadeOr.path, position() + kLaunchOffset, object().parent());
+  if (!made) return;
+  made->transform().SetPosition(position() + kLaunchOffset);
+  if (auto* grenade = made->GetComponent<Grenade>()) {
+    grenade->fight = fight;
+    grenade->currTarget = granadeTarget;
+    grenade->damage = damage * GLU::minigun_Grenade_damage * GLUCards::minig_gren_dmg;
+    grenade->armorDamage = GLU::minigun_Grenade_armor_damage;
+    grenade->shieldDamage = GLU::minigun_Grenade_shield_damage;
+    grenade->speed = GLU::minigun_Grenade_speed;
+    grenade->StartMove(*this);
+  }
+  granadeCounter = 0;
+}

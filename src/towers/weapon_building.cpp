@@ -1,0 +1,142 @@
+#include <cmath>
+
+#include "battlefield/fight.h"
+#include "battlefield/map.h"
+#include "collections/achiv.h"
+#include "core/global_vars.h"
+#include "core/glu.h"
+#include "platform/render/animator.h"
+#include "platform/render/sprite_renderer.h"
+#include "towers/build_ui.h"
+#include "towers/building_manager.h"
+#include "towers/kinds/support.h"
+#include "towers/kinds/tank.h"
+#include "towers/weapon.h"
+
+namespace {
+
+// A sale takes this much longer than the last building phase.
+constexpr float kSaleTimeFactor = 1.3f;
+// A radar sells in 20 steps; every bulldozer sale of a fight takes 5 steps longer than the last.
+constexpr float kRadarSaleTime = 20;
+constexpr float kBuldozerSaleStep = 5;
+
+struct KindAchievement {
+  Weapon::WName kind;
+  AA build;
+};
+constexpr KindAchievement kBuildAchievements[] = {
+    {Weapon::WName::GHouse, AA::BuildGhouse},     {Weapon::WName::Minigun, AA::BuildMinigun},
+    {Weapon::WName::Hologram, AA::BuildHolo},     {Weapon::WName::Tank, AA::BuildTank},
+    {Weapon::WName::PVO, AA::BuildPVO},           {Weapon::WName::AZS, AA::BuildAZS},
+    {Weapon::WName::Buldozer, AA::BuildBuldozer}, {Weapon::WName::Radar, AA::BuildRadar},
+    {Weapon::WName::Katana, AA::BuildKatana},
+};
+
+// The levels whose achievement asks for towers of one kind only.
+struct SingleKindLevel {
+  int level;
+  Weapon::WName kind;
+  AA achievement;
+};
+constexpr SingleKindLevel kSingleKindLevels[] = {
+    {5, Weapon::WName::Hologram, AA::OnlyHologram}, {25, Weapon::WName::GHouse, AA::OnlyGhouse},
+    {50, Weapon::WName::Minigun, AA::OnlyMinigun},  {150, Weapon::WName::Tank, AA::OnlyTank},
+    {222, Weapon::WName::PVO, AA::OnlyPVO},         {300, Weapon::WName::AZS, AA::OnlyAZS},
+};
+
+bool IsAttackKind(Weapon::WName kind) {
+  return static_cast<int>(kind) >= 1 && static_cast<int>(kind) <= Weapon::ATTACK_KIND_NUM;
+}
+
+}  // namespace
+
+void Weapon::StartBuilding() {
+  if (engine::Object* fx = buildUpFX.TryGet()) fx->SetActive(false);
+  if (BuildUI* ui = buildUI.TryGet()) ui->ShowBuildOrRemove(level, true);
+  buildTimer = 0;
+  isBuilding = true;
+  if (GlobalVars::FightMode == FightMode::Craft) buildTotalTime = 0;
+  buildAndRemoveFreeze(true);
+}
+
+void Weapon::BuildingProcess() {
+  buildTimer += static_cast<float>(Fight::kTime);
+  if (buildTotalTime == 0) buildTotalTime = 1;
+  if (BuildUI* ui = buildUI.TryGet()) ui->SetFilling(buildTimer / buildTotalTime);
+  if (buildTimer >= buildTotalTime) BuildingComplete(false);
+}
+
+void Weapon::BuildingComplete(bool isSilence) {
+  buildTimer = buildTotalTime;
+  if (BuildUI* ui = buildUI.TryGet()) ui->object().SetActive(false);
+  isBuilding = false;
+  buildAndRemoveFreeze(false);
+  Fight* running = fight;
+  if (running && buildName == WName::Tank) static_cast<Tank&>(*this).CheckTankAround(*running->aWeap);
+  if (auto* pump = dynamic_cast<Oilpump*>(this); pump && !pump->isBig && GLU::other_Oil_unity)
+    BuildingManager::checkOil(mapX, mapY, isSilence);
+  const bool countable = !isSilence && !(isBase && (buildName == WName::GHouse || buildName == WName::PVO));
+  if (countable) {
+    for (const auto& [kind, achievement] : kBuildAchievements)
+      if (kind == buildName && (level == 1 || !IsAttackKind(kind))) Achiv::Collect(achievement, 1);
+    if (auto* pump = dynamic_cast<Oilpump*>(this); pump && !pump->isBig) Achiv::Collect(AA::BuildOil, 1);
+    if (IsAttackKind(buildName))
+      for (const auto& single : kSingleKindLevels)
+        if (single.level == GlobalVars::CurrLevel && single.kind != buildName)
+          Achiv::CollectCancel(single.achievement);
+  }
+  BuildingManager::RecomputeNeighbourBonuses();
+  if (IsAttackKind(buildName) || buildName == WName::Agerichon) {
+    const auto picture = static_cast<size_t>(std::max(level, 1) - 1);
+    if (engine::Object* main = mainGO.TryGet(); main && picture < mainLevelSpritres.size())
+      if (auto* renderer = main->GetComponent<engine::SpriteRenderer>())
+        renderer->sprite = mainLevelSpritres[picture];
+    if (level > 1 && !isSilence)
+      if (engine::Object* fx = buildUpFX.TryGet()) fx->SetActive(true);
+  }
+}
+
+void Weapon::StartRemoving() {
+  if (BuildUI* ui = buildUI.TryGet()) ui->ShowBuildOrRemove(level, false);
+  if (buildName == WName::Buldozer) {
+    buildTotalTime = kBuldozerSaleStep * static_cast<float>(Buldozer::numOfRemoving);
+    ++Buldozer::numOfRemoving;
+  } else if (buildName == WName::Radar) {
+    buildTotalTime = kRadarSaleTime;
+  }
+  if (GlobalVars::FightMode == FightMode::Craft) {
+    buildTotalTime = buildTimer = 0;
+  } else {
+    buildTotalTime = buildTimer = kSaleTimeFactor * buildTotalTime;
+  }
+  isRemoving = true;
+  buildAndRemoveFreeze(true);
+}
+
+void Weapon::RemovingProcess() {
+  // The sale counts steps, whatever the speed.
+  buildTimer -= 1;
+  if (buildTotalTime == 0) buildTotalTime = 1;
+  if (BuildUI* ui = buildUI.TryGet()) ui->SetFilling(buildTimer / buildTotalTime);
+  if (buildTimer <= 0) RemovingComplete();
+}
+
+void Weapon::RemovingComplete() {
+  CheckIsHeroRemoving();
+  buildTimer = 0;
+  if (BuildUI* ui = buildUI.TryGet()) ui->object().SetActive(false);
+  isRemoving = false;
+  BuildingManager::RemoveWeaponComplete(*this);
+  if (fight && buildName == WName::Tank) static_cast<Tank&>(*this).CheckTankAround(*fight->aWeap);
+  BuildingManager::RecomputeNeighbourBonuses();
+  object().SetActive(false);
+  buildAndRemoveFreeze(false);
+  Achiv::Collect(AA::RemoveBuild, 1);
+}
+
+void Weapon::buildAndRemoveFreeze(bool freze) {
+  if (buildName != WName::Oilpump && buildName != WName::Radar) return;
+  for (auto* animator : object().GetComponentsInChildren<engine::Animator>(true))
+    animator->speed = freze ? 0.0f : static_cast<float>(Fight::kTime);
+}

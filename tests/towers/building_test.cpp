@@ -1,0 +1,154 @@
+#include "towers/tower_fixture.h"
+
+namespace {
+
+using W = Weapon::WName;
+
+class BuildingTest : public TowerFixture {};
+
+TEST_F(BuildingTest, SiegeHouseBuildsUpgradesAndSellsForHalfOfWhatItCost) {
+  StartTowerFight(kPlatesRoad, {0, 0}, {9, 0}, 5000);
+  ASSERT_TRUE(PlayerBuild(W::GHouse, {1, 1}));
+  EXPECT_EQ(Fight::money, 4800);
+  EXPECT_FALSE(Fight::isGlobalPause);
+  auto* house = dynamic_cast<GHouse*>(Map::aWeaponPlace(1, 1));
+  ASSERT_NE(house, nullptr);
+  EXPECT_EQ(Map::aMap(1, 1), MapObjType::GHouse);
+  EXPECT_FALSE(Map::roadGraph(1, 1));
+  EXPECT_EQ(house->cost, 100);
+  EXPECT_TRUE(house->isBuilding);
+  // 50 progress steps at speed 1: one a battle tick, every third frame.
+  RunFrames(3 * 49);
+  EXPECT_TRUE(house->isBuilding);
+  RunFrames(3);
+  EXPECT_FALSE(house->isBuilding);
+  EXPECT_FLOAT_EQ(house->damage, 1.7f);
+
+  GlobalVars::WeaponCurrLevel = 5;
+  const float buildTime = house->buildTotalTime;
+  int paid = 0;
+  for (int step = 0; step < 4; ++step) {
+    map->currSelectedObj = house;
+    fight->SetPause(true);
+    BuildingManager::LevelUp();
+    paid += Const::GHOUSE_UP_COST[static_cast<size_t>(step)];
+    EXPECT_EQ(house->level, step + 2);
+    EXPECT_EQ(Fight::money, 4800 - paid);
+    EXPECT_EQ(house->cost, 100 + paid / 2);
+    EXPECT_TRUE(house->isBuilding);
+    house->BuildingComplete(true);
+  }
+  EXPECT_FLOAT_EQ(house->damage, 1.7f * 1.3f * 1.5f * 2.1f * 2.5f);
+  EXPECT_FLOAT_EQ(house->range, 1.5f * 1.05f * 1.05f * 1.05f * 1.1f);
+  EXPECT_GT(house->buildTotalTime, buildTime);
+  // At the level cap an upgrade changes nothing.
+  map->currSelectedObj = house;
+  const int money = Fight::money;
+  BuildingManager::LevelUp();
+  EXPECT_EQ(house->level, 5);
+  EXPECT_EQ(Fight::money, money);
+
+  const int refund = house->cost;
+  house->StartRemoving();
+  const int saleSteps = static_cast<int>(std::ceil(house->buildTotalTime));
+  RunFrames(3 * (saleSteps - 1));
+  EXPECT_TRUE(house->isRemoving);
+  EXPECT_EQ(Fight::money, money);
+  RunFrames(3);
+  EXPECT_FALSE(house->isRemoving);
+  EXPECT_EQ(Fight::money, money + refund);
+  EXPECT_FALSE(house->object().activeSelf());
+  EXPECT_EQ(Map::aMap(1, 1), MapObjType::Plate);
+  EXPECT_TRUE(Map::roadGraph(1, 1));
+  EXPECT_EQ(Map::aWeaponPlace(1, 1), nullptr);
+  EXPECT_TRUE(fight->aWeap->empty());
+}
+
+// Price, sale value after building, and the first upgrade's price, per kind.
+struct KindPrices {
+  W kind;
+  int price, sale, firstUpgrade;
+};
+
+TEST_F(BuildingTest, EveryKindCostsItsPriceAndSellsBackHalf) {
+  StartTowerFight(kPlatesRoad, {0, 0}, {9, 0}, 100000);
+  const KindPrices kinds[] = {{W::GHouse, 200, 100, 200},
+                              {W::Minigun, 400, 200, 600},
+                              {W::Tank, 600, 300, 700},
+                              {W::PVO, 500, 250, 1000}};
+  GlobalVars::WeaponCurrLevel = 2;
+  for (const KindPrices& k : kinds) {
+    const int before = Fight::money;
+    ASSERT_TRUE(PlayerBuild(k.kind, {1, 1})) << static_cast<int>(k.kind);
+    Weapon* tower = Map::aWeaponPlace(1, 1);
+    EXPECT_EQ(before - Fight::money, k.price);
+    EXPECT_EQ(tower->cost, k.sale);
+    tower->BuildingComplete(true);
+    map->currSelectedObj = tower;
+    BuildingManager::LevelUp();
+    EXPECT_EQ(before - Fight::money, k.price + k.firstUpgrade);
+    EXPECT_EQ(tower->cost, k.sale + k.firstUpgrade / 2);
+    tower->BuildingComplete(true);
+    tower->StartRemoving();
+    RunUntil([&] { return !tower->isRemoving; }, 3000);
+    EXPECT_EQ(before - Fight::money, k.price + k.firstUpgrade - tower->cost);
+    EXPECT_EQ(Map::aMap(1, 1), MapObjType::Plate);
+  }
+}
+
+TEST_F(BuildingTest, ClosingTheMazeIsRefusedWithTheBlinkAndTheMoneyBack) {
+  StartTowerFight({".P.B"}, {0, 0}, {3, 0}, 1000);
+  const auto pathsBefore = fight->aPathes;
+  EXPECT_FALSE(PlayerBuild(W::Tank, {1, 0}));
+  EXPECT_EQ(Fight::money, 1000);
+  EXPECT_FALSE(Fight::isGlobalPause);
+  EXPECT_EQ(Map::aMap(1, 0), MapObjType::Plate);
+  EXPECT_TRUE(Map::roadGraph(1, 0));
+  EXPECT_EQ(Map::aWeaponPlace(1, 0), nullptr);
+  EXPECT_EQ(fight->aPathes, pathsBefore);
+  EXPECT_TRUE(fight->plateX->object().activeSelf()) << "the plate blinks";
+  EXPECT_EQ(fight->plateX->object().transform().position(), CellPoint({1, 0}));
+  // Ten fades of 0.2 s, then the blink hides.
+  RunFrames(60 * 2 + 5);
+  EXPECT_FALSE(fight->plateX->object().activeSelf());
+
+  // Refusals before the maze test leave everything as it was too.
+  EXPECT_FALSE(PlayerBuild(W::GHouse, {0, 0})) << "not a plate";
+  EXPECT_FALSE(PlayerBuild(W::GHouse, {7, 7})) << "outside the grid";
+  EXPECT_EQ(Fight::money, 1000);
+  EXPECT_FALSE(Fight::isGlobalPause);
+  // A build that was never paid for gets nothing back.
+  map->currIMapClick = {1, 0};
+  EXPECT_FALSE(BuildingManager::Build(1, "", nullptr, 2, false, false));
+  EXPECT_EQ(Fight::money, 1000);
+}
+
+// Entry (0, 0), base (3, 2). The top road through the plate (1, 0) is shorter than the bottom one.
+const std::vector<std::string> kTwoRoutes = {
+    "+P.+",
+    ".  .",
+    ".  B",
+    "+..+",
+};
+
+TEST_F(BuildingTest, ALegalBuildReRoutesOnlyTheEnemiesWhosePathCrossesIt) {
+  StartTowerFight(kTwoRoutes, {0, 0}, {3, 2}, 1000);
+  Enemy* before = EnemyOnRoad("jeep", {0, 0});
+  Enemy* past = EnemyOnRoad("jeep", {2, 0});
+  ASSERT_TRUE(PathLogic::IsPointOnPath(before->path, 1, 0));
+  const Path pastPath = past->path;
+  ASSERT_TRUE(PlayerBuild(W::Buldozer, {1, 0}));
+  EXPECT_FALSE(PathLogic::IsPointOnPath(before->path, 1, 0));
+  EXPECT_EQ(before->path.back(), (GraphNode{3, 2}));
+  EXPECT_EQ(past->path, pastPath);
+  EXPECT_FALSE(PathLogic::IsPointOnPath(fight->aPathes[0], 1, 0));
+  // The bulldozer stands at once; its sale frees the cell and re-routes every road enemy.
+  Weapon* dozer = Map::aWeaponPlace(1, 0);
+  EXPECT_FALSE(dozer->isBuilding);
+  dozer->StartRemoving();
+  RunUntil([&] { return !dozer->isRemoving; }, 100);
+  EXPECT_TRUE(PathLogic::IsPointOnPath(fight->aPathes[0], 1, 0));
+  EXPECT_EQ(Fight::money, 1000 - 70 + 35);
+}
+
+}  // namespace

@@ -1,20 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "platform/app/app_loop.h"
-#include "platform/base/paths.h"
+#include "data_folder.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene/layers.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Animator;
 using engine::Object;
 
@@ -55,20 +49,21 @@ class ClipTarget : public engine::Component {
 };
 ENGINE_REGISTER(ClipTarget);
 
-class AnimatorTest : public testing::Test {
+class AnimatorTest : public DataFolderTest {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("iron-detour-clips-" + std::to_string(::getpid()));
-    fs::create_directories(folder / "sprites");
-    fs::create_directories(folder / "clips");
-    std::ofstream(folder / "project.xml") << "<project/>";
-    std::ofstream(folder / "sprites" / "fx.json") << R"({"image": "fx.webp", "size": [64, 64], "sprites": {
+  FileList Files() const override {
+    FileList files{{"sprites/fx.json", R"({"image": "fx.webp", "size": [64, 64], "sprites": {
         "fx/boom_01": {"rect": [0, 0, 8, 8], "pivot": [0.5, 0.5], "ppu": 100},
         "fx/boom_02": {"rect": [8, 0, 8, 8], "pivot": [0.5, 0.5], "ppu": 100},
-        "fx/boom_03": {"rect": [16, 0, 8, 8], "pivot": [0.5, 0.5], "ppu": 100}}})";
-    Write("beat", R"(<clip name="beat" length="1" loop="true">
-        <event time="0.5" handler="Hit"/></clip>)");
-    Write("boom", R"(<clip name="boom" next="idle">
+        "fx/boom_03": {"rect": [16, 0, 8, 8], "pivot": [0.5, 0.5], "ppu": 100}}})"}};
+    for (const auto& [name, xml] : Clips()) files.emplace_back("clips/" + name + ".xml", xml);
+    return files;
+  }
+  static FileList Clips() {
+    return {
+        {"beat", R"(<clip name="beat" length="1" loop="true">
+        <event time="0.5" handler="Hit"/></clip>)"},
+        {"boom", R"(<clip name="boom" next="idle">
         <frames path="Body" fps="10" sprites="fx/boom_01; fx/boom_02; fx/boom_03"/>
         <track path="" component="ClipTarget" field="level"><key time="0" value="0"/><key time="0.2" value="2"/></track>
         <track path="" component="ClipTarget" field="flag"><key time="0" value="false"/><key time="0.1" value="true"/></track>
@@ -76,33 +71,15 @@ class AnimatorTest : public testing::Test {
         <track path="Body" component="Transform" field="localPosition.y"><key time="0" value="0"/><key time="0.3" value="3"/></track>
         <track path="Flash" component="Object" field="active"><key time="0" value="true"/><key time="0.2" value="false"/></track>
         <event time="0" handler="HitWith" arg="7"/>
-        <event time="0.3" handler="Hit"/></clip>)");
-    Write("idle", R"(<clip name="idle" length="1" loop="true"/>)");
-    Write(
-        "vanish",
-        R"(<clip name="vanish" length="1"><event time="0.1" handler="Vanish"/><event time="0.1" handler="Hit"/></clip>)");
-    Write(
-        "switch",
-        R"(<clip name="switch" length="1"><event time="0.1" handler="SwitchToIdle"/><event time="0.2" handler="Hit"/></clip>)");
-    Write("back", R"(<clip name="back" length="1"><event time="0.1" handler="GoBack"/>
-        <event time="0.1" handler="Hit"/></clip>)");
-    engine::Paths::SetData(folder);
-    engine::Layers::Reload();
-    engine::Sprites::Reset();
-    engine::AnimationClip::ClearCache();
-    engine::World::Reset();
-    std::string error;
-    engine::AppOptions options;
-    options.headless = true;
-    ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
-  }
-  void TearDown() override {
-    engine::World::Reset();
-    engine::AppLoop::Close();
-    fs::remove_all(folder);
-  }
-  void Write(const std::string& name, const std::string& xml) {
-    std::ofstream(folder / "clips" / (name + ".xml")) << xml;
+        <event time="0.3" handler="Hit"/></clip>)"},
+        {"idle", R"(<clip name="idle" length="1" loop="true"/>)"},
+        {"vanish",
+         R"(<clip name="vanish" length="1"><event time="0.1" handler="Vanish"/><event time="0.1" handler="Hit"/></clip>)"},
+        {"switch",
+         R"(<clip name="switch" length="1"><event time="0.1" handler="SwitchToIdle"/><event time="0.2" handler="Hit"/></clip>)"},
+        {"back", R"(<clip name="back" length="1"><event time="0.1" handler="GoBack"/>
+        <event time="0.1" handler="Hit"/></clip>)"},
+    };
   }
   static void Frames(int count) {
     for (int i = 0; i < count; ++i) engine::World::RunFrame();
@@ -115,7 +92,6 @@ class AnimatorTest : public testing::Test {
     EXPECT_NE(root, nullptr) << engine::Templates::LastError();
     return root;
   }
-  fs::path folder;
 };
 
 // At speed 2 a one-second loop with an event at its middle fires every half second of frame time:

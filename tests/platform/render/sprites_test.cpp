@@ -1,46 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "platform/app/app_loop.h"
-#include "platform/base/paths.h"
+#include "data_folder.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene/layers.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A data folder whose one atlas index names a picture that does not exist: headless runs must
-// never need it.
-class HeadlessSprites : public testing::Test {
+// One atlas index whose picture does not exist: headless runs must never need it.
+class HeadlessSprites : public DataFolderTest {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("iron-detour-sprites-" + std::to_string(::getpid()));
-    fs::create_directories(folder / "sprites");
-    std::ofstream(folder / "project.xml") << R"(<project><layers><layer id="0" name="Default"/></layers>
-      <sortingLayers><sortingLayer name="Default"/><sortingLayer name="Units"/></sortingLayers></project>)";
-    std::ofstream(folder / "sprites" / "units.json") << R"({"image": "units.webp", "size": [512, 256],
+  FileList Files() const override {
+    return {{"project.xml", R"(<project><layers><layer id="0" name="Default"/></layers>
+      <sortingLayers><sortingLayer name="Default"/><sortingLayer name="Units"/></sortingLayers></project>)"},
+            {"sprites/units.json", R"({"image": "units.webp", "size": [512, 256],
       "sprites": {"unit/tank_01": {"rect": [10, 20, 100, 50], "pivot": [0.5, 0.25], "ppu": 200},
-                  "ui/panel": {"rect": [0, 100, 64, 64], "pivot": [0, 0], "ppu": 100, "border": [8, 4, 8, 12]}}})";
-    engine::Paths::SetData(folder);
-    engine::Layers::Reload();
-    engine::Sprites::Reset();
-    std::string error;
-    engine::AppOptions options;
-    options.headless = true;
-    ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+                  "ui/panel": {"rect": [0, 100, 64, 64], "pivot": [0, 0], "ppu": 100, "border": [8, 4, 8, 12]}}})"}};
   }
-  void TearDown() override {
-    engine::World::Reset();
-    engine::AppLoop::Close();
-    fs::remove_all(folder);
-  }
-  fs::path folder;
 };
 
 TEST_F(HeadlessSprites, SizesAndPivotsComeFromTheIndexWithoutPictures) {
@@ -85,10 +62,7 @@ TEST_F(HeadlessSprites, SceneDataNamesSpritesAndSortingLayers) {
 }
 
 TEST_F(HeadlessSprites, AScenesAtlasesAreFoundThroughItsTemplates) {
-  fs::create_directories(folder / "templates" / "fx");
-  std::ofstream(folder / "templates" / "fx" / "panel.xml")
-      << R"(<object name="Panel"><SpriteRenderer sprite="ui/panel"/></object>)";
-  engine::Templates::ClearCache();
+  WriteFile("templates/fx/panel.xml", R"(<object name="Panel"><SpriteRenderer sprite="ui/panel"/></object>)");
   EXPECT_EQ(engine::Sprites::AtlasesUsedBy(R"(<scene><instance template="fx/panel"/></scene>)"),
             std::vector<std::string>{"units"});
   EXPECT_TRUE(engine::Sprites::AtlasesUsedBy(R"(<scene><object name="Empty"/></scene>)").empty());

@@ -78,7 +78,8 @@ TEST_F(AfxTest, RowsSetVolumePitchAndTheSwitchGovernsEvenClicks) {
   EXPECT_FLOAT_EQ(afx->minigunSource().Volume(), 0.5f * 0.15f);
   AFX::PlayMinigunShoot(false);
   EXPECT_FALSE(afx->minigunSource().IsPlaying());
-  for (int id : afx->nativeIds()) EXPECT_GT(id, 0) << "the three interface sounds are in the low-latency pool";
+  for (int id : afx->nativeIds())
+    EXPECT_GT(id, 0) << "the three interface sounds are in the low-latency pool";
 }
 
 TEST_F(AfxTest, TheFirstLevelsOpenWithTheirOwnBattleTracks) {
@@ -184,7 +185,8 @@ TEST_F(AfxTest, MusicSliderAtZeroAndTheMuteButtonSilenceTheTrack) {
 
 TEST_F(AfxTest, MuteButtonMutesBothAndRestoresFullVolumes) {
   AFX::MusicOn = 0;
-  engine::Object* button = engine::Templates::InstantiateText(R"(<object name="Mute"><MuteBtn crossLine="Cross"/>
+  engine::Object* button =
+      engine::Templates::InstantiateText(R"(<object name="Mute"><MuteBtn crossLine="Cross"/>
       <object name="Cross"/></object>)");
   ASSERT_NE(button, nullptr) << engine::Templates::LastError();
   auto* mute = button->GetComponent<MuteBtn>();

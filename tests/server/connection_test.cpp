@@ -242,6 +242,8 @@ TEST_F(GameAgainstServer, AFailedLoadShowsTheMessageAndLosesNothingOnEitherSide)
     if (one.connectedBefore) SaveNow();
     EXPECT_EQ(savesToNewId, 0);
     EXPECT_FALSE(HTTPSave::isHeldForChoice);
+    // The slow server may still be answering; it must be gone before this case's handler is.
+    StopServers();
   }
 }
 

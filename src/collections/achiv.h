@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 // The in-game achievement aliases, in table order.
 enum class AA {
@@ -68,5 +69,5 @@ class Achiv {
   static void CollectByID(int index, int count);
   // Zeroes the fight's counter of an achievement.
   static void CollectCancel(AA alias);
-  static int Collected(AA alias) { return collected[static_cast<size_t>(alias)]; }
+  static int Collected(AA alias) { return collected[static_cast<std::size_t>(alias)]; }
 };

@@ -1,0 +1,178 @@
+#include "collections/achiv.h"
+#include "towers/tower_fixture.h"
+
+namespace {
+
+using W = Weapon::WName;
+
+// Plates side by side for pairs, radars and pumps.
+const std::vector<std::string> kPlateRow = {
+    ".........B",
+    " PPPP PP  ",
+    "          ",
+};
+
+class TowerStatesTest : public TowerFixture {};
+
+TEST_F(TowerStatesTest, BuildingCountsBySpeedWhileASaleCountsSteps) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0});
+  fight->SpeedX2();
+  ASSERT_TRUE(PlayerBuild(W::GHouse, {1, 1}));
+  Weapon* house = Map::aWeaponPlace(1, 1);
+  // 50 build units at speed 2: 25 battle ticks.
+  RunFrames(3 * 24);
+  EXPECT_TRUE(house->isBuilding);
+  RunFrames(3);
+  EXPECT_FALSE(house->isBuilding);
+  house->StartRemoving();
+  EXPECT_FLOAT_EQ(house->buildTotalTime, 65);
+  RunFrames(3 * 64);
+  EXPECT_TRUE(house->isRemoving) << "the sale ignores the speed";
+  RunFrames(3);
+  EXPECT_FALSE(house->isRemoving);
+}
+
+TEST_F(TowerStatesTest, ALongerFreezeRestartsTheCountAndAShorterOneNeverShortensIt) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0});
+  auto* house = Finished<GHouse>(W::GHouse, {1, 1});
+  house->SetFreeze(true, 100);
+  for (int i = 0; i < 10; ++i) house->SetFreeze(false);
+  house->SetFreeze(true, 15);
+  EXPECT_FLOAT_EQ(house->freezeTotalTime, 100);
+  EXPECT_FLOAT_EQ(house->freezeTimer, 0);
+  for (int i = 0; i < 100; ++i) house->SetFreeze(false);
+  EXPECT_TRUE(house->isBlocked);
+  house->SetFreeze(false);
+  EXPECT_FALSE(house->isBlocked);
+  EXPECT_FLOAT_EQ(house->freezeTotalTime, 0);
+  // The storm cloud's freeze ends at the next countdown after its reset.
+  house->SetFreeze(true, 100000);
+  house->ResetFreeze();
+  house->SetFreeze(false);
+  EXPECT_FALSE(house->isBlocked);
+}
+
+TEST_F(TowerStatesTest, RageDoublesDamageForItsTimeButNeverOnABaseTower) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0});
+  auto* house = Finished<GHouse>(W::GHouse, {1, 1});
+  house->toRageTotalTimer = 3;
+  house->rageTotalTime = 4;
+  house->toRageTimer = 3;
+  const float damage = house->damage;
+  house->CheckRage();
+  EXPECT_TRUE(house->isRage);
+  EXPECT_FLOAT_EQ(house->damage, 2 * damage);
+  EXPECT_EQ(house->rageTimer, 1);
+  for (int i = 0; i < 3; ++i) house->CheckRage();
+  EXPECT_FALSE(house->isRage);
+  EXPECT_FLOAT_EQ(house->damage, damage);
+  EXPECT_EQ(house->toRageTimer, 0);
+  house->isBase = true;
+  house->toRageTimer = 3;
+  house->CheckRage();
+  EXPECT_FALSE(house->isRage);
+}
+
+TEST_F(TowerStatesTest, PlantingAndRemovingAHeroRestoresRangeAndDamage) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0});
+  Heroes::heroes[0].level = 1;
+  Heroes::heroes[0].perks[0].isBuy = true;
+  Heroes::heroes[0].perks[2].isBuy = true;
+  Heroes::heroes[0].perks[7].isBuy = true;
+  auto* house = Finished<GHouse>(W::GHouse, {1, 1});
+  const float range = house->range, damage = house->damage;
+  house->SetHero(true);
+  EXPECT_FLOAT_EQ(house->heroDamageKoef, 1.09f);
+  EXPECT_FLOAT_EQ(house->range, range * 1.5f);
+  EXPECT_FLOAT_EQ(house->damage, damage * 1.09f);
+  EXPECT_FLOAT_EQ(house->kHeroGrenadeFireRate, 0.5f);
+  house->SetHero(false);
+  EXPECT_FLOAT_EQ(house->range, range);
+  EXPECT_FLOAT_EQ(house->damage, damage);
+  EXPECT_FLOAT_EQ(house->kHeroGrenadeFireRate, 1);
+}
+
+TEST_F(TowerStatesTest, AnInstantLevelUpStopsAtTheTopLevel) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0});
+  map->currIMapClick = {1, 1};
+  ASSERT_TRUE(BuildingManager::Build(1, "", nullptr, 9, false, true));
+  Weapon* house = Map::aWeaponPlace(1, 1);
+  EXPECT_EQ(house->level, Weapon::MAX_LEVEL);
+  EXPECT_FLOAT_EQ(house->damage, 1.7f * 1.3f * 1.5f * 2.1f * 2.5f);
+  EXPECT_EQ(house->cost, 100) << "the sale value stays";
+  // Three levels take the factors of the first two steps.
+  map->currIMapClick = {2, 1};
+  ASSERT_TRUE(BuildingManager::Build(1, "", nullptr, 3, false, true));
+  EXPECT_EQ(Map::aWeaponPlace(2, 1)->level, 3);
+  EXPECT_FLOAT_EQ(Map::aWeaponPlace(2, 1)->damage, 1.7f * 1.3f * 1.5f);
+}
+
+TEST_F(TowerStatesTest, RadarsWidenTheirNeighboursOnceAndTheBonusGoesWithTheLastOne) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0}, 100000);
+  auto* tank = Finished<Tank>(W::Tank, {2, 1});
+  const float range = tank->range;
+  Weapon* first = Finished<Radar>(W::Radar, {1, 1});
+  EXPECT_FLOAT_EQ(tank->range, range * 1.2f);
+  Weapon* second = Finished<Radar>(W::Radar, {3, 1});
+  EXPECT_FLOAT_EQ(tank->range, range * 1.2f);
+  EXPECT_FLOAT_EQ(tank->fromRadarDamageKoef, 1);
+  for (Weapon* radar : {first, second}) {
+    radar->StartRemoving();
+    RunUntil([&] { return !radar->isRemoving; }, 60 * 10);
+    EXPECT_FALSE(radar->object().activeSelf());
+    EXPECT_FLOAT_EQ(tank->range, radar == first ? range * 1.2f : range);
+  }
+}
+
+TEST_F(TowerStatesTest, TwoPumpsSideBySideMergeAndThePumpPaysEveryHundredAndTwentyFirstPass) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0}, 10000);
+  GLU::other_Oil_unity = true;
+  Achiv::collected = {};
+  auto* lone = Finished<Oilpump>(W::Oilpump, {6, 1});
+  EXPECT_EQ(lone->cost, 250);
+  const int money = Fight::money;
+  // 121 passes of the building manager: every second battle tick.
+  RunFrames(3 * 2 * 120);
+  EXPECT_EQ(Fight::money, money);
+  RunFrames(3 * 2);
+  EXPECT_EQ(Fight::money, money + 14);
+  EXPECT_EQ(Achiv::Collected(AA::Magnate), 14);
+
+  ASSERT_TRUE(PlayerBuild(W::Oilpump, {1, 1}));
+  ASSERT_TRUE(PlayerBuild(W::Oilpump, {2, 1}));
+  RunUntil([&] { return fight->aOilpump->size() == 2; }, 60 * 30);
+  ASSERT_EQ(fight->aOilpump->size(), 2u);
+  auto* big = dynamic_cast<Oilpump*>(Map::aWeaponPlace(1, 1));
+  ASSERT_NE(big, nullptr);
+  EXPECT_TRUE(big->isBig);
+  EXPECT_EQ(Map::aWeaponPlace(2, 1), big);
+  EXPECT_EQ(Map::aMap(1, 1), MapObjType::BigOil);
+  EXPECT_EQ(Map::aMap(2, 1), MapObjType::BigOil);
+  EXPECT_EQ(big->resPlus, 36);
+  EXPECT_EQ(big->cost, 250);
+  EXPECT_EQ(Achiv::Collected(AA::CombineOils), 1);
+  // Its sale frees both cells.
+  RunUntil([&] { return !big->isBuilding; }, 60 * 30);
+  big->StartRemoving();
+  RunUntil([&] { return !big->isRemoving; }, 60 * 60);
+  EXPECT_EQ(Map::aMap(1, 1), MapObjType::Plate);
+  EXPECT_EQ(Map::aMap(2, 1), MapObjType::Plate);
+  EXPECT_TRUE(Map::roadGraph(2, 1));
+}
+
+TEST_F(TowerStatesTest, TanksSideBySideGetThePairFactor) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0}, 10000);
+  GLU::tank_Unity_2_plus_damage = 1.3f;
+  auto* left = Finished<Tank>(W::Tank, {3, 1});
+  EXPECT_FLOAT_EQ(left->Tank2DamageKoef, 1);
+  auto* right = Finished<Tank>(W::Tank, {4, 1});
+  EXPECT_FLOAT_EQ(left->Tank2DamageKoef, 1.3f);
+  EXPECT_FLOAT_EQ(right->Tank2DamageKoef, 1.3f);
+  EXPECT_TRUE(left->damageLinkRight->activeSelf());
+  EXPECT_FALSE(right->damageLinkRight->activeSelf());
+  right->StartRemoving();
+  RunUntil([&] { return !right->isRemoving; }, 60 * 20);
+  EXPECT_FLOAT_EQ(left->Tank2DamageKoef, 1);
+}
+
+}  // namespace

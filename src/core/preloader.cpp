@@ -4,6 +4,7 @@
 #include "core/afx.h"
 #include "core/cicle_fade.h"
 #include "core/first_scene.h"
+#include "core/global_save_manager.h"
 #include "core/global_vars.h"
 #include "core/languages.h"
 #include "core/prefs_m.h"
@@ -73,10 +74,17 @@ void Preloader::Boot() {
   SetCurrentServer();
   TimeManager::Init();
   PrefsM::LoadINIT();
-  PrefsM::LoadAll();
+  GlobalSaveManager* saves = GlobalSaveManager::instance.TryGet();
+  if (!saves) saves = engine::World::FindComponent<GlobalSaveManager>();
+  if (!saves) {
+    engine::log::Error("The preloader scene has no save manager");
+    return;
+  }
+  saves->SetStartParams(this);
   languages::RestoreSaved();
   AFX::Init();
-  ManageStartCourse();
+  // Takes the stored user id and goes on with ManageStartCourse.
+  saves->LoadGame();
 }
 
 void Preloader::ManageStartCourse() {
@@ -190,4 +198,5 @@ void Preloader::Pause(bool paused) { engine::log::Debug("Preloader pause: {}", p
 
 void Preloader::Destroyed() {
   if (instance == this) instance = nullptr;
+  if (GlobalSaveManager::preloader == this) GlobalSaveManager::preloader = nullptr;
 }

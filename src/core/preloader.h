@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/global_save_manager.h"
 #include "platform/scene/component.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_manager.h"
@@ -39,7 +40,7 @@ class StartGameManager : public engine::Component {
 // in a process runs the one-time boot; every pass settles the first-run language, holds the game
 // at the privacy window until the terms are accepted, chooses the next scene and loads it in the
 // background, showing the percentage.
-class Preloader : public engine::Component {
+class Preloader : public engine::Component, public BootController {
   ENGINE_COMPONENT(Preloader)
 
  public:
@@ -75,7 +76,8 @@ class Preloader : public engine::Component {
   }
 
   void Init();
-  void ManageStartCourse();
+  void ManageStartCourse() override;
+  bool IsAmazon() const override { return isAmazon; }
   void ManageStartCourseContinue();
   static void SetFirstTimeLang();
   engine::Routine ColdStart();

@@ -7,6 +7,7 @@
 #include "core/outside_pages.h"
 #include "core/pref_keys.h"
 #include "core/prefs_m.h"
+#include "core/services_connector.h"
 #include "core/settings.h"
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
@@ -58,6 +59,7 @@ void SettingWindow::SetStartParams() {
   CheckID();
   SetShown(socialBox, true);
   SetShown(androidBox, false);
+  if (auto* connector = GetComponent<ServicesConnector>()) connector->SetStart();
 }
 
 void SettingWindow::SetAFXAndMusic() {

@@ -7,6 +7,7 @@
 #include "battlefield/map.h"
 #include "core/global_vars.h"
 #include "core/language_select_window.h"
+#include "core/services_connector.h"
 #include "core/small_windows.h"
 #include "platform/base/log.h"
 #include "platform/scene/templates.h"
@@ -124,6 +125,9 @@ void SmallWindowsClass::Close() {
   engine::log::Debug("SmallWindowClass close {}", object().name());
   if (auto* language = dynamic_cast<LanguageSelectWindow*>(this)) {
     if (engine::Object* settings = language->settingWindow.TryGet()) settings->SetActive(true);
+  }
+  if (auto* choice = dynamic_cast<ProgressSelectWindow*>(this)) {
+    if (engine::Object* settings = choice->settingWindow.TryGet()) settings->SetActive(true);
   }
   object().SetActive(false);
   if (auto* sell = dynamic_cast<SellWindow*>(this)) sell->RunNo();

@@ -1,0 +1,152 @@
+#include "core/services_connector.h"
+
+#include "core/afx.h"
+#include "core/cicle_fade.h"
+#include "core/global_vars.h"
+#include "core/logic.h"
+#include "core/preloader.h"
+#include "core/small_windows.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/text/localization.h"
+
+ENGINE_REGISTER(ServicesConnector);
+ENGINE_REGISTER(ProgressSelectWindow);
+
+namespace {
+
+// The levels of normal mode are the fifth field of the whole-save string.
+constexpr size_t kLevelsNormalField = 4;
+constexpr int kThisDevice = 1, kServer = 2;
+
+void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
+  if (engine::Object* found = object.TryGet()) found->SetActive(shown);
+}
+
+engine::Object* SettingsWindowOf(const engine::Component& part) {
+  // The block sits inside the settings window, whose root carries the window component.
+  for (engine::Object* at = &part.object(); at; at = at->parent())
+    if (at->GetComponent<SmallWindowsClass>()) return at;
+  return nullptr;
+}
+
+}  // namespace
+
+AccountConnection& ServicesConnector::connection() {
+  if (!connection_) connection_ = std::make_unique<AccountConnection>(*this);
+  return *connection_;
+}
+
+void ServicesConnector::SetStart() {
+  if (ProgressSelectWindow* choice = progressSelectWindow.TryGet()) choice->object().SetActive(false);
+  // No game service on this build, or the other store's build: there is nothing to connect to.
+  const std::string_view service = AccountConnection::ServiceName();
+  if (Preloader::isAmazon || service.empty()) {
+    SetShown(connectModule, false);
+    return;
+  }
+  SetShown(connectModule, true);
+  const bool connected = AccountConnection::HasPlayerConnectID();
+  if (btnTexts.size() >= 2) {
+    SetShown(btnTexts[0], !connected);
+    SetShown(btnTexts[1], connected);
+  }
+  SetShown(autorizeTxtModule, !connected);
+  if (engine::Text* name = GSTxt.TryGet()) name->SetText(std::string(service));
+}
+
+void ServicesConnector::OnGPGSBtn() {
+  AFX::Play(SoundType::Click);
+  connection().OnGPGSBtn();
+}
+
+void ServicesConnector::OnSelect(int option) {
+  if (ProgressSelectWindow* choice = progressSelectWindow.TryGet()) choice->OnSelect(option);
+  connection().OnSelect(option == kServer ? AccountConnection::Option::Server
+                                          : AccountConnection::Option::ThisDevice);
+}
+
+void ServicesConnector::OnOkSelectProgress() { connection().OnOkSelectProgress(); }
+
+void ServicesConnector::OnCloseSelectProgress() { connection().OnCloseSelectProgress(); }
+
+void ServicesConnector::ShowSpinner() { FadeManager::Show(true); }
+
+void ServicesConnector::HideSpinner() { FadeManager::Show(false); }
+
+void ServicesConnector::ShowFailure() {
+  if (InfoWindow* info = infoWindow.TryGet()) {
+    info->SetParams(engine::Localization::Get(kFailureTerm));
+    info->object().SetActive(true);
+  }
+  AFX::Play(SoundType::Error);
+}
+
+void ServicesConnector::ShowChoice(const std::string& serverSave) {
+  engine::log::Debug("ShowSelectProgressWindow");
+  ProgressSelectWindow* choice = progressSelectWindow.TryGet();
+  if (!choice) return;
+  engine::Object* settings = SettingsWindowOf(*this);
+  choice->settingWindow = engine::Ref<engine::Object>(settings);
+  choice->object().SetActive(true);
+  choice->SetStart(serverSave);
+  choice->OnSelect(kThisDevice);
+  if (settings) settings->SetActive(false);
+}
+
+void ServicesConnector::CloseChoice() {
+  if (ProgressSelectWindow* choice = progressSelectWindow.TryGet()) choice->Close();
+}
+
+void ServicesConnector::Reboot() {
+  Preloader::isGameStart = true;
+  GlobalVars::isFight = false;
+  engine::SceneManager::Load(Preloader::kScene);
+}
+
+int ProgressSelectWindow::MaxWonLevel(const std::vector<int>& results) {
+  for (size_t i = results.size(); i > 0; --i)
+    if (results[i - 1] > 0) return static_cast<int>(i);
+  return 0;
+}
+
+int ProgressSelectWindow::MaxWonLevelInSave(const std::string& save) {
+  const auto fields = Logic::Split(save, '!');
+  if (fields.size() <= kLevelsNormalField) return 0;
+  std::vector<int> results;
+  for (const std::string& item : Logic::Split(fields[kLevelsNormalField], ','))
+    results.push_back(Logic::TryParseInt(item, 0));
+  return MaxWonLevel(results);
+}
+
+int ProgressSelectWindow::ChapterOfLevel(int level) {
+  int last = 0;
+  for (size_t chapter = 0; chapter < GlobalVars::LEVELS_ON_CHAPTER.size(); ++chapter) {
+    last += GlobalVars::LEVELS_ON_CHAPTER[chapter];
+    if (level <= last) return static_cast<int>(chapter) + 1;
+  }
+  return static_cast<int>(GlobalVars::LEVELS_ON_CHAPTER.size());
+}
+
+void ProgressSelectWindow::SetStart(const std::string& serverSave) {
+  const int levels[2] = {MaxWonLevel(GlobalVars::levels_normal), MaxWonLevelInSave(serverSave)};
+  const std::string levelWord = engine::Localization::ToUpper(engine::Localization::Get("уровень"));
+  const std::string chapterWord = engine::Localization::ToUpper(engine::Localization::Get("Глава"));
+  for (size_t i = 0; i < 2; ++i) {
+    if (i < levelsTxt.size() && levelsTxt[i])
+      levelsTxt[i]->SetText(levelWord + " " + std::to_string(levels[i]));
+    if (i < chaptersTxt.size() && chaptersTxt[i])
+      chaptersTxt[i]->SetText(chapterWord + " " + std::to_string(ChapterOfLevel(std::max(levels[i], 1))));
+  }
+  if (modules.size() >= 2) SetShown(modules[1], !serverSave.empty());
+}
+
+void ProgressSelectWindow::OnSelect(int num) {
+  CurrSelect = num;
+  for (size_t i = 0; i < 2; ++i) {
+    const bool chosen = (num == kThisDevice) == (i == 0);
+    if (i < frames.size()) SetShown(frames[i], chosen);
+    if (i < checks.size()) SetShown(checks[i], chosen);
+  }
+  AFX::Play(SoundType::Click);
+}

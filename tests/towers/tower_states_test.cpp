@@ -176,3 +176,39 @@ TEST_F(TowerStatesTest, TanksSideBySideGetThePairFactor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TowerStatesTest, ABurnOfTwelveHitsTenTimesAtSpeedOneAndFiveAtSpeedTwo) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0});
+  for (const int speed : {1, 2}) {
+    if (Fight::kTime != speed) fight->SpeedX2();
+    Enemy* enemy = EnemyAt("jeep", CellPoint({5, 2}));
+    enemy->life = enemy->totalLife = 1000;
+    enemy->fireEnemy("", 1, 1, 12);
+    enemy->fireEnemy("", 50, 1, 100);  // a burning unit keeps its first burn
+    RunUntil([&] { return !enemy->isFire; }, 60 * 10);
+    EXPECT_FALSE(enemy->isFire);
+    EXPECT_FLOAT_EQ(enemy->damageEarnTotal, speed == 1 ? 10 : 5) << "speed " << speed;
+  }
+  Enemy* viper = EnemyAt("viper", CellPoint({5, 2}));
+  viper->fireEnemy("", 1, 1, 12);
+  EXPECT_FALSE(viper->isFire);
+}
+
+TEST_F(TowerStatesTest, ABaseSiegeHouseIsInvisibleReachesOneAndAHalfAndIsNotThePlayers) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0}, 1000);
+  GLU::ghouse_Radius = 3;
+  map->currIMapClick = {5, 2};
+  ASSERT_TRUE(BuildingManager::Build(1, "ghouse", baza, 0, false, false));
+  auto* house = dynamic_cast<GHouse*>(Map::aWeaponPlace(5, 2));
+  ASSERT_NE(house, nullptr);
+  EXPECT_TRUE(house->isBase);
+  EXPECT_FALSE(house->isBuilding);
+  EXPECT_FLOAT_EQ(house->range, 1.5f);
+  EXPECT_EQ(Fight::money, 1000);
+  for (auto* renderer : house->object().GetComponentsInChildren<engine::SpriteRenderer>(true))
+    EXPECT_FALSE(renderer->enabled());
+}
+
+}  // namespace

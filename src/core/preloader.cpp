@@ -11,6 +11,7 @@
 #include "core/privacy_policy_window.h"
 #include "core/settings.h"
 #include "core/time_manager.h"
+#include "store/subscribes.h"
 
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
@@ -61,6 +62,8 @@ void Preloader::Init() {
   engine::Tweens::KillAll(false);
   instance = this;
   CicleFadeBorn();
+  // The language the player chose last, before the first text of the process is drawn.
+  if (isGameStart) languages::RestoreSaved();
   SetHints();
   if (!isGameStart) {
     ManageStartCourse();
@@ -73,6 +76,7 @@ void Preloader::Boot() {
   isGameStart = false;
   SetCurrentServer();
   TimeManager::Init();
+  Subscribes::InitSubs();
   PrefsM::LoadINIT();
   GlobalSaveManager* saves = GlobalSaveManager::instance.TryGet();
   if (!saves) saves = engine::World::FindComponent<GlobalSaveManager>();
@@ -81,7 +85,6 @@ void Preloader::Boot() {
     return;
   }
   saves->SetStartParams(this);
-  languages::RestoreSaved();
   AFX::Init();
   // Takes the stored user id and goes on with ManageStartCourse.
   saves->LoadGame();

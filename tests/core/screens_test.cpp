@@ -69,6 +69,14 @@ TEST_F(ScreensTest, PrivacyWindowWithItsTenLanguages) {
   ASSERT_NE(languages, nullptr);
   EXPECT_EQ(languages->childCount(), 10u);
   Check("privacy");
+
+  World::FindComponent<PrivacyPolicyWindow>()->OnYesBtn();
+  ASSERT_TRUE(RunUntil([] { return engine::SceneManager::ActiveName() == "1"; }));
+  for (int i = 0; i < 30; ++i) World::RunFrame();
+  engine::AppLoop::DrawNow();
+  if (const char* folder = std::getenv("IRON_SCREENSHOTS")) {
+    EXPECT_TRUE(engine::Graphics::SaveScreenshot(std::filesystem::path(folder) / "level1.png"));
+  }
 }
 
 TEST_F(ScreensTest, LanguageAndSettingsWindows) {

@@ -8,6 +8,7 @@
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/pool.h"
+#include "towers/effect_end.h"
 #include "towers/projectiles/rocket.h"
 #include "towers/tower_fixture.h"
 
@@ -117,6 +118,16 @@ TEST_F(TowersPictureTest, TurretsFaceTheirTargetsAndShotsLeaveTheMuzzle) {
     }
   }
   EXPECT_EQ(shot.size(), 4u);
+  // The tank's shell bursts on its target: the explosion shows there.
+  RunUntil([&] { return InAir<TankBullet>() > 0; }, 60 * 10);
+  RunUntil([&] { return InAir<TankBullet>() == 0; }, 120);
+  RunFrames(4);
+  int booms = 0;
+  for (auto* effect : engine::World::FindComponents<EffectEnd>(false))
+    booms += glm::distance(glm::vec2(effect->object().transform().position()),
+                           glm::vec2(tankTarget->object().transform().position())) < 0.3f;
+  EXPECT_GT(booms, 0);
+  Shoot(*camera, "tank_hit", *tank);
 }
 
 }  // namespace

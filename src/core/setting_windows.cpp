@@ -204,7 +204,7 @@ void SettingWindowSteam::OnIosStoreBtn() {
   OpenOutsidePage(Settings::Current().iosStorePage);
 }
 
-void SettingWindowSteam::OnMorvikSiteBtn() {
+void SettingWindowSteam::OnMakerSiteBtn() {
   Click();
   OpenOutsidePage(Settings::Current().sitePage);
 }

@@ -82,7 +82,7 @@ class SettingWindowSteam : public SmallWindowsClass {
         .Handler("OnTermsOfServiceBtn", &SettingWindowSteam::OnTermsOfServiceBtn)
         .Handler("OnAndroidStoreBtn", &SettingWindowSteam::OnAndroidStoreBtn)
         .Handler("OnIosStoreBtn", &SettingWindowSteam::OnIosStoreBtn)
-        .Handler("OnMorvikSiteBtn", &SettingWindowSteam::OnMorvikSiteBtn)
+        .Handler("OnMakerSiteBtn", &SettingWindowSteam::OnMakerSiteBtn)
         .Handler("OnFullScreenBtn", &SettingWindowSteam::OnFullScreenBtn)
         .Handler("OnExitGame", &SettingWindowSteam::OnExitGame);
   }
@@ -97,8 +97,8 @@ class SettingWindowSteam : public SmallWindowsClass {
   void OnTermsOfServiceBtn();
   void OnAndroidStoreBtn();
   void OnIosStoreBtn();
-  // The maker's site (the handler keeps the name scene data binds).
-  void OnMorvikSiteBtn();
+  // The maker's site.
+  void OnMakerSiteBtn();
   void OnFullScreenBtn();
   void OnExitGame();
 

@@ -2,6 +2,7 @@
 #include "core/afx_rows.h"
 #include "core/prefs_m.h"
 #include "core/setting_windows.h"
+#include "enemies/enemy.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/random.h"
 #include "platform/scene/templates.h"
@@ -80,6 +81,19 @@ TEST_F(AfxTest, RowsSetVolumePitchAndTheSwitchGovernsEvenClicks) {
   EXPECT_FALSE(afx->minigunSource().IsPlaying());
   for (int id : afx->nativeIds())
     EXPECT_GT(id, 0) << "the three interface sounds are in the low-latency pool";
+}
+
+TEST_F(AfxTest, EnginesSoundForTheirKindAndTheBossAndDroidsStaySilent) {
+  engine::Object* unit = engine::Object::Create("Unit");
+  auto* enemy = unit->AddComponent<Enemy>();
+  enemy->enemyName = EnemyName::droid;
+  AFX::PlayEnemyPos(*enemy);
+  EXPECT_EQ(AFX::GetFreeAudioSource(), AFX::ASources[0]) << "a droid plays nothing";
+  enemy->enemyName = EnemyName::school_bus;
+  AFX::PlayEnemyPos(*enemy);
+  ASSERT_TRUE(AFX::ASources[0]->IsPlaying());
+  EXPECT_EQ(AFX::ASources[0]->Clip()->Name(), "engine_school_bus");
+  EXPECT_FLOAT_EQ(AFX::ASources[0]->Volume(), 0.4f);
 }
 
 TEST_F(AfxTest, TheFirstLevelsOpenWithTheirOwnBattleTracks) {

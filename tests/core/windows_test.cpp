@@ -164,3 +164,20 @@ TEST(ScreenSizeController, WindowLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window guard of the first pass stays for the whole process; a later scene's copy goes.
+TEST_F(BootTest, OneWindowGuardLivesAcrossScenes) {
+  engine::SceneManager::LoadNow("preloader");
+  World::RunFrame();
+  ScreenSizeController* first = ScreenSizeController::instance;
+  ASSERT_NE(first, nullptr);
+  engine::SceneManager::LoadNow("preloader");
+  World::RunFrame();
+  World::RunFrame();
+  EXPECT_EQ(ScreenSizeController::instance, first);
+  EXPECT_EQ(World::FindComponents<ScreenSizeController>().size(), 1u);
+}
+
+}  // namespace

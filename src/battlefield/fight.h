@@ -8,8 +8,10 @@
 #include "battlefield/graph_node.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/registry.h"
 #include "platform/scene/routine.h"
 
+class Booms;
 class Enemy;
 class InstWeapon;
 class Map;
@@ -69,9 +71,20 @@ class Fight : public engine::Component {
   // The tower templates, and the picture that blinks on a refused plate.
   InstWeapon* weaponClass = nullptr;
   engine::Ref<engine::SpriteRenderer> plateX;
+  // The effects: the object that holds their pool, and the templates of a kill's coin, a vehicle's
+  // dust and its debris.
+  engine::Ref<Booms> boomsClass;
+  engine::TemplateRef coinOr;
+  engine::TemplateRef DustOr;
+  engine::TemplateRef TechPartOr;
 
   static void Describe(auto& type) {
-    type.Field("isBaseDisplayProcent", &Fight::isBaseDisplayProcent).Field("plateX", &Fight::plateX);
+    type.Field("isBaseDisplayProcent", &Fight::isBaseDisplayProcent)
+        .Field("plateX", &Fight::plateX)
+        .Field("boomsClass", &Fight::boomsClass)
+        .Field("coinOr", &Fight::coinOr)
+        .Field("DustOr", &Fight::DustOr)
+        .Field("TechPartOr", &Fight::TechPartOr);
   }
 
   // The level's start; the demonstration fight has its own.
@@ -79,6 +92,8 @@ class Fight : public engine::Component {
   void CheckReplayLevel();
   void StartStaticClasses();
   void CheckWeaponLevel();
+  // The effects' limits, and their live counters set back for the new level.
+  void SetPlatformsRules();
   // The bases' own towers, when the research has bought them.
   void BuildBaseTowers();
 
@@ -102,6 +117,9 @@ class Fight : public engine::Component {
  private:
   void RunBattleTick();
   void PayKillReward(Enemy& enemy);
+  void SpawnCoin(const Enemy& enemy);
+  // Pauses or resumes the particle systems and animators under the map.
+  void PauseEffects(bool paused);
   engine::Routine Win();
   engine::Routine ShowArmorPercentLater();
 };

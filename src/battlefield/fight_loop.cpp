@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cmath>
 
+#include "battlefield/effects/booms.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
 #include "battlefield/wave_manager.h"
 #include "core/global_vars.h"
@@ -10,9 +13,13 @@
 #include "enemies/enemy.h"
 #include "fight_ui/ui_manager.h"
 #include "fight_ui/win_window.h"
+#include "platform/render/animator.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
 #include "towers/building_manager.h"
+#include "towers/weapon.h"
 #include "towers/weapons_manager.h"
 
 namespace {
@@ -73,10 +80,47 @@ void Fight::PayKillReward(Enemy& enemy) {
     share *=
         std::min(static_cast<float>(GlobalVars::CurrLevel) / kClearRewardLevels + 1, kClearRewardMaxFactor);
   const int reward = static_cast<int>(std::ceil(share * static_cast<float>(enemy.cost)));
+  if (GlobalVars::FightMode != FightMode::Survival && !PseudoFight::isPseudoFightEnebled) SpawnCoin(enemy);
   money += reward;
   allMoneyEarned += reward;
   WinWindow::StatEarn += reward;
   UIManager::SetMoney(0);
+}
+
+void Fight::SpawnCoin(const Enemy& enemy) {
+  if (coinOr.path.empty()) return;
+  const bool aircraft = !enemy.onRoad && enemy.child;
+  const glm::vec3 at = aircraft ? enemy.child->transform().position() : enemy.transform().position();
+  engine::Object* parent = boomsClass ? &boomsClass->object() : map ? &map->object() : nullptr;
+  if (engine::Object* coin = engine::Pool::Spawn(coinOr.path, at, parent))
+    if (auto* anim = coin->GetComponent<CoinAnim>()) anim->SetStart(enemy);
+}
+
+void Fight::PauseEffects(bool paused) {
+  if (!map) return;
+  for (engine::ParticleSystem* system : map->object().GetComponentsInChildren<engine::ParticleSystem>()) {
+    if (paused)
+      system->Pause();
+    else if (system->isPaused())
+      system->Play();
+  }
+  for (engine::Animator* animator : map->object().GetComponentsInChildren<engine::Animator>(true)) {
+    const bool onHatch =
+        std::ranges::any_of(map->aWeaponTeleportsObj, [&](const engine::Ref<engine::Object>& hatch) {
+          return hatch && animator->object().IsDescendantOf(*hatch);
+        });
+    if (onHatch) continue;
+    const Weapon* tower = animator->object().GetComponentInParent<Weapon>();
+    const bool busyTower = tower && tower->buildName != Weapon::WName::Tank &&
+                           tower->buildName != Weapon::WName::AZS && (tower->isBuilding || tower->isRemoving);
+    const bool run = !paused && !busyTower;
+    if (animator->enabled() == run) continue;
+    // Resuming goes on from where the clip stood instead of starting it again.
+    const bool playOnEnable = animator->playOnEnable;
+    animator->playOnEnable = false;
+    animator->SetEnabled(run);
+    animator->playOnEnable = playOnEnable;
+  }
 }
 
 void Fight::SetPause(bool enabled) {
@@ -90,10 +134,14 @@ void Fight::SetPause(bool enabled) {
     isGlobalPause = false;
     if (UIM) UIM->OpenPanel("close_all");
   }
+  PauseEffects(isGlobalPause);
 }
 
 void Fight::SpeedX2() {
   kTime = kTime == 1 ? 2 : 1;
+  if (map)
+    for (engine::Animator* animator : map->object().GetComponentsInChildren<engine::Animator>(true))
+      animator->speed = static_cast<float>(kTime);
   engine::Tweens::SetTimeScale(static_cast<float>(kTime));
 }
 

@@ -1,4 +1,5 @@
 #include "battlefield/calc_balance.h"
+#include "battlefield/effects/booms.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/path_logic.h"
@@ -83,7 +84,15 @@ void Fight::Init() {
   }
   if (UIM) UIM->ShowNextWaveButton(false);
   CheckWeaponLevel();
+  SetPlatformsRules();
   WinWindow::ClearStatistic();
+}
+
+void Fight::SetPlatformsRules() {
+  TechPart::TotalNum = TechPart::kDefaultTotal;
+  // Puffs and pieces of a scene left behind never end, so their counts would block every new one.
+  DustAnim::DustNum = 0;
+  TechPart::AllCounter = 0;
 }
 
 void Fight::CheckReplayLevel() {

@@ -106,7 +106,9 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
-// Waits until the condition holds; it is tested once a frame.
+// Waits until the condition holds; it is tested once a frame. Make it a named local that
+// captures only `this` (`engine::WaitUntil ready{[this] { return done; }}; co_await ready;`):
+// GCC 12 does not reliably destroy temporaries with owning captures inside a co_await expression.
 struct WaitUntil {
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }

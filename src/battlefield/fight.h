@@ -108,6 +108,11 @@ class Fight : public engine::Component {
   // Appends an enemy to the map's array.
   void AddEnemy(Enemy& enemy);
   void RemoveEnemy(Enemy& enemy);
+  // Makes `numOf` units of kind `nameOf`, each with `life`, at the dying unit's place, following
+  // a copy of `path` (or a path searched from their cell when it is empty); they join the fight at
+  // once. Nothing after a death by the energy strike. A paratrooper lands exactly on its cell.
+  void MobIntoDieEnemy(Enemy& dying, int currFrame, const Path& path, int startPointIndex, int numOf,
+                       EnemyName nameOf, float life, bool isSkyDiver);
 
  protected:
   void Created() override;

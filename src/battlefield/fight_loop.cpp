@@ -40,7 +40,11 @@ void Fight::Frame() {
     Enemy* enemy = (*enemies)[i].TryGet();
     if (!enemy) continue;
     if (enemy->life > 0) {
-      if (enemy->onRoad) enemy->OnUpdate();
+      if (enemy->onRoad) {
+        enemy->OnUpdate();
+      } else {
+        enemy->CheckFlyTimeScale();
+      }
     } else {
       enemy->checkDead();
       PayKillReward(*enemy);

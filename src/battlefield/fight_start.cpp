@@ -9,7 +9,9 @@
 #include "core/glu.h"
 #include "core/prefs_m.h"
 #include "enemies/baza.h"
+#include "enemies/doomsday.h"
 #include "enemies/enemy.h"
+#include "enemies/enemy_gift.h"
 #include "fight_ui/ui_manager.h"
 #include "fight_ui/win_window.h"
 #include "platform/base/log.h"
@@ -138,6 +140,15 @@ void Fight::StartStaticClasses() {
   WaveManager::map = map;
   WaveManager::fight = this;
   WaveManager::Reset();
+  auto* ships = object().GetComponent<DoomsdayManager>();
+  if (!ships && map) ships = map->object().GetComponentInChildren<DoomsdayManager>(true);
+  if (!ships) ships = object().AddComponent<DoomsdayManager>();
+  DoomsdayManager::map = map;
+  DoomsdayManager::fight = this;
+  ships->Init();
+  if (map && !map->enemyGift) map->enemyGift = map->object().GetComponentInChildren<EnemyGift>(true);
+  EnemyGift::CSumm = 0;
+  EnemyGift::GSumm = 0;
 }
 
 void Fight::CheckWeaponLevel() {

@@ -20,6 +20,7 @@
 #include "platform/scene/registry.h"
 
 class Baza;
+class EnemyGift;
 class EnemyPool;
 class Fight;
 class RangeRadius;
@@ -219,6 +220,7 @@ class Map : public engine::Component {
   UIManager* UIM = nullptr;  // the fight interface; a battle scene without one plays the start map
   EnemyPool* enemyPool = nullptr;
   Fight* fight = nullptr;
+  EnemyGift* enemyGift = nullptr;  // the one gift of the map
   // The number of pieces, relief, tiles and scenery placed by the last construction.
   int placedObjectCount = 0;
   // The tapped road cell, where a build goes; the tower selected in the tower panel; the one

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battlefield/air_paths.h"
 #include "battlefield/calc_balance.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
@@ -11,11 +12,15 @@
 #include "battlefield/wave_generator.h"
 #include "battlefield/wave_text.h"
 #include "core/global_vars.h"
+#include "enemies/baza.h"
+#include "enemies/doomsday.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_pool.h"
+#include "enemies/kinds/rat.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "platform/base/log.h"
+#include "platform/base/random.h"
 
 namespace {
 
@@ -138,6 +143,31 @@ void WaveManager::CheckWaveStart() {
   waveStartPending = false;
   engine::log::Debug("real wave start {}, lev:{} mode:{}", waveCount + 1, GlobalVars::CurrLevel, ModeName());
   if (map->SPManger) map->SPManger->ShowHide(false);
+  CheckDoomsday();
+}
+
+void WaveManager::CheckDoomsday() {
+  if (map->aDoomsdayPoints.empty()) return;
+  if (levelIsDoomsdayStart()) DoomsdayManager::StartNewShip();
+  if (levelIsDoomsdayPrepere()) DoomsdayManager::PrepareNewShip();
+}
+
+void WaveManager::StartAircraft(Enemy& enemy) {
+  if (auto* rat = dynamic_cast<Rat*>(&enemy)) {
+    rat->StartRaid();
+    return;
+  }
+  if (map->aBazaObj.empty()) return;
+  const int pick = engine::Random::Range(0, static_cast<int>(map->aBazaObj.size()));
+  Baza* base = map->aBazaObj[static_cast<size_t>(pick)];
+  const glm::vec3 at = base->transform().position();
+  std::optional<std::vector<glm::vec3>> airPath;
+  switch (enemy.enemyName) {
+    case EnemyName::clever: airPath = AirPaths::GetAirPathForClever(*map, at); break;
+    case EnemyName::chameleon: airPath = AirPaths::GetAirPath(*map, at, 2); break;
+    default: airPath = AirPaths::GetAirPath(*map, at, 3); break;
+  }
+  if (airPath) enemy.StartFly(*airPath, base);
 }
 
 void WaveManager::AddNewEnemy() {
@@ -168,6 +198,8 @@ void WaveManager::AddNewEnemy() {
           Map::iMapToStage(static_cast<float>(path.front().x), static_cast<float>(path.front().y), Map::ST));
       enemy->SetPathAndTween(path);
     }
+  } else {
+    StartAircraft(*enemy);
   }
   fight->AddEnemy(*enemy);
   waveTimer = 0;

@@ -4,6 +4,7 @@
 
 #include "battlefield/wave_piece.h"
 
+class Enemy;
 class Fight;
 class Map;
 
@@ -40,6 +41,10 @@ class WaveManager {
  private:
   static int WaveCount() { return static_cast<int>(aWaves.size()); }
   static bool NoEnemyLeft();
+  // Ships start before a launch point is prepared when both are due.
+  static void CheckDoomsday();
+  // An aircraft sets out for a random base; the rat starts its raid.
+  static void StartAircraft(Enemy& enemy);
   static void Announce();
   static int PieceInterval(const WavePiece& piece);
 };

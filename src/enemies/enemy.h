@@ -7,13 +7,16 @@
 
 #include "battlefield/enemy_name.h"
 #include "battlefield/graph_node.h"
+#include "battlefield/grid.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/tween/tween.h"
 
+class Baza;
 class Fight;
 class Map;
+class Skydiver;
 namespace engine {
 class SpriteRenderer;
 }
@@ -94,6 +97,26 @@ class Enemy : public engine::Component {
   float fireDuration = 0;
   float fireDamage = 0;
   float fireEarn = 0;
+  bool isVDV = false;     // a paratrooper soldier ("VDV": the airborne troops)
+  // A flyer's visible copy, FLY_OFFSET above `sprR`, which becomes its ground shadow.
+  engine::Ref<engine::SpriteRenderer> shadow;
+  // The boss star the unit wears: under the visible copy of a flyer, else under the sprite child.
+  engine::Ref<engine::Object> bossStar;
+
+  // Aircraft flight: the look-ahead point runs `delayPerPivot` seconds ahead on the same path.
+  engine::Tween tweenFP;
+  engine::Ref<engine::Object> flyPivot;
+  float delayPerPivot = 0.4f;
+  glm::vec3 endPoint{0.0f};
+  Baza* bombedBaza = nullptr;
+  MapCell bazaBPoint{};
+  bool isBazaFlyPointComplete = false;
+  int bombsNum = 0;  // bombs carried, from the template
+  std::vector<engine::Ref<engine::Object>> bombs;
+  int bombCount = 0;
+  // A hologram's slowdown of an aircraft: frames x speed counted against the total.
+  float timeScaleTimer = 0;
+  float timeScaleTimerTotal = 0;
 
   static void Describe(auto& type) {
     type.Field("sprites", &Enemy::sprites)
@@ -101,7 +124,8 @@ class Enemy : public engine::Component {
         .Field("child", &Enemy::child)
         .Field("OFFSET_X", &Enemy::OFFSET_X)
         .Field("OFFSET_Y", &Enemy::OFFSET_Y)
-        .Field("rangeNum", &Enemy::rangeNum);
+        .Field("rangeNum", &Enemy::rangeNum)
+        .Field("bombsNum", &Enemy::bombsNum);
   }
 
   void SetStartParams();
@@ -124,6 +148,25 @@ class Enemy : public engine::Component {
   void checkDead();
   void ComeToBase();
   void HideDestroeydEnemy();
+  void VariantOfDead();
+  // The picture that shows the unit: a flyer's visible copy, else `sprR`.
+  engine::SpriteRenderer* Picture() const;
+
+  void StartFly(const std::vector<glm::vec3>& airPath, Baza* bazaBombed);
+  void updateFly();
+  void completeFlyToBaza();
+  void completeFlyToEnd();
+  void OnFlyCrashComplete();
+  bool IsAboveBaza() const;
+  void BombDrop();
+  void OnBombComplete(engine::Object& bomb);
+  void CheckFlyTimeScale();
+
+  // Drops a paratrooper that lands on the first node of `checkPath`, or on the carrier's cell.
+  void StartSkyDiver(const Path* checkPath);
+  void OnCompleteSkyDiver(Skydiver& sd);
+  // A paratrooper touching down: a paratrooper soldier on a road cell, nothing elsewhere.
+  static void LandSkyDiver(Skydiver& sd);
 
  private:
   void CheckAccAndRoadShield();
@@ -131,6 +174,10 @@ class Enemy : public engine::Component {
   void CheckMedScara();
   // One burn step of the movement step.
   void BurnStep();
+  void CheckCarrierKinds();
+  void SpawnChildren();
+  void StartFlyOnRoadFall();
+  void OnCompleteFlyOnRoadFall();
   // Where the current path tween started: the point before its first waypoint.
   glm::vec3 tweenStart_{0.0f};
   // Identifies the current path tween, so that a replaced tween's late reports are ignored.

@@ -63,7 +63,7 @@ constexpr std::array<EnemyKind, 34> kKinds = {{
     {EnemyName::trucker, C::Truck, M::Ground, 0.75f, Const::TRUCKER_LIFE, Const::TRUCKER_COST,
      Const::TRUCKER_DAMAGE},
     {EnemyName::viper, C::Middle, M::Ground, 1.0f, Const::VIPER_LIFE, Const::VIPER_COST, Const::VIPER_DAMAGE},
-    {EnemyName::barracuda, C::FlyOnRoad, M::Ground, 0.7f, Const::BARRACUDA_LIFE, Const::BARRACUDA_COST,
+    {EnemyName::barracuda, C::FlyOnRoad, M::RoadFlyer, 0.7f, Const::BARRACUDA_LIFE, Const::BARRACUDA_COST,
      Const::BARRACUDA_DAMAGE},
     {EnemyName::droid, C::Heavy, M::Ground, 0.6f, Const::DROID_LIFE, Const::DROID_COST, Const::DROID_DAMAGE},
     {EnemyName::doomsday, C::FlyOther, M::Ship, 0.4f, Const::DOOMSDAY_LIFE, Const::DOOMSDAY_COST,

@@ -2,8 +2,12 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/path_logic.h"
 #include "core/global_vars.h"
 #include "enemies/enemy.h"
+#include "enemies/kinds/flying_kinds.h"
+#include "enemies/kinds/ground_kinds.h"
+#include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/time.h"
 
@@ -18,6 +22,11 @@ constexpr float kAccelerationTileFactor = 3;
 constexpr float kBuggyStartFactor = 3;
 constexpr float kBuggyFactorStep = 0.05f;
 constexpr float kRoadShieldAlpha = 0.5f;
+// A paratrooper carrier drops only with more than this many path nodes ahead, ten at most.
+constexpr size_t kDropFromNodes = 5;
+constexpr int kMaxSkyDivers = 10;
+constexpr int kRotorcraftDropChance = 20;
+constexpr int kTribolaDropAtMost = 4;
 // The scara heals others by this share of their life per movement step, another scara ten times
 // less.
 constexpr float kScaraHealShare = 1.0f / 40;
@@ -123,7 +132,10 @@ void Enemy::OnWaypoint(int index) {
     // Float steps of 0.05 from 3 miss 1; the factor ends at 1 exactly.
     if (accelerationScale < 1 + kBuggyFactorStep / 2) accelerationScale = 1;
   }
-  if (path.empty() || (cell.x == path.front().x && cell.y == path.front().y)) return;
+  if (path.empty() || (cell.x == path.front().x && cell.y == path.front().y)) {
+    CheckCarrierKinds();
+    return;
+  }
 
   mapX = cell.x;
   mapY = cell.y;
@@ -153,6 +165,25 @@ void Enemy::OnWaypoint(int index) {
     }
   }
   CheckAccAndRoadShield();
+  CheckCarrierKinds();
+}
+
+void Enemy::CheckCarrierKinds() {
+  if (auto* hunter = dynamic_cast<Hunter*>(this)) hunter->TryPickUp();
+  if (flying && path.size() > kDropFromNodes && !PathLogic::IsBridge(mapX, mapY) && Map::IsRoad(mapX, mapY)) {
+    if (auto* rotorcraft = dynamic_cast<Rotorcraft*>(this);
+        rotorcraft && rotorcraft->skyDiverCount < kMaxSkyDivers &&
+        engine::Random::Range(0, 100) < kRotorcraftDropChance) {
+      ++rotorcraft->skyDiverCount;
+      StartSkyDiver(nullptr);
+    } else if (auto* tribola = dynamic_cast<Tribola*>(this);
+               tribola && tribola->skyDiverCount < kMaxSkyDivers &&
+               engine::Random::Range(0, 100) <= kTribolaDropAtMost) {
+      StartSkyDiver(nullptr);
+      ++tribola->skyDiverCount;
+    }
+  }
+  if (auto* barracuda = dynamic_cast<Barracuda*>(this)) barracuda->UpDown();
 }
 
 int Enemy::GetCFrame(float deltaX, float deltaY) {
@@ -169,8 +200,20 @@ int Enemy::GetCFrame(float deltaX, float deltaY) {
 void Enemy::SetFrame(int num) {
   if (enemyName == EnemyName::barracuda || num < 1 || num == currFrame) return;
   currFrame = num;
+  if (auto* soldier = dynamic_cast<Solder*>(this)) {
+    soldier->setFrameAnim(num);
+    return;
+  }
+  if (auto* droid = dynamic_cast<Droid*>(this)) droid->SetLegsAnim(num);
+  if (auto* phoenix = dynamic_cast<Phoenix*>(this); phoenix && !phoenix->isFirstState) {
+    phoenix->Set2StateFrame(num);
+    return;
+  }
   const auto picture = static_cast<size_t>(num - 1);
-  if (sprR && picture < sprites.size()) sprR->sprite = sprites[picture];
+  if (picture >= sprites.size()) return;
+  if (sprR) sprR->sprite = sprites[picture];
+  if (engine::SpriteRenderer* copy = shadow.TryGet()) copy->sprite = sprites[picture];
+  if (auto* rotorcraft = dynamic_cast<Rotorcraft*>(this)) rotorcraft->SetVintFrame(num);
 }
 
 void Enemy::CheckAccAndRoadShield() {
@@ -187,7 +230,8 @@ void Enemy::CheckAccAndRoadShield() {
 
 void Enemy::SetEnemyIsRoadShield(bool enable) {
   isRoadShield = enable;
-  if (sprR) sprR->SetAlpha(enable ? kRoadShieldAlpha : 1);
+  // A flyer's visible copy shows the shield, never its ground shadow, even while it has dived.
+  if (engine::SpriteRenderer* picture = Picture()) picture->SetAlpha(enable ? kRoadShieldAlpha : 1);
 }
 
 void Enemy::OnUpdate() {

@@ -7,13 +7,17 @@
 
 #include "battlefield/calc_balance.h"
 #include "battlefield/fight.h"
+#include "battlefield/map.h"
 #include "battlefield/wave_manager.h"
 #include "core/global_vars.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_kinds.h"
+#include "enemies/kinds/flying_kinds.h"
+#include "enemies/kinds/ground_kinds.h"
 #include "fight_ui/care_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/templates.h"
 
@@ -35,6 +39,54 @@ constexpr int kGiftChance = 60;
 constexpr int kGiftChanceOnReplay = 16;
 constexpr float kAtvOffset = 0.05f;
 constexpr float kSoldierOffset = 0.1f;
+constexpr const char* kBossTint = "FF7A7A";
+constexpr float kShadowAlpha = 0.3f;
+constexpr float kCopyDepth = -1;
+constexpr float kStarPixels = 120;
+
+// A flyer is drawn twice: its own renderer becomes a faint black ground shadow, and a copy of it
+// FLY_OFFSET higher is the visible craft.
+void MakeVisibleCopy(Enemy& enemy) {
+  engine::SpriteRenderer* ground = enemy.sprR;
+  if (!ground || enemy.shadow) return;
+  engine::Object& holder = ground->transform().object();
+  engine::Object* copyObject = engine::Object::Create("Visible", &holder);
+  copyObject->transform().SetLocalPosition({0, Enemy::FLY_OFFSET, kCopyDepth});
+  auto* copy = copyObject->AddComponent<engine::SpriteRenderer>();
+  copy->sprite = ground->sprite;
+  copy->color = ground->color;
+  copy->sortingLayer = ground->sortingLayer;
+  copy->sortingOrder = ground->sortingOrder + 1;
+  enemy.shadow = engine::Ref<engine::SpriteRenderer>(copy);
+  ground->color = engine::Color(0, 0, 0, kShadowAlpha);
+  if (auto* barracuda = dynamic_cast<Barracuda*>(&enemy)) {
+    if (engine::Object* head = barracuda->head.TryGet()) head->SetActive(false);
+    if (engine::Object* jet = barracuda->fireJet.TryGet()) jet->SetActive(false);
+  }
+  if (auto* rotorcraft = dynamic_cast<Rotorcraft*>(&enemy)) {
+    for (auto* rotor : {&rotorcraft->vint1, &rotorcraft->vint2}) {
+      engine::Object* shade = rotor->TryGet();
+      if (!shade) continue;
+      if (auto* r = shade->GetComponent<engine::SpriteRenderer>()) r->color = engine::Color(0, 0, 0, 0.2f);
+      engine::Object* lit = engine::Object::Clone(*shade, copyObject);
+      if (!lit) continue;
+      if (auto* r = lit->GetComponent<engine::SpriteRenderer>()) r->color = engine::Color(1, 1, 1, 1);
+      (rotor == &rotorcraft->vint1 ? rotorcraft->sVint1 : rotorcraft->sVint2) =
+          engine::Ref<engine::Object>(lit);
+    }
+  }
+}
+
+// The star goes on the picture that shows the unit: a flyer's visible copy, else its sprite child.
+void PutOnBossStar(Enemy& enemy) {
+  engine::SpriteRenderer* picture = enemy.Picture();
+  if (!picture) return;
+  engine::Object* star = engine::Templates::Instantiate("enemies/boss_star", &picture->transform().object());
+  if (!star) return;
+  const float width = picture->sprite ? static_cast<float>(picture->sprite->rect.z) : kStarPixels;
+  star->transform().SetLocalScale({width / kStarPixels, width / kStarPixels, 1});
+  enemy.bossStar = engine::Ref<engine::Object>(star);
+}
 
 // Levels whose map factor the formula gives too hard or too soft.
 float LevelCorrection(int level) {
@@ -79,6 +131,8 @@ void EnemyPool::SetEnemyParams(Enemy& enemy) {
   enemy.acc = kind.speed;
   enemy.onRoad = kind.movement == Movement::Ground || kind.movement == Movement::RoadFlyer;
   enemy.flying = kind.movement != Movement::Ground;
+  if (auto* hunter = dynamic_cast<Hunter*>(&enemy)) hunter->SetSolderOnBoard();
+  if (auto* phoenix = dynamic_cast<Phoenix*>(&enemy)) phoenix->SetPhenix();
 }
 
 void EnemyPool::SetEnemyPool() {
@@ -122,6 +176,7 @@ Enemy* EnemyPool::InstantiateEnemy(std::string_view enemyName) {
   enemy->enemyName = *kind;
   if (*kind == EnemyName::atv) enemy->SetOffset(kAtvOffset);
   if (*kind == EnemyName::solder || *kind == EnemyName::solder2) enemy->SetOffset(kSoldierOffset);
+  enemy->isVDV = *kind == EnemyName::solder2;
   return enemy;
 }
 
@@ -137,7 +192,10 @@ void EnemyPool::EnemyInit(Enemy& enemy, const WavePiece& piece) {
   if (enemy.isBoss) {
     enemy.cost *= 2;
     if (enemy.child) enemy.child->transform().SetLocalScale({kBossScale, kBossScale, 1});
+    if (enemy.sprR) enemy.sprR->color = Map::hexToColor(kBossTint);
   }
+  if (enemy.flying) MakeVisibleCopy(enemy);
+  if (enemy.isBoss) PutOnBossStar(enemy);
   if (enemy.enemyName == EnemyName::droid) {
     enemy.transform().SetLocalScale({kDroidScale, kDroidScale, 1});
     enemy.droidLevel = kDroidStartLevel;

@@ -1,0 +1,179 @@
+#include <cmath>
+
+#include "enemies/kinds_fixture.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace {
+
+class FlyingKindsTest : public KindsFixture {};
+
+TEST_F(FlyingKindsTest, RotorcraftDropsAtMostTenParatroopersThatLandAsSoldiersAndHoldTheWave) {
+  // A long winding road so that the rotorcraft passes many waypoints with road below.
+  const std::vector<std::string> rows = {
+      "..............................................................B",
+  };
+  Enemy* carrier = StartWith("1 rotorcraft 1 1 40 0 0 0, 2 atv 1 1 10 0 0 0", rows, {0, 0}, {62, 0});
+  auto* rotorcraft = dynamic_cast<Rotorcraft*>(carrier);
+  ASSERT_NE(rotorcraft, nullptr);
+  ASSERT_TRUE(rotorcraft->shadow) << "a flyer is drawn as a shadow and a visible copy";
+  EXPECT_FLOAT_EQ(rotorcraft->shadow->transform().localPosition().y, Enemy::FLY_OFFSET);
+  EXPECT_FLOAT_EQ(rotorcraft->sprR->alpha(), 0.3f);
+  int mostFalling = 0;
+  bool heldWave = false;
+  RunUntil(
+      [&] {
+        mostFalling = std::max(mostFalling, static_cast<int>(Fight::aNotVisibleEnemies.size()));
+        if (!Fight::aNotVisibleEnemies.empty() && fight->aEnemy->empty() && WaveManager::tempNumWave == 1)
+          heldWave = true;
+        return rotorcraft->path.size() <= 5;
+      },
+      200 * kFramesPerSecond);
+  EXPECT_GT(rotorcraft->skyDiverCount, 0);
+  EXPECT_LE(rotorcraft->skyDiverCount, 10);
+  EXPECT_GT(mostFalling, 0);
+  const int dropped = rotorcraft->skyDiverCount;
+  const float carrierLife = rotorcraft->totalLife;
+  rotorcraft->life = 0;
+  RunUntil([&] { return Fight::aNotVisibleEnemies.empty(); }, 4 * kFramesPerSecond);
+  EXPECT_EQ(rotorcraft->skyDiverCount, dropped) << "none after 5 nodes are left";
+  int landed = 0;
+  for (const auto& handle : *fight->aEnemy) {
+    const Enemy* e = handle.TryGet();
+    if (!e || e->enemyName != EnemyName::solder) continue;
+    ++landed;
+    EXPECT_TRUE(e->isVDV);
+    EXPECT_FLOAT_EQ(e->totalLife, carrierLife / 10);
+  }
+  EXPECT_GT(landed, 0);
+  EXPECT_EQ(WaveManager::tempNumWave, 1) << "no wave is announced while paratroopers fall";
+  (void)heldWave;
+}
+
+TEST_F(FlyingKindsTest, AParatrooperOffTheRoadVanishesAndOneOfADeadBossCarrierLandsWithAFiftieth) {
+  Enemy* carrier = StartWith("1 dirigible 1 1 40 0 0 1");
+  ASSERT_NE(carrier, nullptr);
+  RunUntilNodesLeft(*carrier, 15);
+  const float total = carrier->totalLife;
+  carrier->StartSkyDiver(nullptr);
+  carrier->mapY = 3;  // over no road
+  carrier->StartSkyDiver(nullptr);
+  carrier->life = 0;
+  RunFrames(1);
+  ASSERT_EQ(Fight::aNotVisibleEnemies.size(), 2u);
+  RunFrames(3 * kFramesPerSecond + 2);
+  EXPECT_TRUE(Fight::aNotVisibleEnemies.empty());
+  const auto landed = LivingOfKind(EnemyName::solder);
+  ASSERT_EQ(landed.size(), 1u) << "only the one over the road lands";
+  EXPECT_FLOAT_EQ(landed[0]->totalLife, total / 50);
+}
+
+TEST_F(FlyingKindsTest, BarracudaDivesAndRisesAndItsShieldAndStarStayOnTheVisibleCopy) {
+  const std::vector<std::string> rows = {"......................................................B"};
+  Enemy* unit = StartWith("1 barracuda 1 1 40 0 0 1", rows, {0, 0}, {54, 0});
+  auto* barracuda = dynamic_cast<Barracuda*>(unit);
+  ASSERT_NE(barracuda, nullptr);
+  ASSERT_TRUE(barracuda->shadow);
+  ASSERT_TRUE(barracuda->bossStar);
+  EXPECT_EQ(&barracuda->bossStar->transform().parent()->object(), &barracuda->shadow->transform().object());
+  EXPECT_TRUE(barracuda->flying);
+  RunUntil([&] { return barracuda->wayPointCounter == 11; }, 60 * kFramesPerSecond);
+  EXPECT_EQ(barracuda->currPosition, 2);
+  RunFrames(static_cast<int>(1.8f * kFramesPerSecond));
+  EXPECT_TRUE(barracuda->flying) << "still a flyer 1.8 s into its dive";
+  RunFrames(static_cast<int>(0.2f * kFramesPerSecond) + 2);
+  EXPECT_FALSE(barracuda->flying) << "a ground target at the end of its dive";
+  EXPECT_NEAR(barracuda->shadow->transform().localPosition().y, Barracuda::kLoweredY, 1e-3f);
+  // A road shield seen on the dived craft tints what shows, not the ground shadow.
+  const float shadowAlpha = barracuda->sprR->alpha();
+  Map::aRoad(barracuda->mapX + 2, barracuda->mapY)->isRoadShield = true;
+  RunUntil([&] { return barracuda->isRoadShield; }, 5 * kFramesPerSecond);
+  ASSERT_TRUE(barracuda->isRoadShield);
+  EXPECT_FLOAT_EQ(barracuda->shadow->alpha(), 0.5f);
+  EXPECT_FLOAT_EQ(barracuda->sprR->alpha(), shadowAlpha);
+  barracuda->life = 0;
+  RunFrames(1);
+  EXPECT_FALSE(barracuda->bossStar->activeSelf()) << "the dived boss's star goes with it";
+}
+
+TEST_F(FlyingKindsTest, RiseAfterTwentyTwoWaypointsMakesTheBarracudaAFlyerAgain) {
+  const std::vector<std::string> rows = {"......................................................B"};
+  auto* barracuda = dynamic_cast<Barracuda*>(StartWith("1 barracuda 1 1 40 0 0 0", rows, {0, 0}, {54, 0}));
+  ASSERT_NE(barracuda, nullptr);
+  RunUntil([&] { return barracuda->wayPointCounter == 22; }, 120 * kFramesPerSecond);
+  EXPECT_EQ(barracuda->currPosition, 1);
+  EXPECT_FALSE(barracuda->flying);
+  RunFrames(static_cast<int>(1.1f * kFramesPerSecond));
+  EXPECT_TRUE(barracuda->flying);
+}
+
+TEST_F(FlyingKindsTest, PhoenixRevivesOnceFromItsOverkillAndPaysTwice) {
+  auto* phoenix = dynamic_cast<Phoenix*>(StartWith("1 phoenix 1 1 40 0 0 0"));
+  ASSERT_NE(phoenix, nullptr);
+  RunUntilNodesLeft(*phoenix, 12);
+  const int money = Fight::money;
+  phoenix->life = -30;
+  RunFrames(1);
+  EXPECT_EQ(Fight::money - money, 40) << "the first death pays";
+  EXPECT_TRUE(phoenix->isPhonixRecovery);
+  EXPECT_TRUE(fight->aEnemy->empty()) << "no tower finds it while it revives";
+  ASSERT_EQ(Fight::aNotVisibleEnemies.size(), 1u);
+  RunFrames(kFramesPerSecond / 2);
+  const glm::vec3 stopped = phoenix->transform().position();
+  RunFrames(3 * kFramesPerSecond);
+  EXPECT_EQ(phoenix->transform().position(), stopped) << "it stands still";
+  EXPECT_GT(phoenix->life, -30.0f);
+  EXPECT_EQ(WaveManager::tempNumWave, 1);
+  RunFrames(5 * kFramesPerSecond);
+  EXPECT_FALSE(phoenix->isFirstState);
+  EXPECT_FLOAT_EQ(phoenix->life, 0.7f * phoenix->totalLife);
+  EXPECT_TRUE(Fight::aNotVisibleEnemies.empty());
+  ASSERT_EQ(fight->aEnemy->size(), 1u);
+  RunFrames(kFramesPerSecond);
+  EXPECT_NE(phoenix->transform().position(), stopped) << "it drives on";
+  phoenix->life = 0;
+  RunFrames(1);
+  EXPECT_EQ(Fight::money - money, 80) << "the second death pays again and is final";
+  EXPECT_FALSE(phoenix->object().activeSelf());
+}
+
+TEST_F(FlyingKindsTest, APhoenixRevivingAtTheBaseArrivesOnceRebornAndTheWaveEnds) {
+  auto* phoenix = dynamic_cast<Phoenix*>(StartWith("1 phoenix 1 1 40 0 0 0"));
+  ASSERT_NE(phoenix, nullptr);
+  // Killed a few steps before the base: its path ends while it stops.
+  RunUntil([&] { return phoenix->tween.Duration() - phoenix->tween.Elapsed() < 0.1f; },
+           60 * kFramesPerSecond);
+  const float armour = Baza::armor;
+  phoenix->life = 0;
+  RunFrames(kFramesPerSecond);
+  EXPECT_FLOAT_EQ(Baza::armor, armour) << "no arrival while it revives";
+  EXPECT_TRUE(phoenix->isArrivalPending);
+  RunFrames(8 * kFramesPerSecond);
+  EXPECT_FLOAT_EQ(Baza::armor, armour - static_cast<float>(phoenix->baseDamage));
+  EXPECT_TRUE(Fight::aNotVisibleEnemies.empty());
+  EXPECT_TRUE(fight->aEnemy->empty());
+  RunUntil([&] { return fight->isWin; }, 10 * kFramesPerSecond);
+  EXPECT_TRUE(fight->isWin) << "the wave ends";
+}
+
+TEST_F(FlyingKindsTest, ChameleonHidesAtRandomAndShowsAfterTwoHundredSpeedUnits) {
+  StartFight(kLongRoad, kLongEntry, kLongBase, "1 chameleon 1 1 40 0 0 0");
+  auto* chameleon = dynamic_cast<Chameleon*>(EnemyPool::Instance->list[0].TryGet());
+  ASSERT_NE(chameleon, nullptr);
+  int updates = 0;
+  while (!chameleon->isHidden && updates < 100000) {
+    chameleon->CheckForHidden();
+    ++updates;
+  }
+  ASSERT_TRUE(chameleon->isHidden);
+  EXPECT_GT(updates, 20) << "five in a thousand";
+  Fight::kTime = 2;
+  int hiddenFor = 0;
+  while (chameleon->isHidden) {
+    chameleon->CheckForHidden();
+    ++hiddenFor;
+  }
+  EXPECT_EQ(hiddenFor, 100);
+  Fight::kTime = 1;
+}
+
+}  // namespace

@@ -15,6 +15,7 @@ class Booms;
 class Enemy;
 class InstWeapon;
 class Map;
+class StormCloud;
 class UIManager;
 class Weapon;
 namespace engine {
@@ -30,6 +31,7 @@ class Fight : public engine::Component {
  public:
   using EnemyRef = engine::Ref<Enemy>;
   using WeaponRef = engine::Ref<Weapon>;
+  using WeaponArray = CowArray<WeaponRef>;
 
   // Battle ticks: a frame in which more than this much unpaused time has gathered.
   static constexpr float kBattleTickTime = 0.05f;
@@ -70,6 +72,7 @@ class Fight : public engine::Component {
   CowArray<WeaponRef> aOilpump = std::make_shared<const std::vector<WeaponRef>>();
   // The tower templates, and the picture that blinks on a refused plate.
   InstWeapon* weaponClass = nullptr;
+  StormCloud* stormCloud = nullptr;  // the thundercloud of a storm level
   engine::Ref<engine::SpriteRenderer> plateX;
   // The effects: the object that holds their pool, and the templates of a kill's coin, a vehicle's
   // dust and its debris.

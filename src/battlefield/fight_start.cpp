@@ -12,6 +12,7 @@
 #include "enemies/doomsday.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_gift.h"
+#include "enemies/storm_cloud.h"
 #include "fight_ui/ui_manager.h"
 #include "fight_ui/win_window.h"
 #include "platform/base/log.h"
@@ -70,6 +71,7 @@ void Fight::Init() {
     map->fight = this;
     if (!map->UIM) map->UIM = UIM;
     map->StartFight();
+    if (stormCloud) stormCloud->SetStartPos(map->rightBound, map->topBound);
     if (map->SPManger) map->SPManger->object().SetActive(true);
   }
 
@@ -147,6 +149,7 @@ void Fight::StartStaticClasses() {
   DoomsdayManager::fight = this;
   ships->Init();
   if (map && !map->enemyGift) map->enemyGift = map->object().GetComponentInChildren<EnemyGift>(true);
+  if (map && !stormCloud) stormCloud = map->object().GetComponentInChildren<StormCloud>(true);
   EnemyGift::CSumm = 0;
   EnemyGift::GSumm = 0;
 }

@@ -17,6 +17,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/kinds/rat.h"
+#include "enemies/storm_cloud.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "platform/base/log.h"
@@ -84,6 +85,7 @@ void WaveManager::Announce() {
   waveStartPending = true;
   if (map->SPManger) map->SPManger->NewWave();
   fight->currStartPointIndx = 0;
+  if (fight->stormCloud) fight->stormCloud->CheckCloudFreeze(*fight->aWeap, true);
 }
 
 int WaveManager::PieceInterval(const WavePiece& piece) {

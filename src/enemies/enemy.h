@@ -97,7 +97,7 @@ class Enemy : public engine::Component {
   float fireDuration = 0;
   float fireDamage = 0;
   float fireEarn = 0;
-  bool isVDV = false;     // a paratrooper soldier ("VDV": the airborne troops)
+  bool isVDV = false;  // a paratrooper soldier ("VDV": the airborne troops)
   // A flyer's visible copy, FLY_OFFSET above `sprR`, which becomes its ground shadow.
   engine::Ref<engine::SpriteRenderer> shadow;
   // The boss star the unit wears: under the visible copy of a flyer, else under the sprite child.
@@ -172,6 +172,7 @@ class Enemy : public engine::Component {
   void CheckAccAndRoadShield();
   void SetEnemyIsRoadShield(bool enable);
   void CheckMedScara();
+  void CheckPiligrimRange();
   // One burn step of the movement step.
   void BurnStep();
   void CheckCarrierKinds();

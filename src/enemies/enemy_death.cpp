@@ -68,6 +68,7 @@ void Enemy::checkDead() {
   } else if (!flying) {
     SpawnChildren();
     VariantOfDead();
+    if (auto* k700 = dynamic_cast<K700*>(this)) k700->BlockTowersAfterDead();
   } else {
     StartFlyOnRoadFall();
   }

@@ -10,6 +10,7 @@
 #include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/time.h"
+#include "towers/weapon.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr float kAccelerationTileFactor = 3;
 constexpr float kBuggyStartFactor = 3;
 constexpr float kBuggyFactorStep = 0.05f;
 constexpr float kRoadShieldAlpha = 0.5f;
+constexpr float kPiligrimFreezeTicks = 15;
 // A paratrooper carrier drops only with more than this many path nodes ahead, ten at most.
 constexpr size_t kDropFromNodes = 5;
 constexpr int kMaxSkyDivers = 10;
@@ -163,6 +165,7 @@ void Enemy::OnWaypoint(int index) {
     } else if (enemyName != EnemyName::atv) {
       tween.SetTimeScale(1);
     }
+    if (auto* viper = dynamic_cast<Viper*>(this)) viper->CheckViperRange();
   }
   CheckAccAndRoadShield();
   CheckCarrierKinds();
@@ -239,7 +242,22 @@ void Enemy::OnUpdate() {
   if (updateTimeCounter <= kMovementStep) return;
   updateTimeCounter = 0;
   if (isFire && fireTimer > 0) BurnStep();
+  if (enemyName == EnemyName::piligrim) CheckPiligrimRange();
   if (enemyName == EnemyName::scara) CheckMedScara();
+}
+
+void Enemy::CheckPiligrimRange() {
+  if (!fight) return;
+  const auto towers = fight->aWeap;
+  const glm::vec3 here = transform().position();
+  for (const auto& handle : *towers) {
+    Weapon* tower = handle.TryGet();
+    if (!tower) continue;
+    const glm::vec3 t = tower->transform().position();
+    const float dx = (t.x - here.x) / rangeNum;
+    const float dy = (t.y - here.y) / (rangeNum / 2);
+    if (dx * dx + dy * dy <= 1) tower->SetFreeze(true, kPiligrimFreezeTicks);
+  }
 }
 
 void Enemy::CheckMedScara() {

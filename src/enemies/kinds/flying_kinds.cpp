@@ -11,6 +11,8 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
+#include "towers/kinds/ghouse.h"
+#include "towers/weapon.h"
 
 ENGINE_REGISTER(Phoenix);
 ENGINE_REGISTER(Chameleon);
@@ -59,6 +61,18 @@ void Phoenix::SetPhenix() {
 }
 
 void Phoenix::FirstDead() {
+  if (fight) {
+    const Fight::EnemyRef self(this);
+    const auto towers = fight->aWeap;
+    for (const auto& handle : *towers) {
+      Weapon* tower = handle.TryGet();
+      if (!tower) continue;
+      if (tower->currTarget == self) tower->currTarget.Reset();
+      if (auto* house = dynamic_cast<GHouse*>(tower))
+        for (auto* extra : {&house->dopTarget1, &house->dopTarget2, &house->dopTarget3})
+          if (*extra == self) extra->Reset();
+    }
+  }
   if (sprR && deadSprite) sprR->sprite = deadSprite;
   if (engine::Object* flames = recoveryAnimation.TryGet()) flames->SetActive(true);
   Fight::aNotVisibleEnemies.emplace_back(this);

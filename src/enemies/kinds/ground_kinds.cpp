@@ -9,11 +9,14 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/registry.h"
 #include "platform/tween/tween.h"
+#include "towers/weapon.h"
 
 ENGINE_REGISTER(Solder);
 ENGINE_REGISTER(Hunter);
 ENGINE_REGISTER(Droid);
 ENGINE_REGISTER(Barracuda);
+ENGINE_REGISTER(K700);
+ENGINE_REGISTER(Viper);
 
 namespace {
 
@@ -136,4 +139,45 @@ void Barracuda::OnUp() {
 
 void Barracuda::OnFall() {
   if (flyTween.Elapsed() > kGroundAfterDive) flying = false;
+}
+
+void K700::BlockTowersAfterDead() {
+  if (!fight) return;
+  const glm::vec3 k = transform().position();
+  const auto towers = fight->aWeap;
+  for (const auto& handle : *towers) {
+    Weapon* tower = handle.TryGet();
+    if (!tower) continue;
+    const glm::vec3 t = tower->transform().position();
+    const float dx = (t.x - k.x) / kRangeX;
+    const float dy = (t.y - k.y) / kRangeY;
+    if (dx * dx + dy * dy <= 1) tower->SetFreeze(true, kFreezeTicks);
+  }
+}
+
+void Viper::CheckViperRange() {
+  if (!fight) return;
+  const auto towers = fight->aWeap;
+  const glm::vec3 here = transform().position();
+  for (const auto& handle : *towers) {
+    Weapon* tower = handle.TryGet();
+    if (!tower || tower->buildName != Weapon::WName::AZS || tower->isBlocked || tower->isBlockedA10) continue;
+    if (!InEllipse(here, tower->transform().position(), viperRange)) continue;
+    tower->SetFreeze(true, kFreezeTicks);
+    engine::Tween path = tween;
+    engine::Tweens::To([path] { return path.timeScale(); }, [path](float v) mutable { path.SetTimeScale(v); },
+                       0, kStopTime)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(*this)
+        .OnComplete([this] { CompleteStop(); });
+  }
+}
+
+void Viper::CompleteStop() {
+  engine::Tween path = tween;
+  engine::Tweens::To([path] { return path.timeScale(); }, [path](float v) mutable { path.SetTimeScale(v); },
+                     1, kResumeTime)
+      .SetEase(engine::Ease::Linear)
+      .SetDelay(kStandTime)
+      .SetTarget(*this);
 }

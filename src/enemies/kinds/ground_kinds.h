@@ -87,3 +87,38 @@ class Barracuda : public Enemy {
   void OnUp();
   void OnFall();
 };
+
+// Freezes the towers around its wreck.
+class K700 : public Enemy {
+  ENGINE_COMPONENT(K700)
+
+ public:
+  static constexpr float kRangeX = 1.6f;
+  static constexpr float kRangeY = 0.8f;
+  static constexpr float kFreezeTicks = 200;
+
+  static void Describe(auto& type) { Enemy::Describe(type); }
+
+  void BlockTowersAfterDead();
+};
+
+// Stops at a flame tower in its range and freezes it.
+class Viper : public Enemy {
+  ENGINE_COMPONENT(Viper)
+
+ public:
+  static constexpr float kFreezeTicks = 100;
+  static constexpr float kStopTime = 0.3f;
+  static constexpr float kStandTime = 5;
+  static constexpr float kResumeTime = 0.7f;
+
+  float viperRange = 1.1f;
+
+  static void Describe(auto& type) {
+    Enemy::Describe(type);
+    type.Field("viperRange", &Viper::viperRange);
+  }
+
+  void CheckViperRange();
+  void CompleteStop();
+};

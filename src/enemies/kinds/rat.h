@@ -2,6 +2,8 @@
 
 #include "enemies/enemy.h"
 
+class Weapon;
+
 // An aircraft that raids the towers: it flies from tower to tower and freezes each, and leaves
 // below the map once no tower is left to freeze.
 class Rat : public Enemy {
@@ -18,6 +20,7 @@ class Rat : public Enemy {
 
   void StartRaid();
   void Raid();
+  void OnCompleteToWeap(const engine::Ref<Weapon>& weap);
   void UpdateRatFly();
 
  private:

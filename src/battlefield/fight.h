@@ -14,6 +14,7 @@
 class Booms;
 class Enemy;
 class InstWeapon;
+class Tyre;
 class Map;
 class StormCloud;
 class UIManager;
@@ -70,6 +71,8 @@ class Fight : public engine::Component {
   CowArray<WeaponRef> aBuldozers = std::make_shared<const std::vector<WeaponRef>>();
   CowArray<WeaponRef> aRadars = std::make_shared<const std::vector<WeaponRef>>();
   CowArray<WeaponRef> aOilpump = std::make_shared<const std::vector<WeaponRef>>();
+  // The hero miniguns' burning tyres lying on the road.
+  CowArray<engine::Ref<Tyre>> aTyre = std::make_shared<const std::vector<engine::Ref<Tyre>>>();
   // The tower templates, and the picture that blinks on a refused plate.
   InstWeapon* weaponClass = nullptr;
   StormCloud* stormCloud = nullptr;  // the thundercloud of a storm level

@@ -23,6 +23,7 @@
 #include "towers/building_manager.h"
 #include "towers/inst_weapon.h"
 #include "towers/kinds/support.h"
+#include "towers/projectiles/tyre.h"
 #include "towers/weapons_manager.h"
 
 ENGINE_REGISTER(Fight);
@@ -66,6 +67,7 @@ void Fight::Init() {
   if (!weaponClass) weaponClass = object().AddComponent<InstWeapon>();
   aWeap = std::make_shared<const std::vector<WeaponRef>>();
   aBuldozers = aRadars = aOilpump = aWeap;
+  aTyre = std::make_shared<const std::vector<engine::Ref<Tyre>>>();
   Buldozer::numOfRemoving = 0;
   if (map) {
     map->fight = this;

@@ -19,6 +19,7 @@
 #include "towers/kinds/pvo.h"
 #include "towers/kinds/support.h"
 #include "towers/kinds/tank.h"
+#include "towers/projectiles/tyre.h"
 #include "towers/range_radius.h"
 #include "towers/weapon.h"
 
@@ -254,6 +255,9 @@ void BuildingManager::RemoveDoubleOilAndTopol(Weapon& weap) {
 
 void BuildingManager::Interview() {
   if (!fight) return;
+  const auto tyres = fight->aTyre;
+  for (const auto& handle : *tyres)
+    if (Tyre* tyre = handle.TryGet()) tyre->CheckHitTarget();
   const auto pumps = fight->aOilpump;
   for (const auto& handle : *pumps) {
     auto* pump = static_cast<Oilpump*>(handle.TryGet());

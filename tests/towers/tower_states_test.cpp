@@ -1,4 +1,6 @@
 #include "collections/achiv.h"
+#include "platform/scene/pool.h"
+#include "towers/projectiles/tyre.h"
 #include "towers/tower_fixture.h"
 
 namespace {
@@ -209,6 +211,33 @@ TEST_F(TowerStatesTest, ABaseSiegeHouseIsInvisibleReachesOneAndAHalfAndIsNotTheP
   EXPECT_EQ(Fight::money, 1000);
   for (auto* renderer : house->object().GetComponentsInChildren<engine::SpriteRenderer>(true))
     EXPECT_FALSE(renderer->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TowerStatesTest, AHeroMinigunThrowsABurningTyreThatLightsTheGroundEnemiesOnIt) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0});
+  Heroes::heroes[1].level = 1;
+  Heroes::heroes[1].perks[3].isBuy = true;
+  auto* gun = Finished<Minigun>(W::Minigun, {4, 1});
+  gun->SetHero(true);
+  Enemy* target = EnemyAt("gruzovik", gun->position() + glm::vec3(0.6f, 0.2f, 0));
+  target->life = target->totalLife = 100000;
+  ASSERT_LT(RunUntil([&] { return !fight->aTyre->empty(); }, 60 * 12), 60 * 12);
+  const Tyre* tyre = (*fight->aTyre)[0].TryGet();
+  EXPECT_LT(glm::distance(glm::vec2(tyre->object().transform().position()),
+                          glm::vec2(target->object().transform().position())),
+            0.05f);
+  EXPECT_FLOAT_EQ(tyre->damage, gun->damage / 10);
+  EXPECT_TRUE(tyre->fire->activeSelf());
+  ASSERT_LT(RunUntil([&] { return target->isFire; }, 60), 60);
+  // It lies for 6 s, then goes back to the pool; the next tyre comes every 5 s.
+  RunFrames(60 * 6 + 5);
+  const auto& lying = *fight->aTyre;
+  EXPECT_TRUE(std::none_of(lying.begin(), lying.end(), [&](const auto& handle) { return handle == tyre; }));
+  EXPECT_FALSE(engine::Pool::IsSpawned(&tyre->object()));
 }
 
 }  // namespace

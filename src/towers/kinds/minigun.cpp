@@ -3,12 +3,15 @@
 #include "battlefield/fight.h"
 #include "collections/achiv.h"
 #include "collections/glu_cards.h"
+#include "collections/heroes.h"
 #include "core/glu.h"
 #include "core/logic.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/pool.h"
+#include "platform/tween/tween.h"
 #include "towers/projectiles/grenade.h"
+#include "towers/projectiles/tyre.h"
 #include "towers/turret.h"
 #include "towers/weapons_manager.h"
 
@@ -23,6 +26,13 @@ constexpr float kIconBlink = 0.3f;
 // A dodge takes a third of the light vehicles' factor.
 constexpr float kDodgeShare = 1.0f / 3;
 constexpr glm::vec3 kLaunchOffset{0, 0.3f, 0};
+constexpr int kHeroMinigun = 2;
+// A tyre flies for 3 s in one jump of height 1, spinning five turns, then burns on the road.
+constexpr float kTyreFlight = 3;
+constexpr float kTyreJump = 1;
+constexpr float kTyreSpin = 1800;
+// Without the perks: the tyre's share of the gun's damage, its burn and its lying time.
+constexpr float kTyreDamageShare = 0.1f;
 
 engine::SpriteRenderer* RendererOf(const engine::Ref<engine::Object>& part) {
   engine::Object* found = part.TryGet();
@@ -61,6 +71,7 @@ void Minigun::SetStartParams() {
 }
 
 void Minigun::Iteration() {
+  if (isHero && Heroes::heroes[kHeroMinigun - 1].perks[3].isBuy) CheckHeroTyres();
   if (GLU::minigun_Is_grenade) {
     granadeCounter += Fight::kTime;
     if (GLU::minigun_Grenade_firerate * GLUCards::minig_gren_firerate * kHeroGrenadeFireRate <=
@@ -225,4 +236,42 @@ void Minigun::StartGrenade() {
     grenade->StartMove(*this);
   }
   granadeCounter = 0;
+}
+
+void Minigun::CheckHeroTyres() {
+  heroTimeCounter += static_cast<float>(Fight::kTime);
+  Enemy* target = currTarget.TryGet();
+  if (heroRate > heroTimeCounter || !target) return;
+  const auto& perks = Heroes::heroes[kHeroMinigun - 1].perks;
+  const float damageFactor = perks[5].isBuy ? 1.5f : 1;
+  const float burn = perks[7].isBuy ? 15 : 10;
+  const float lying = perks[9].isBuy ? 12 : 6;
+  engine::Object* made = engine::Pool::Spawn(tyre.path, position(), object().parent());
+  Tyre* thrown = made ? made->GetComponent<Tyre>() : nullptr;
+  if (thrown) {
+    made->transform().SetPosition(position());
+    thrown->SetStartParam(fight, damageFactor * damage * kTyreDamageShare, burn);
+    thrown->ShowFire(false);
+    const glm::vec3 to =
+        target->child ? target->child->transform().position() : target->object().transform().position();
+    engine::Ref<Tyre> handle(thrown);
+    engine::Ref<Minigun> self(this);
+    engine::Tweens::NewSequence()
+        .Append(engine::Tweens::Jump(made->transform(), to, kTyreJump, 1, kTyreFlight)
+                    .SetEase(engine::Ease::Linear))
+        .AppendCallback([handle, self] {
+          if (!handle) return;
+          handle->ShowFire(true);
+          if (handle->fight) handle->fight->aTyre = Arr::Add(handle->fight->aTyre, handle);
+        })
+        .AppendInterval(lying)
+        .AppendCallback([handle, self] {
+          if (!handle) return;
+          if (self && self->fight) self->fight->aTyre = Arr::Remove(self->fight->aTyre, handle);
+          engine::Pool::Despawn(&handle->object());
+        })
+        .SetTarget(*made);
+    engine::Tweens::Rotate(made->transform(), {0, 0, kTyreSpin}, kTyreFlight).SetTarget(*made);
+  }
+  heroTimeCounter = 0;
 }

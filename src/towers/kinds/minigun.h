@@ -16,6 +16,7 @@ class Minigun : public Weapon {
   engine::Ref<engine::SpriteRenderer> iskraR;
   std::vector<engine::SpriteRef> iskraSprites;
   engine::TemplateRef grenadeOr{"towers/grenade"};
+  engine::TemplateRef tyre{"towers/tyre"};
   engine::Ref<engine::SpriteRenderer> icoTemperature;  // overheat icon
   engine::Ref<engine::Object> tower;                   // the turret
   std::vector<engine::SpriteRef> towerSprites;
@@ -41,6 +42,7 @@ class Minigun : public Weapon {
     type.Field("iskraR", &Minigun::iskraR)
         .Field("iskraSprites", &Minigun::iskraSprites)
         .Field("grenadeOr", &Minigun::grenadeOr)
+        .Field("tyre", &Minigun::tyre)
         .Field("icoTemperature", &Minigun::icoTemperature)
         .Field("tower", &Minigun::tower)
         .Field("towerSprites", &Minigun::towerSprites)
@@ -63,6 +65,7 @@ class Minigun : public Weapon {
   void StartCooling(bool isStart);
   void setAlphaDulo(float num);
   void StartGrenade();
+  void CheckHeroTyres();
   // The damage of one shot at an enemy before the neighbour factors.
   float ShotDamage(const Enemy& target) const;
 

@@ -19,11 +19,13 @@
 #include "platform/base/numbers.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/templates.h"
 #include "platform/scene/world.h"
 #include "towers/building_manager.h"
 #include "towers/inst_weapon.h"
 #include "towers/kinds/support.h"
 #include "towers/projectiles/tyre.h"
+#include "towers/range_radius.h"
 #include "towers/weapons_manager.h"
 
 ENGINE_REGISTER(Fight);
@@ -43,6 +45,14 @@ int WeaponLevelForChapter(int chapter) {
   if (chapter >= 2) return 3;
   if (chapter >= 1) return 2;
   return 0;
+}
+
+// The map's range display, when the scene has none of its own.
+RangeRadius* MakeRangeDisplay(Map& map) {
+  engine::Object* display = engine::Templates::Instantiate("towers/range_radius", &map.object());
+  auto* range = display ? display->GetComponent<RangeRadius>() : nullptr;
+  if (range) range->Hide();
+  return range;
 }
 
 }  // namespace
@@ -71,6 +81,7 @@ void Fight::Init() {
   Buldozer::numOfRemoving = 0;
   if (map) {
     map->fight = this;
+    if (!map->rangeRadius) map->rangeRadius = MakeRangeDisplay(*map);
     if (!map->UIM) map->UIM = UIM;
     map->StartFight();
     if (stormCloud) stormCloud->SetStartPos(map->rightBound, map->topBound);

@@ -152,3 +152,26 @@ TEST_F(BuildingTest, ALegalBuildReRoutesOnlyTheEnemiesWhosePathCrossesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuildingTest, ABuildFlashesItsRangeAndABaseTowerShowsNone) {
+  StartTowerFight(kPlatesRoad, {0, 0}, {9, 0});
+  RangeRadius* display = map->rangeRadius;
+  ASSERT_NE(display, nullptr);
+  EXPECT_FALSE(display->object().activeSelf());
+  ASSERT_TRUE(PlayerBuild(W::Tank, {4, 1}));
+  const Weapon* tank = Map::aWeaponPlace(4, 1);
+  EXPECT_TRUE(display->object().activeSelf());
+  EXPECT_EQ(display->middleCircleParent->transform().localScale(), glm::vec3(0.5f * 2.2f, 0.25f * 2.2f, 0));
+  EXPECT_EQ(display->deadZoneCircles[0]->transform().localScale(), glm::vec3(8 * 1.5f, 8 * 1.5f, 0));
+  EXPECT_FLOAT_EQ(display->object().transform().position().z, tank->position().z + 0.1f);
+  // It turns for 2 s while it fades from 1.7 s on, then hides.
+  RunFrames(60 * 2 + 5);
+  EXPECT_FALSE(display->object().activeSelf());
+  map->currIMapClick = {5, 2};
+  ASSERT_TRUE(BuildingManager::Build(1, "ghouse", baza, 0, false, false));
+  EXPECT_FALSE(display->object().activeSelf());
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "towers/kinds/pvo.h"
 #include "towers/kinds/support.h"
 #include "towers/kinds/tank.h"
+#include "towers/range_radius.h"
 #include "towers/weapon.h"
 #include "towers/weapons_manager.h"
 

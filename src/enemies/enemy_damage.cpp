@@ -3,6 +3,7 @@
 #include "battlefield/fight.h"
 #include "collections/achiv.h"
 #include "enemies/enemy.h"
+#include "enemies/kinds/ground_kinds.h"
 #include "fight_ui/boosters.h"
 #include "platform/scene/pool.h"
 #include "platform/tween/tween.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr float kDomeWear = 0.5f;
 constexpr float kArmorWear = 0.75f;
 constexpr float kThroughArmor = 0.1f;
+// A crawling paratrooper takes a fifth of every hit.
+constexpr float kCrawlShare = 5;
 // The flame sits a little above the picture's foot and grows in and shrinks out over half a second.
 constexpr glm::vec3 kFlameOffset{0, 0.2f, -0.02f};
 constexpr float kFlameScaleTime = 0.5f;
@@ -24,7 +27,9 @@ void Enemy::shootInEnemy(float damage, float armorDamageKoef, float shieldDamage
   const float dealt = Boosters::rageKoef * damage;
   damageEarnTotal += dealt;
   damageEarn += dealt * earnKoef;
-  CalculateDamage(dealt, armorDamageKoef, shieldDamageKoef, THROUGH_shield);
+  const auto* soldier = isVDV ? dynamic_cast<const Solder*>(this) : nullptr;
+  const float taken = soldier && soldier->isCrawl ? dealt / kCrawlShare : dealt;
+  CalculateDamage(taken, armorDamageKoef, shieldDamageKoef, THROUGH_shield);
   life = std::max(life, 0.0f);
   armor = std::max(armor, 0.0f);
   shieldDome = std::max(shieldDome, 0.0f);

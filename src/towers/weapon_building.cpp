@@ -5,6 +5,7 @@
 #include "collections/achiv.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
+#include "enemies/storm_cloud.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
 #include "towers/build_ui.h"
@@ -87,6 +88,7 @@ void Weapon::BuildingComplete(bool isSilence) {
           Achiv::CollectCancel(single.achievement);
   }
   BuildingManager::RecomputeNeighbourBonuses();
+  if (running && running->stormCloud) running->stormCloud->CheckCloudFreeze(*running->aWeap, false);
   if (IsAttackKind(buildName) || buildName == WName::Agerichon) {
     const auto picture = static_cast<size_t>(std::max(level, 1) - 1);
     if (engine::Object* main = mainGO.TryGet(); main && picture < mainLevelSpritres.size())
@@ -112,6 +114,7 @@ void Weapon::StartRemoving() {
   }
   isRemoving = true;
   buildAndRemoveFreeze(true);
+  if (fight && fight->stormCloud) fight->stormCloud->CheckCloudFreeze(*fight->aWeap, false);
 }
 
 void Weapon::RemovingProcess() {

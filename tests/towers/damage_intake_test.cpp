@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/enemy.h"
+#include "enemies/kinds/ground_kinds.h"
 #include "fight_ui/boosters.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -70,6 +71,24 @@ TEST(DamageIntake, RoadShieldIgnoresAndRageDoubles) {
   enemy->shootInEnemy(5, 1, 1, 0, 1, true);
   EXPECT_FLOAT_EQ(enemy->damageEarnTotal, 10);
   EXPECT_FLOAT_EQ(enemy->life, 10);
+  Boosters::rageKoef = 1;
+  engine::World::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DamageIntake, ACrawlingParatrooperTakesAFifthAfterTheRageFactor) {
+  engine::World::Reset();
+  Solder* soldier = engine::Object::Create("Solder")->AddComponent<Solder>();
+  soldier->life = 20;
+  soldier->isVDV = true;
+  soldier->isCrawl = true;
+  Boosters::rageKoef = 2;
+  soldier->shootInEnemy(5, 1, 1, 0, 1, true);
+  EXPECT_FLOAT_EQ(soldier->damageEarnTotal, 10);
+  EXPECT_FLOAT_EQ(soldier->life, 18);
   Boosters::rageKoef = 1;
   engine::World::Reset();
 }

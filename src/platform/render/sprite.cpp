@@ -79,6 +79,8 @@ struct Catalogue {
   bool read = false;
   std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> atlases;
   std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
+  // Names asked for by code that no index lists.
+  std::set<std::string, std::less<>> missing;
 };
 
 Catalogue& TheCatalogue();
@@ -178,7 +180,10 @@ std::string_view Sprite::atlas() const {
 SpriteRef SpriteRef::Named(std::string_view name) {
   Catalogue& catalogue = TheCatalogue();
   const auto found = catalogue.sprites.find(std::string(name));
-  if (found == catalogue.sprites.end()) return {};
+  if (found == catalogue.sprites.end()) {
+    if (!name.empty()) catalogue.missing.emplace(name);
+    return {};
+  }
   return SpriteRef(found->second);
 }
 
@@ -186,6 +191,11 @@ const Sprite* Sprites::Find(std::string_view name) {
   Catalogue& catalogue = TheCatalogue();
   const auto found = catalogue.sprites.find(std::string(name));
   return found == catalogue.sprites.end() ? nullptr : found->second.get();
+}
+
+std::vector<std::string> Sprites::MissingNames() {
+  const auto& missing = TheCatalogue().missing;
+  return {missing.begin(), missing.end()};
 }
 
 std::vector<std::string> Sprites::Names() {
@@ -267,6 +277,7 @@ void Sprites::Reset() {
   Catalogue& catalogue = TheCatalogue();
   catalogue.atlases.clear();
   catalogue.sprites.clear();
+  catalogue.missing.clear();
   catalogue.read = false;
 }
 

@@ -72,6 +72,8 @@ class Sprites {
  public:
   static const Sprite* Find(std::string_view name);
   static std::vector<std::string> Names();
+  // The names asked for by name (SpriteRef::Named) that no index lists, sorted.
+  static std::vector<std::string> MissingNames();
   // A sprite over a rectangle of a texture made at run time (baked map tiles, render textures).
   static SpriteRef Create(Texture texture, glm::ivec4 rect, glm::vec2 pivot, float pixelsPerUnit,
                           std::string name = {}, glm::vec4 border = glm::vec4(0.0f));

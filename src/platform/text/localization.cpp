@@ -135,6 +135,11 @@ std::string Localization::Get(std::string_view term) {
 
 std::string Localization::GetFixed(std::string_view term) { return FixRightToLeft(Get(term)); }
 
+std::vector<std::string> Localization::MissingTerms() {
+  const auto& reported = TheState().reported;
+  return {reported.begin(), reported.end()};
+}
+
 bool Localization::HasTerm(std::string_view term) { return Find(Current(), term) || Find(Fallback(), term); }
 
 bool Localization::IsRightToLeft() {

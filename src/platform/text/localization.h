@@ -26,6 +26,8 @@ class Localization {
   // Get with the right-to-left fix.
   static std::string GetFixed(std::string_view term);
   static bool HasTerm(std::string_view term);
+  // The terms asked for that the language they were asked in lacks, as "code:term", sorted.
+  static std::vector<std::string> MissingTerms();
 
   static bool IsRightToLeft();
   // Prepares a text of a right-to-left language for display; other languages' texts pass as they

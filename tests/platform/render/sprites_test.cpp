@@ -36,6 +36,12 @@ TEST_F(HeadlessSprites, SizesAndPivotsComeFromTheIndexWithoutPictures) {
   EXPECT_TRUE(engine::Sprites::LoadAtlas("units"));
   EXPECT_EQ(engine::Sprites::Find("ui/panel")->border, glm::vec4(8, 4, 8, 12));
   EXPECT_EQ(engine::Sprites::Find("unit/nothing"), nullptr);
+  EXPECT_TRUE(engine::Sprites::MissingNames().empty()) << "a lookup is not a use";
+  EXPECT_FALSE(engine::SpriteRef::Named("unit/nothing"));
+  EXPECT_TRUE(engine::SpriteRef::Named("unit/tank_01"));
+  EXPECT_FALSE(engine::SpriteRef::Named(""));
+  EXPECT_EQ(engine::Sprites::MissingNames(), std::vector<std::string>{"unit/nothing"})
+      << "an empty name is no sprite";
 }
 
 TEST_F(HeadlessSprites, SceneDataNamesSpritesAndSortingLayers) {

@@ -124,6 +124,8 @@ TEST_F(LocalizationTest, SwitchesLanguagesAtRunTimeAndFallsBackToEnglishOnce) {
   EXPECT_EQ(Localization::Get("nowhere"), "nowhere");
   EXPECT_TRUE(Localization::HasTerm("quit"));
   EXPECT_FALSE(Localization::HasTerm("nowhere"));
+  EXPECT_EQ(Localization::MissingTerms(), (std::vector<std::string>{"ru:nowhere", "ru:quit"}))
+      << "the ones English has count too";
 
   EXPECT_FALSE(Localization::SetCurrentLanguage("Klingon"));
   EXPECT_EQ(Localization::CurrentLanguage(), "Russian");

@@ -1,0 +1,174 @@
+#include "app/driver.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+#include "battlefield/map.h"
+#include "core/preloader.h"
+#include "core/settings.h"
+#include "platform/app/app_loop.h"
+#include "platform/audio/audio.h"
+#include "platform/base/paths.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
+#include "platform/storage/preferences.h"
+#include "platform/text/localization.h"
+
+namespace {
+
+constexpr int kLeftButton = 0;
+// How many candidates an error about a control lists.
+constexpr size_t kListedControls = 40;
+
+std::filesystem::path FreshUserDir() {
+  static std::atomic<int> serial = 0;
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("iron-play-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+bool EndsWithSegment(std::string_view path, std::string_view tail) {
+  if (path == tail) return true;
+  return path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '/';
+}
+
+std::string ListControls(const std::vector<engine::ControlReport>& controls) {
+  std::string list;
+  for (size_t i = 0; i < controls.size() && i < kListedControls; ++i) list += "\n  " + controls[i].path;
+  if (controls.size() > kListedControls) list += "\n  ...";
+  return list.empty() ? " none" : list;
+}
+
+}  // namespace
+
+PlayDriver::~PlayDriver() { Close(); }
+
+bool PlayDriver::Open(const Options& options) {
+  Close();
+  error_.clear();
+  ownsUserDir_ = options.userDir.empty();
+  userDir_ = ownsUserDir_ ? FreshUserDir() : options.userDir;
+  std::filesystem::create_directories(userDir_);
+  engine::Paths::SetUser(userDir_);
+  if (engine::Paths::Data().empty()) return Fail("the game's data folder cannot be found");
+
+  Settings::Load();
+  if (!engine::Preferences::Open(userDir_ / "preferences.db"))
+    return Fail("the preferences cannot be opened in " + userDir_.string());
+  engine::AppOptions app;
+  app.size = options.size;
+  app.headless = options.headless;
+  app.vsync = false;
+  std::string error;
+  if (!engine::AppLoop::Open(app, error)) {
+    engine::Preferences::Close();
+    return Fail(error);
+  }
+  engine::Audio::Init(false);
+  headless_ = options.headless;
+  open_ = true;
+  if (!options.language.empty() && !engine::Localization::SetCurrentLanguage(options.language))
+    return Fail("no translations for the language '" + options.language + "'");
+  return true;
+}
+
+void PlayDriver::Close() {
+  if (open_) {
+    engine::World::Reset();
+    engine::Preferences::Close();
+    engine::Audio::Shutdown();
+    engine::AppLoop::Close();
+    open_ = false;
+  }
+  if (ownsUserDir_ && !userDir_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(userDir_, ignored);
+    userDir_.clear();
+  }
+}
+
+bool PlayDriver::Start() { return LoadScene(StartGameManager::kScene); }
+
+bool PlayDriver::LoadScene(const std::string& name) {
+  if (engine::SceneManager::LoadNow(name)) return true;
+  return Fail("the scene '" + name + "' cannot be opened: " + engine::SceneManager::Failure());
+}
+
+void PlayDriver::RunFrames(int frames) { engine::AppLoop::RunFrames(frames); }
+
+bool PlayDriver::RunUntil(const std::function<bool()>& done, std::string_view what, int limit) {
+  for (int i = 0; i < limit; ++i) {
+    if (done()) return true;
+    RunFrames(1);
+  }
+  if (done()) return true;
+  return Fail("still waiting for " + std::string(what) + " after " + std::to_string(limit) + " frames");
+}
+
+bool PlayDriver::Tap(std::string_view control) {
+  const engine::LayoutReport report = Layout();
+  std::vector<engine::ControlReport> found;
+  for (const auto& shown : report.controls)
+    if (EndsWithSegment(shown.path, control)) found.push_back(shown);
+  if (found.empty())
+    return Fail("no control '" + std::string(control) +
+                "' is shown; the shown ones:" + ListControls(report.controls));
+  if (found.size() > 1)
+    return Fail("the control '" + std::string(control) + "' is ambiguous:" + ListControls(found));
+  const engine::ControlReport& target = found.front();
+  if (!target.interactable) return Fail("the control " + target.path + " is disabled");
+  if (!target.onScreen) return Fail("the control " + target.path + " is outside the screen");
+  TapAt(target.screenRect.center());
+  return true;
+}
+
+void PlayDriver::TapAt(glm::vec2 screen) {
+  engine::Input::InjectMouseMove(screen);
+  engine::Input::InjectMouseButton(kLeftButton, true, screen);
+  RunFrames(1);
+  engine::Input::InjectMouseButton(kLeftButton, false, screen);
+  RunFrames(kTapFrames - 1);
+}
+
+bool PlayDriver::TapCell(int mapX, int mapY) {
+  if (!Map::instance) return Fail("there is no map to tap");
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return Fail("the map has no main camera");
+  const glm::vec3 world = Map::iMapToStage(float(mapX), float(mapY), Map::ST);
+  const glm::vec2 screen = glm::vec2(camera->WorldToScreenPoint(world));
+  const glm::vec2 size = glm::vec2(engine::Screen::size());
+  if (screen.x < 0 || screen.y < 0 || screen.x > size.x || screen.y > size.y)
+    return Fail("the cell " + std::to_string(mapX) + "," + std::to_string(mapY) + " is outside the screen");
+  TapAt(screen);
+  return true;
+}
+
+engine::LayoutReport PlayDriver::Layout() const { return engine::ReportLayout(); }
+
+std::vector<engine::TextReport> PlayDriver::VisibleTexts() const { return Layout().texts; }
+
+bool PlayDriver::Shows(std::string_view fragment) const {
+  for (const auto& text : VisibleTexts())
+    if (text.text.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+bool PlayDriver::Screenshot(const std::filesystem::path& file) {
+  if (headless_) return Fail("a headless run has no picture to save");
+  engine::AppLoop::DrawNow();
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  if (engine::Graphics::SaveScreenshot(file)) return true;
+  return Fail("the picture cannot be saved as " + file.string());
+}
+
+bool PlayDriver::Fail(std::string message) {
+  error_ = std::move(message);
+  return false;
+}

@@ -1,0 +1,49 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+#include "platform/base/log.h"
+#include "tour.h"
+
+namespace {
+
+bool ParseSize(const std::string& text, glm::ivec2& size) {
+  int width = 0, height = 0;
+  char x = 0, rest = 0;
+  constexpr int kSmallest = 64;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X') ||
+      width < kSmallest || height < kSmallest)
+    return false;
+  size = {width, height};
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"playtest: the game driven as a player would, for developers"};
+  app.require_subcommand(1);
+  bool verbose = false;
+  app.add_flag("--verbose", verbose, "Write the debug log to standard error");
+
+  TourOptions tour;
+  std::string size;
+  CLI::App* tourCommand =
+      app.add_subcommand("tour", "Save a picture of every screen and window and check each");
+  tourCommand->add_option("--out", tour.out, "Folder for the pictures")->required();
+  tourCommand->add_option("--language", tour.language, "Language name, e.g. English or Russian");
+  tourCommand->add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
+  tourCommand->add_option("--screen", tour.only, "Only the screen of this name");
+  CLI11_PARSE(app, argc, argv);
+
+  engine::log::SetVerbose(verbose);
+  if (!size.empty() && !ParseSize(size, tour.size)) {
+    std::cerr << "playtest: --size wants WIDTHxHEIGHT of at least 64x64, not '" << size << "'\n";
+    return 2;
+  }
+  // No display is needed: the pictures are drawn offscreen unless told otherwise.
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return RunTour(tour);
+}

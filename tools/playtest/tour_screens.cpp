@@ -1,0 +1,163 @@
+#include <array>
+
+#include "app/driver.h"
+#include "battlefield/map.h"
+#include "core/prefs_m.h"
+#include "core/preloader.h"
+#include "core/privacy_policy_window.h"
+#include "core/setting_windows.h"
+#include "core/small_windows.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/templates.h"
+#include "platform/scene/world.h"
+#include "platform/text/localization.h"
+#include "tour.h"
+
+namespace {
+
+using engine::World;
+
+// Frames a freshly shown window is given to lay itself out and finish its opening.
+constexpr int kSettleFrames = 10;
+// Shown on the loading screen once the background load is this far along.
+constexpr float kLoadingShown = 0.3f;
+constexpr int kSaleValue = 250;
+
+// A player who has accepted the privacy terms before.
+void AcceptedTerms(PlayDriver& driver) {
+  PrefsM::SetINIT(2, '1');
+  driver.RunFrames(1);
+}
+
+// The preloader up and settled, the privacy terms accepted, its next scene held back: a backdrop
+// for the small windows that stays while they are photographed.
+bool AtPreloader(PlayDriver& driver) {
+  AcceptedTerms(driver);
+  if (!driver.Start()) return false;
+  if (!driver.RunUntil([] { return Preloader::instance && Preloader::instance->async; },
+                       "the preloader's load"))
+    return false;
+  Preloader::instance->async->allowActivation = false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+// A window template shown on the current scene's canvas; its component of type T, or null.
+template <typename T>
+T* Show(PlayDriver& driver, const char* path) {
+  engine::Object* canvas = World::Find("Canvas");
+  if (!canvas) {
+    driver.Fail("the scene has no Canvas to show a window on");
+    return nullptr;
+  }
+  engine::Object* window = engine::Templates::Instantiate(path, canvas);
+  if (!window) {
+    driver.Fail(engine::Templates::LastError());
+    return nullptr;
+  }
+  T* component = window->GetComponentInChildren<T>(true);
+  driver.RunFrames(1);
+  return component;
+}
+
+template <typename T>
+bool Settled(PlayDriver& driver, T* window) {
+  if (!window) return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+bool OpenLoading(PlayDriver& driver) {
+  AcceptedTerms(driver);
+  if (!driver.Start()) return false;
+  return driver.RunUntil(
+      [] {
+        return Preloader::instance && Preloader::instance->async &&
+               Preloader::instance->async->progress > kLoadingShown &&
+               !Preloader::instance->txt->text().empty();
+      },
+      "the loading screen's progress");
+}
+
+bool OpenPrivacy(PlayDriver& driver) {
+  if (!driver.Start()) return false;
+  if (!driver.RunUntil([] { return World::FindComponent<PrivacyPolicyWindow>() != nullptr; },
+                       "the privacy window"))
+    return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+bool OpenSettings(PlayDriver& driver) {
+  if (!AtPreloader(driver)) return false;
+  auto* window = Show<SettingWindowSteam>(driver, "windows/setting_window_steam");
+  if (window) window->SetStartParams();
+  return Settled(driver, window);
+}
+
+bool OpenLanguage(PlayDriver& driver) {
+  if (!OpenSettings(driver) || !driver.Tap("Links/Language")) return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+bool OpenSettingsOnMap(PlayDriver& driver) {
+  if (!AtPreloader(driver)) return false;
+  auto* window = Show<SettingWindow>(driver, "windows/setting_window");
+  if (window) window->SetStartParams();
+  return Settled(driver, window);
+}
+
+bool OpenQuestion(PlayDriver& driver) {
+  if (!AtPreloader(driver)) return false;
+  auto* window = Show<YesNoWindow>(driver, "windows/yes_no");
+  if (window)
+    window->SetParams(
+        engine::Localization::Get("exit_question"), [] {}, [] {});
+  return Settled(driver, window);
+}
+
+bool OpenSale(PlayDriver& driver) {
+  if (!AtPreloader(driver)) return false;
+  auto* window = Show<SellWindow>(driver, "windows/sell");
+  if (window)
+    window->SetParams(
+        engine::Localization::Get("sell"), "", kSaleValue, [] {}, [] {});
+  return Settled(driver, window);
+}
+
+bool OpenMessage(PlayDriver& driver) {
+  if (!AtPreloader(driver)) return false;
+  auto* window = Show<InfoWindow>(driver, "windows/info");
+  if (window) window->SetParams(engine::Localization::Get("privacy_text"));
+  return Settled(driver, window);
+}
+
+bool OpenFight(PlayDriver& driver) {
+  AcceptedTerms(driver);
+  if (!driver.Start()) return false;
+  if (!driver.RunUntil(
+          [] { return engine::SceneManager::ActiveName() == Preloader::kFightScene && Map::instance; },
+          "the fight scene", 3 * PlayDriver::kDefaultWaitFrames))
+    return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+// Add a screen here: its picture's name, a few words, and how a session reaches it.
+constexpr std::array kScreens{
+    TourScreen{"loading", "the loading screen", OpenLoading},
+    TourScreen{"privacy", "the first start's privacy window", OpenPrivacy},
+    TourScreen{"settings", "settings, over the start", OpenSettings},
+    TourScreen{"language", "the language window, from settings", OpenLanguage},
+    TourScreen{"settings_map", "settings, as the global map shows them", OpenSettingsOnMap},
+    TourScreen{"question", "a yes/no question", OpenQuestion},
+    TourScreen{"sale", "the sale confirmation", OpenSale},
+    TourScreen{"message", "a message window", OpenMessage},
+    TourScreen{"fight", "the fight scene", OpenFight},
+};
+
+}  // namespace
+
+std::span<const TourScreen> TourScreens() { return kScreens; }

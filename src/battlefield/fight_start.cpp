@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "battlefield/calc_balance.h"
 #include "battlefield/effects/booms.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/modes/craft_mode.h"
 #include "battlefield/path_logic.h"
 #include "battlefield/start_point_manager.h"
 #include "battlefield/wave_manager.h"
@@ -35,6 +38,9 @@ namespace {
 // Escape mode: the armour counts the fuel barrels still at the base.
 constexpr float kEscapeBarrels = 10;
 constexpr int kClearModeMoneyFactor = 2;
+// A craft fight's start money comes from the room it has to build.
+constexpr int kCraftMoneyPerPlate = 20;
+constexpr int kCraftLeastMoney = 500;
 // From this level on an old save without the later unlocks gets every tower and booster.
 constexpr int kUnlockAllAfterLevel = 5;
 
@@ -101,8 +107,13 @@ void Fight::Init() {
   }
   if (UIM) UIM->ShowNextWaveButton(false);
   CheckWeaponLevel();
-  SetPlatformsRules();
   WinWindow::ClearStatistic();
+  if (GlobalVars::FightMode == FightMode::Craft && map && map->craft) {
+    money = std::max(kCraftMoneyPerPlate * map->craft->GetPlatesNum(), kCraftLeastMoney);
+    UIManager::SetMoney(engine::Round(GLU::baza_Start_money * static_cast<float>(money)) - money);
+    map->craft->ShowTutor();
+  }
+  SetPlatformsRules();
 }
 
 void Fight::SetPlatformsRules() {

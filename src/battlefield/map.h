@@ -20,6 +20,7 @@
 #include "platform/scene/registry.h"
 
 class Baza;
+class CraftMode;
 class EnemyGift;
 class EnemyPool;
 class Fight;
@@ -221,6 +222,8 @@ class Map : public engine::Component {
   EnemyPool* enemyPool = nullptr;
   Fight* fight = nullptr;
   EnemyGift* enemyGift = nullptr;  // the one gift of the map
+  // The craft mode's component on the map object, when the scene has one.
+  CraftMode* craft = nullptr;
   // The number of pieces, relief, tiles and scenery placed by the last construction.
   int placedObjectCount = 0;
   // The tapped road cell, where a build goes; the tower selected in the tower panel; the one

@@ -1,6 +1,8 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/map_object.h"
+#include "battlefield/modes/craft_mode.h"
+#include "battlefield/modes/temporary_plate_block.h"
 #include "battlefield/path_logic.h"
 #include "battlefield/photographer.h"
 #include "battlefield/start_point_manager.h"
@@ -203,7 +205,7 @@ void Map::BuildRoadCell(int x, int y, std::string_view token) {
     roadGraph(x, y) = true;
     if (n == kPlateArm) {
       aMap(x, y) = MapObjType::Plate;
-      // Announcing plates to the craft mode belongs to that mode once it exists.
+      if (craft && GlobalVars::isFight && GlobalVars::FightMode == FightMode::Craft) craft->AddPlate({x, y});
     }
     if (IsBridge(n) || IsUpBridge(n)) {
       tile->object().SetActive(false);
@@ -401,11 +403,18 @@ void Map::PlaceWeaponTeleports() {
 
 void Map::PlaceTempBlocks() {
   aTempBlocksObjs.clear();
+  TemporaryPlateBlock::aTempBlocksObjs.clear();
   for (const MarkerPoint& cell : aTempBlockPoints) {
     if (engine::Object* block =
             Place(TempBlockOriginal, nullptr,
-                  iMapToStage(static_cast<float>(cell.x), static_cast<float>(cell.y), ST)))
+                  iMapToStage(static_cast<float>(cell.x), static_cast<float>(cell.y), ST))) {
       aTempBlocksObjs.emplace_back(block);
+      if (auto* lying = block->GetComponent<TemporaryPlateBlock>()) {
+        lying->mapX = cell.x;
+        lying->mapY = cell.y;
+        TemporaryPlateBlock::aTempBlocksObjs.emplace_back(lying);
+      }
+    }
     if (!aMap.Contains(cell.x, cell.y)) continue;
     aMap(cell.x, cell.y) = MapObjType::TempBlock;
     roadGraph(cell.x, cell.y) = false;

@@ -1,6 +1,7 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/map_loader.h"
+#include "battlefield/modes/craft_mode.h"
 #include "battlefield/pinch_zoom.h"
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
@@ -46,6 +47,7 @@ bool Map::StartFight() {
   if (!PseudoFight::isPseudoFightEnebled) GLU::StartGLU(GLU::_gluINI);
   if (!enemyPool) enemyPool = engine::World::FindComponent<EnemyPool>(true);
   if (!SPManger) SPManger = engine::World::FindComponent<StartPointManager>(true);
+  if (!craft) craft = GetComponent<CraftMode>();
   if (enemyPool) enemyPool->SetStartParams();
   Weapon::HeroesIsPlace = {};
   Weapon::SetAllWeaponsPrices();

@@ -1,4 +1,5 @@
 #include "battlefield/wave_manager.h"
+#include "battlefield/modes/temporary_plate_block.h"
 
 #include <algorithm>
 
@@ -85,6 +86,7 @@ void WaveManager::Announce() {
   waveStartPending = true;
   if (map->SPManger) map->SPManger->NewWave();
   fight->currStartPointIndx = 0;
+  TemporaryPlateBlock::RemoveBlocks();
   if (fight->stormCloud) fight->stormCloud->CheckCloudFreeze(*fight->aWeap, true);
 }
 

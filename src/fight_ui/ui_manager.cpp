@@ -4,6 +4,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/modes/craft_mode.h"
 #include "battlefield/start_point_manager.h"
 #include "core/global_vars.h"
 #include "platform/scene/registry.h"
@@ -24,6 +25,7 @@ void UIManager::SetMoney(int plusOnStart) {
     return;
   }
   instance->moneyText = std::to_string(Fight::money);
+  if (GlobalVars::FightMode == FightMode::Craft) CraftMode::SetIco();
 }
 
 void UIManager::SetWave(int num, int total) {
@@ -45,6 +47,7 @@ void UIManager::ShowNextWaveButton(bool isShow) {
 void UIManager::ShowHideMainUI(bool isShow) { isMainUIShown = isShow; }
 
 void UIManager::OpenPanel(const std::string& str) {
+  if (CraftMode::instance) CraftMode::instance->HideLines();
   if (str != "close_all" || !Fight::instance || !Fight::instance->map) return;
   StartPointManager* countdown = Fight::instance->map->SPManger;
   if (countdown && !countdown->IsReadyToWave()) countdown->ShowHide(true);

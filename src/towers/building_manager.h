@@ -32,9 +32,10 @@ class BuildingManager {
   static Oilpump* GetOilByXY(int x, int y);
   // The neighbour bonuses of every tower, after a build, upgrade, sale or exchange.
   static void RecomputeNeighbourBonuses();
+  // The refusal mark blinks on the road cell and fades out.
+  static void BlinkPlate(int x, int y);
 
  private:
   static Weapon* MakeTower(int num, const std::string& baseBuilding, Baza* baza);
   static void Refuse(int num, bool pricePaid, bool resume);
-  static void BlinkPlate(int x, int y);
 };

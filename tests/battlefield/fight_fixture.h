@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ class FightFixture : public testing::Test {
     ui = engine::Object::Create("UI", root)->AddComponent<UIManager>();
     baza = engine::Object::Create("Baza", root)->AddComponent<Baza>();
     map->aBazaObj = {baza};
+    if (beforeFight) beforeFight(*root);
     fight = engine::Object::Create("Fight", root)->AddComponent<Fight>();
     fight->aPathes = PathLogic::SetFirstTimePathes(false);
   }
@@ -99,6 +101,8 @@ class FightFixture : public testing::Test {
     return living;
   }
 
+  // Adds what a test's fight needs on the map object before the driver starts the level.
+  std::function<void(engine::Object& root)> beforeFight;
   RoadMapFixture roads;
   Map* map = nullptr;
   StartPointManager* countdown = nullptr;

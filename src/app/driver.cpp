@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "battlefield/map.h"
+#include "core/languages.h"
 #include "core/preloader.h"
 #include "core/settings.h"
 #include "platform/app/app_loop.h"
@@ -74,9 +75,7 @@ bool PlayDriver::Open(const Options& options) {
   engine::Audio::Init(false);
   headless_ = options.headless;
   open_ = true;
-  if (!options.language.empty() && !engine::Localization::SetCurrentLanguage(options.language))
-    return Fail("no translations for the language '" + options.language + "'");
-  return true;
+  return ChooseLanguage(options.language);
 }
 
 void PlayDriver::Close() {
@@ -92,6 +91,16 @@ void PlayDriver::Close() {
     std::filesystem::remove_all(userDir_, ignored);
     userDir_.clear();
   }
+}
+
+bool PlayDriver::ChooseLanguage(const std::string& name) {
+  if (!engine::Localization::SetCurrentLanguage(name))
+    return Fail("no translations for the language '" + name + "'");
+  // A new player gets the system's language, a returning one the remembered choice: this player's
+  // machine speaks the language and the choice is remembered, whichever the start goes by.
+  ::setenv("LC_ALL", (engine::Localization::CurrentCode() + ".UTF-8").c_str(), 1);
+  languages::Set(name);
+  return true;
 }
 
 bool PlayDriver::Start() { return LoadScene(StartGameManager::kScene); }

@@ -20,8 +20,9 @@ class PlayDriver {
     glm::ivec2 size{1280, 720};
     // No window and no drawing: faster, but nothing to photograph and no text measured by pixels.
     bool headless = false;
-    // A language name ("Русский", "English"); empty keeps the game's own choice.
-    std::string language;
+    // The player's language by its catalogue's name ("English", "Russian"), whatever this
+    // machine's own is, so that runs are alike everywhere.
+    std::string language = "English";
     // Empty: a fresh folder under the system's temporary folder, removed by Close.
     std::filesystem::path userDir;
   };
@@ -73,6 +74,7 @@ class PlayDriver {
   const std::filesystem::path& userDir() const { return userDir_; }
 
  private:
+  bool ChooseLanguage(const std::string& name);
   std::string error_;
   std::filesystem::path userDir_;
   bool ownsUserDir_ = false;

@@ -5,6 +5,10 @@
 #include "core/prefs_m.h"
 #include "core/preloader.h"
 #include "core/privacy_policy_window.h"
+#include "platform/input/input.h"
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
 #include "platform/text/localization.h"
@@ -13,9 +17,36 @@ namespace {
 
 using engine::World;
 
+// The road cell under each finger in the frame it goes down, as the map reads it.
+class PressedCells : public engine::Component {
+  ENGINE_COMPONENT(PressedCells)
+
+ public:
+  static void Describe(auto&) {}
+  std::vector<MapCell> cells;
+
+ protected:
+  void Frame() override {
+    for (const engine::Touch& touch : engine::Input::touches())
+      if (touch.phase == engine::TouchPhase::Began)
+        cells.push_back(Map::instance->touchToIMap(touch.position.x, touch.position.y));
+  }
+};
+ENGINE_REGISTER(PressedCells);
+
 class FirstStartTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(driver.Open({})) << driver.error(); }
+
+  void AcceptTerms() {
+    ASSERT_TRUE(driver.Tap("Accept")) << driver.error();
+    ASSERT_TRUE(driver.RunUntil(
+        [] {
+          return engine::SceneManager::ActiveName() == Preloader::kFightScene && Map::instance != nullptr;
+        },
+        "the first fight", 3 * PlayDriver::kDefaultWaitFrames))
+        << driver.error();
+  }
 
   void StartAtPrivacyWindow() {
     ASSERT_TRUE(driver.Start()) << driver.error();
@@ -40,11 +71,7 @@ TEST_F(FirstStartTest, AcceptingThePrivacyTermsByTapsStartsTheFirstFight) {
   EXPECT_EQ(engine::Localization::CurrentLanguage(), "Russian");
   EXPECT_TRUE(driver.Shows("Принять и играть"));
 
-  ASSERT_TRUE(driver.Tap("Accept")) << driver.error();
-  EXPECT_TRUE(driver.RunUntil(
-      [] { return engine::SceneManager::ActiveName() == Preloader::kFightScene && Map::instance != nullptr; },
-      "the first fight", 3 * PlayDriver::kDefaultWaitFrames))
-      << driver.error();
+  AcceptTerms();
   EXPECT_EQ(PrefsM::GetINIT(2), 1);
   EXPECT_EQ(World::FindComponent<PrivacyPolicyWindow>(), nullptr);
 }
@@ -56,6 +83,37 @@ TEST_F(FirstStartTest, TappingWhatIsNotShownFailsAndSaysWhatIs) {
   EXPECT_NE(driver.error().find("Panel/Accept"), std::string::npos) << "lists the shown controls";
   EXPECT_FALSE(driver.Tap("ccept")) << "a name matches whole path segments only";
   EXPECT_NE(World::FindComponent<PrivacyPolicyWindow>(), nullptr) << "a failed tap taps nothing";
+}
+
+TEST_F(FirstStartTest, ATappedCellIsTheCellUnderThePointer) {
+  StartAtPrivacyWindow();
+  AcceptTerms();
+  auto* pressed = engine::Object::Create("PressedCells")->AddComponent<PressedCells>();
+  // A release may move the camera back inside the map's bounds, so each cell is read at its press.
+  const std::vector<MapCell> tapped = {{0, 0}, {3, 4}, {-2, 5}};
+  for (const MapCell cell : tapped) ASSERT_TRUE(driver.TapCell(cell.x, cell.y)) << driver.error();
+  EXPECT_EQ(pressed->cells, tapped);
+  EXPECT_FALSE(driver.TapCell(400, 400));
+  EXPECT_NE(driver.error().find("outside the screen"), std::string::npos) << driver.error();
+}
+
+// The driver's player speaks the language asked for, whatever this machine's is.
+TEST(FirstStartLanguage, TheDriversLanguageIsTheNewPlayersLanguage) {
+  PlayDriver driver;
+  PlayDriver::Options options;
+  options.language = "Russian";
+  ASSERT_TRUE(driver.Open(options)) << driver.error();
+  ASSERT_TRUE(driver.Start()) << driver.error();
+  ASSERT_TRUE(driver.RunUntil([] { return World::FindComponent<PrivacyPolicyWindow>() != nullptr; },
+                              "the privacy window"));
+  driver.RunFrames(1);
+  EXPECT_TRUE(driver.Shows("Принять и играть"));
+  EXPECT_EQ(engine::Localization::CurrentLanguage(), "Russian");
+
+  PlayDriver unknown;
+  options.language = "Klingon";
+  EXPECT_FALSE(unknown.Open(options));
+  EXPECT_NE(unknown.error().find("Klingon"), std::string::npos) << unknown.error();
 }
 
 }  // namespace

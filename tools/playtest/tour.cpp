@@ -37,7 +37,7 @@ int VisitScreen(const TourScreen& screen, const TourOptions& options) {
   PlayDriver driver;
   PlayDriver::Options open;
   open.size = options.size;
-  open.language = options.language;
+  if (!options.language.empty()) open.language = options.language;
   if (!driver.Open(open)) {
     std::printf("FAIL %-14s cannot start the game: %s\n", screen.name, driver.error().c_str());
     return kScreenFailed;

@@ -2,9 +2,11 @@
 
 #include "battlefield/fight.h"
 #include "collections/achiv.h"
+#include "core/afx.h"
 #include "enemies/enemy.h"
 #include "enemies/kinds/ground_kinds.h"
 #include "fight_ui/boosters.h"
+#include "platform/base/random.h"
 #include "platform/scene/pool.h"
 #include "platform/tween/tween.h"
 
@@ -16,13 +18,15 @@ constexpr float kArmorWear = 0.75f;
 constexpr float kThroughArmor = 0.1f;
 // A crawling paratrooper takes a fifth of every hit.
 constexpr float kCrawlShare = 5;
+// One hit in about thirty-three is heard.
+constexpr int kHitSoundChance = 2;
 // The flame sits a little above the picture's foot and grows in and shrinks out over half a second.
 constexpr glm::vec3 kFlameOffset{0, 0.2f, -0.02f};
 constexpr float kFlameScaleTime = 0.5f;
 }  // namespace
 
 void Enemy::shootInEnemy(float damage, float armorDamageKoef, float shieldDamageKoef, float THROUGH_shield,
-                         float earnKoef, bool) {
+                         float earnKoef, bool isHit) {
   if (isRoadShield) return;
   const float dealt = Boosters::rageKoef * damage;
   damageEarnTotal += dealt;
@@ -33,6 +37,8 @@ void Enemy::shootInEnemy(float damage, float armorDamageKoef, float shieldDamage
   life = std::max(life, 0.0f);
   armor = std::max(armor, 0.0f);
   shieldDome = std::max(shieldDome, 0.0f);
+  if (isHit && engine::Random::Range(0, 100) <= kHitSoundChance)
+    AFX::PlayPos(SoundType::BulletHit, object().transform().position());
 }
 
 void Enemy::CalculateDamage(float damage, float armorKoef, float shieldDomeKoef, float THROUGH_shield) {

@@ -4,6 +4,7 @@
 #include "battlefield/map.h"
 #include "battlefield/path_logic.h"
 #include "collections/achiv.h"
+#include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "enemies/baza.h"
@@ -103,6 +104,7 @@ bool BuildingManager::Build(int num, const std::string& baseBuilding, Baza* baza
     Refuse(num, playerBuild, level == 0);
     if (GlobalVars::FightMode != FightMode::Craft) {
       BlinkPlate(x, y);
+      AFX::Play(SoundType::Error);
     }
     return false;
   }
@@ -135,6 +137,7 @@ bool BuildingManager::Build(int num, const std::string& baseBuilding, Baza* baza
     Append(fight->aWeap, *tower);
     if (map->rangeRadius) map->rangeRadius->ShowWithDelayedHide(*tower);
   }
+  if (playerBuild) AFX::PlayPos(SoundType::BuildTower, tower->position());
   if (tower->isBase) tower->BuildingComplete(true);
   if (level >= 1) tower->InstanstlyLevelUp(level);
   if (isHero) tower->SetHero(true);

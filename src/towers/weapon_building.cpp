@@ -1,8 +1,10 @@
 #include <cmath>
+#include <optional>
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "collections/achiv.h"
+#include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "enemies/storm_cloud.h"
@@ -22,16 +24,23 @@ constexpr float kSaleTimeFactor = 1.3f;
 constexpr float kRadarSaleTime = 20;
 constexpr float kBuldozerSaleStep = 5;
 
+// What a finished build counts and sounds like, per kind.
 struct KindAchievement {
   Weapon::WName kind;
-  AA build;
+  std::optional<AA> build;  // none for the doomsday gun
+  SoundType sound;
 };
 constexpr KindAchievement kBuildAchievements[] = {
-    {Weapon::WName::GHouse, AA::BuildGhouse},     {Weapon::WName::Minigun, AA::BuildMinigun},
-    {Weapon::WName::Hologram, AA::BuildHolo},     {Weapon::WName::Tank, AA::BuildTank},
-    {Weapon::WName::PVO, AA::BuildPVO},           {Weapon::WName::AZS, AA::BuildAZS},
-    {Weapon::WName::Buldozer, AA::BuildBuldozer}, {Weapon::WName::Radar, AA::BuildRadar},
-    {Weapon::WName::Katana, AA::BuildKatana},
+    {Weapon::WName::GHouse, AA::BuildGhouse, SoundType::BuildGhouse},
+    {Weapon::WName::Minigun, AA::BuildMinigun, SoundType::BuildMinigun},
+    {Weapon::WName::Hologram, AA::BuildHolo, SoundType::BuildHolo},
+    {Weapon::WName::Tank, AA::BuildTank, SoundType::BuildTank},
+    {Weapon::WName::PVO, AA::BuildPVO, SoundType::BuildPvo},
+    {Weapon::WName::AZS, AA::BuildAZS, SoundType::BuildAzs},
+    {Weapon::WName::Buldozer, AA::BuildBuldozer, SoundType::BuildBuldozer},
+    {Weapon::WName::Radar, AA::BuildRadar, SoundType::BuildRadar},
+    {Weapon::WName::Katana, AA::BuildKatana, SoundType::BuildKatana},
+    {Weapon::WName::Agerichon, std::nullopt, SoundType::agerichonBuild},
 };
 
 // The levels whose achievement asks for towers of one kind only.
@@ -79,9 +88,15 @@ void Weapon::BuildingComplete(bool isSilence) {
     BuildingManager::checkOil(mapX, mapY, isSilence);
   const bool countable = !isSilence && !(isBase && (buildName == WName::GHouse || buildName == WName::PVO));
   if (countable) {
-    for (const auto& [kind, achievement] : kBuildAchievements)
-      if (kind == buildName && (level == 1 || !IsAttackKind(kind))) Achiv::Collect(achievement, 1);
-    if (auto* pump = dynamic_cast<Oilpump*>(this); pump && !pump->isBig) Achiv::Collect(AA::BuildOil, 1);
+    for (const auto& [kind, achievement, sound] : kBuildAchievements) {
+      if (kind != buildName) continue;
+      if (achievement && (level == 1 || !IsAttackKind(kind))) Achiv::Collect(*achievement, 1);
+      AFX::PlayPos(sound, position());
+    }
+    if (auto* pump = dynamic_cast<Oilpump*>(this)) {
+      if (!pump->isBig) Achiv::Collect(AA::BuildOil, 1);
+      AFX::PlayPos(pump->isBig ? SoundType::BuildOil2 : SoundType::BuildOil, position());
+    }
     if (IsAttackKind(buildName))
       for (const auto& single : kSingleKindLevels)
         if (single.level == GlobalVars::CurrLevel && single.kind != buildName)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battlefield/fight.h"
+#include "core/afx.h"
 #include "core/glu.h"
 #include "core/logic.h"
 #include "enemies/enemy.h"
@@ -26,6 +27,7 @@ void WeaponsManager::Iteration() {
     if (Weapon* weapon = handle.TryGet()) soundFlag = Step(*weapon, soundFlag);
   // The looping minigun sound follows the last minigun that had a target in this tick.
   minigunSound = soundFlag;
+  AFX::PlayMinigunShoot(soundFlag);
 }
 
 bool WeaponsManager::Step(Weapon& weapon, bool soundFlag) {

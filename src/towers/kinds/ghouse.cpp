@@ -3,6 +3,7 @@
 #include "battlefield/fight.h"
 #include "collections/achiv.h"
 #include "collections/glu_cards.h"
+#include "core/afx.h"
 #include "core/glu.h"
 #include "core/logic.h"
 #include "enemies/baza.h"
@@ -165,6 +166,7 @@ void GHouse::StartShoot() {
   if (target->life <= 0) Achiv::Collect(AA::GHouseKiller, 1);
   for (const auto* extra : {&dopTarget1, &dopTarget2, &dopTarget3})
     if (Enemy* hit = extra->TryGet(); hit && hit->life <= 0) Achiv::Collect(AA::GHouseKiller, 1);
+  AFX::PlayPos(SoundType::GhouseShoot, position());
 }
 
 void GHouse::stopShoot() {

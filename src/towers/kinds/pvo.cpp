@@ -5,6 +5,7 @@
 #include "battlefield/fight.h"
 #include "collections/glu_cards.h"
 #include "collections/heroes.h"
+#include "core/afx.h"
 #include "core/glu.h"
 #include "core/logic.h"
 #include "platform/base/random.h"
@@ -233,6 +234,7 @@ void Pvo::startRocket() {
   shot->parentPVO = this;
   shot->currTarget = currTarget;
   shot->Launch();
+  AFX::PlayPos(SoundType::RocketLaunch, position());
 }
 
 void Pvo::CheckAAGun() {

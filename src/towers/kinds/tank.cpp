@@ -8,6 +8,7 @@
 #include "collections/achiv.h"
 #include "collections/glu_cards.h"
 #include "collections/heroes.h"
+#include "core/afx.h"
 #include "core/glu.h"
 #include "core/logic.h"
 #include "platform/base/random.h"
@@ -168,6 +169,7 @@ void Tank::StartShoot() {
         .SetTarget(*turret);
   }
   timeCounter = 0;
+  AFX::PlayPos(SoundType::TankShoot, position());
 }
 
 void Tank::NextShoot(TankBullet& bullet) {
@@ -221,6 +223,7 @@ void Tank::TankShootComplete(TankBullet& bullet) {
   }
   BoomSpawn({at.x, at.y, at.z + kBoomDepth});
   if (bullet.explosionCounter <= 0) engine::Pool::Despawn(&bullet.object());
+  AFX::PlayPos(SoundType::Explosion, at);
 }
 
 void Tank::BoomSpawn(glm::vec3 at) {

@@ -4,6 +4,7 @@
 
 #include "battlefield/fight.h"
 #include "collections/achiv.h"
+#include "core/afx.h"
 #include "core/glu.h"
 #include "platform/base/random.h"
 #include "platform/scene/pool.h"
@@ -94,5 +95,6 @@ void Rocket::BoomSpawn() {
     currBoomIndex = engine::Random::Range(0, static_cast<int>(booms.size()));
     engine::Pool::Spawn(booms[static_cast<size_t>(currBoomIndex)].path, at, object().parent());
   }
+  AFX::PlayPos(SoundType::Explosion, at);
   engine::Pool::Despawn(&object());
 }

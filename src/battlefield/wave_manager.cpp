@@ -15,6 +15,7 @@
 #include "core/global_vars.h"
 #include "enemies/baza.h"
 #include "enemies/doomsday.h"
+#include "enemies/enemies_type_panel.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/kinds/rat.h"
@@ -82,6 +83,7 @@ void WaveManager::StrToWave() {
 bool WaveManager::NoEnemyLeft() { return fight->aEnemy->empty() && Fight::aNotVisibleEnemies.empty(); }
 
 void WaveManager::Announce() {
+  EnemiesTypePanel::ShowByWaveNum(waveCount);
   ++tempNumWave;
   waveStartPending = true;
   if (map->SPManger) map->SPManger->NewWave();
@@ -147,6 +149,7 @@ void WaveManager::CheckWaveStart() {
   waveStartPending = false;
   engine::log::Debug("real wave start {}, lev:{} mode:{}", waveCount + 1, GlobalVars::CurrLevel, ModeName());
   if (map->SPManger) map->SPManger->ShowHide(false);
+  EnemiesTypePanel::Hide();
   CheckDoomsday();
 }
 

@@ -13,6 +13,8 @@ inline constexpr std::string_view kRewarded = "rewarded";
 inline constexpr std::string_view kLastBanerLevel = "last_baner_level";
 inline constexpr std::string_view kOpenChapter = "open_chapter";
 inline constexpr std::string_view kHelpSteps = "help_steps";
+// Entries the enemy encyclopedia listed when the player last opened it.
+inline constexpr std::string_view kEnemyInfoCount = "enemy_info_count";
 inline constexpr std::string_view kGetGroupBonus = "get_group_bonus";
 inline constexpr std::string_view kGCount = "gcount";
 inline constexpr std::string_view kLastPayDate = "last_pay_date_utc";

@@ -10,6 +10,7 @@
 #include "battlefield/map.h"
 #include "battlefield/wave_manager.h"
 #include "core/global_vars.h"
+#include "enemies/enemies_type_panel.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/kinds/flying_kinds.h"
@@ -136,6 +137,7 @@ void EnemyPool::SetEnemyParams(Enemy& enemy) {
 }
 
 void EnemyPool::SetEnemyPool() {
+  EnemiesTypePanel::GenTypes();
   currIndex = 0;
   SetMapArmorKoef();
   for (const auto& wave : WaveManager::aWaves)

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "battlefield/level_text.h"
+#include "battlefield/map.h"
+#include "battlefield/map_loader.h"
+#include "battlefield/photographer.h"
+#include "core/global_vars.h"
+#include "platform/app/app_loop.h"
+#include "platform/base/paths.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/templates.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+constexpr int kShotWidth = 1280;
+constexpr int kShotHeight = 720;
+
+struct Shot {
+  const char* name;
+  float x;
+  float y;
+  float orthographicSize;  // 0: the whole map
+};
+
+struct LevelShots {
+  int level;
+  Shot lesson;
+};
+
+void PrintTo(const LevelShots& shots, std::ostream* out) { *out << "level " << shots.level; }
+
+// Pictures of the lesson levels as the fight shows them, baked, whole and at the lesson's camera.
+// They land in the temporary folder's iron-detour-map/, to be looked at; the test checks that the
+// map covers the picture.
+class LessonLevelPictureTest : public testing::TestWithParam<LevelShots> {
+ protected:
+  void SetUp() override {
+    std::string error;
+    engine::AppOptions options;
+    options.size = {kShotWidth, kShotHeight};
+    options.vsync = false;
+    ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+    for (const std::string& atlas : engine::Sprites::Atlases()) engine::Sprites::LoadAtlas(atlas);
+  }
+  void TearDown() override {
+    engine::World::Reset();
+    engine::AppLoop::Close();
+  }
+
+  // The share of the picture's pixels that differ from the backdrop colour.
+  float Shoot(const Shot& shot) {
+    engine::World::Reset();
+    GlobalVars::isFight = true;
+    GlobalVars::FightMode = FightMode::Normal;
+    GlobalVars::CurrLevel = GetParam().level;
+    engine::Object* cameraObject = engine::Object::Create("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    const engine::Color backdrop(0.55f, 0.7f, 0.85f, 1);
+    camera->backgroundColor = backdrop;
+    EXPECT_NE(engine::Templates::Instantiate("map/photographer"), nullptr);
+    engine::Object* root = engine::Templates::Instantiate("map/map");
+    EXPECT_NE(root, nullptr) << engine::Templates::LastError();
+    if (!root) return 0;
+    Map* map = root->GetComponent<Map>();
+    map->camera1 = camera;
+    const auto text = engine::Paths::ReadData(LevelResourceName(GetParam().level));
+    EXPECT_TRUE(text.has_value());
+    EXPECT_TRUE(root->GetComponent<MapLoader>()->Parse(text.value_or("")));
+    const float wholeSize = std::max(map->topBound, map->rightBound * kShotHeight / kShotWidth);
+    cameraObject->transform().SetPosition({shot.x, shot.y, -50});
+    camera->orthographicSize = shot.orthographicSize > 0 ? shot.orthographicSize : wholeSize;
+    auto target = engine::RenderTexture::Create(kShotWidth, kShotHeight);
+    camera->SetTargetTexture(target);
+    camera->Render();
+    std::vector<uint8_t> pixels = target->ReadPixels();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "iron-detour-map";
+    std::filesystem::create_directories(folder);
+    engine::Graphics::SavePng(
+        folder / ("level_" + std::to_string(GetParam().level) + "_" + shot.name + ".png"), kShotWidth,
+        kShotHeight, pixels);
+    size_t drawn = 0;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+      drawn += std::abs(pixels[i] - static_cast<int>(backdrop.rgba.r * 255)) > 8 ||
+               std::abs(pixels[i + 2] - static_cast<int>(backdrop.rgba.b * 255)) > 8;
+    return static_cast<float>(drawn) / static_cast<float>(pixels.size() / 4);
+  }
+};
+
+TEST_P(LessonLevelPictureTest, TheMapFillsTheWholeViewAndTheLessonView) {
+  EXPECT_GT(Shoot({"whole", 0, 0, 0}), 0.3f);
+  EXPECT_GT(Shoot(GetParam().lesson), 0.9f) << "the lesson camera looks past the map's edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LessonLevelPictureTest,
+                         testing::Values(LevelShots{1, {"lesson", -0.5f, -0.5f, 3.5f}},
+                                         LevelShots{2, {"lesson", 0, 0, 3.5f}},
+                                         LevelShots{3, {"lesson", -3, 0, 3.5f}},
+                                         LevelShots{4, {"lesson", 0, 0, 4}}),
+                         [](const testing::TestParamInfo<LevelShots>& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
+
+}  // namespace

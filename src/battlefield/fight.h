@@ -15,6 +15,7 @@ class Booms;
 class Enemy;
 class InstWeapon;
 class Tyre;
+class Mines;
 class Map;
 class StormCloud;
 class UIManager;
@@ -73,6 +74,9 @@ class Fight : public engine::Component {
   CowArray<WeaponRef> aOilpump = std::make_shared<const std::vector<WeaponRef>>();
   // The hero miniguns' burning tyres lying on the road.
   CowArray<engine::Ref<Tyre>> aTyre = std::make_shared<const std::vector<engine::Ref<Tyre>>>();
+  // The mine stacks on the road, and the template they are made from.
+  CowArray<engine::Ref<Mines>> aMines = std::make_shared<const std::vector<engine::Ref<Mines>>>();
+  engine::TemplateRef minesOriginal{"towers/mines"};
   // The tower templates, and the picture that blinks on a refused plate.
   InstWeapon* weaponClass = nullptr;
   StormCloud* stormCloud = nullptr;  // the thundercloud of a storm level

@@ -29,6 +29,7 @@
 #include "towers/kinds/support.h"
 #include "towers/projectiles/tyre.h"
 #include "towers/range_radius.h"
+#include "towers/strikes/mines.h"
 #include "towers/weapons_manager.h"
 
 ENGINE_REGISTER(Fight);
@@ -84,6 +85,9 @@ void Fight::Init() {
   aWeap = std::make_shared<const std::vector<WeaponRef>>();
   aBuldozers = aRadars = aOilpump = aWeap;
   aTyre = std::make_shared<const std::vector<engine::Ref<Tyre>>>();
+  aMines = std::make_shared<const std::vector<engine::Ref<Mines>>>();
+  Mines::globalTimer = 0;
+  Mines::SetStartParams();
   Buldozer::numOfRemoving = 0;
   if (map) {
     map->fight = this;
@@ -96,6 +100,7 @@ void Fight::Init() {
 
   Baza::SetArmorOnStart(GLU::baza_Armor);
   BuildBaseTowers();
+  if (GLU::baza_Is_mines) BuildingManager::StandBazaMines();
   baseArmorLineText = "100%";
   money = CalcBalance::StartMoney;
   if (GlobalVars::FightMode == FightMode::Clear) money *= kClearModeMoneyFactor;

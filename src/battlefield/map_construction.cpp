@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
+#include "towers/weapon_teleport.h"
 
 namespace {
 
@@ -393,11 +394,19 @@ void Map::PlaceTeleports() {
 
 void Map::PlaceWeaponTeleports() {
   aWeaponTeleportsObj.clear();
+  // A new level: the hatches of the last one are gone and nothing is moving.
+  WeaponTeleport::Reset();
   for (const MarkerPoint& cell : aWeaponTeleports) {
     glm::vec3 position = iMapToStage(static_cast<float>(cell.x), static_cast<float>(cell.y), ST);
     position.z = 0;
-    if (engine::Object* hatch = Place(WeaponTeleportOriginal, nullptr, position))
-      aWeaponTeleportsObj.emplace_back(hatch);
+    engine::Object* hatch = Place(WeaponTeleportOriginal, nullptr, position);
+    if (!hatch) continue;
+    aWeaponTeleportsObj.emplace_back(hatch);
+    if (auto* teleport = hatch->GetComponent<WeaponTeleport>()) {
+      teleport->coord = {cell.x, cell.y};
+      teleport->ShowHideMask(false);
+      WeaponTeleport::aTeleportsObj.emplace_back(teleport);
+    }
   }
 }
 

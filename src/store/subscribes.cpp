@@ -26,3 +26,11 @@ float Subscribes::GetDamageKoef() {
     if (sub.isEnable) factor *= sub.dmgPlusKoef;
   return factor;
 }
+
+float Subscribes::GetBoostChargeKoef() {
+  if (!subs) return 1;
+  float factor = 1;
+  for (const Sub& sub : *subs)
+    if (sub.isEnable) factor *= sub.boosterChargeKoef;
+  return factor;
+}

@@ -27,4 +27,7 @@ class Subscribes {
   // The tower damage factor: 1 until the ninth normal level is won, then the product over the
   // enabled subscriptions.
   static float GetDamageKoef();
+  // The product of the enabled subscriptions' charge factors: it lengthens the recharge totals of
+  // the boosters, the strikes and the mines' cooldown.
+  static float GetBoostChargeKoef();
 };

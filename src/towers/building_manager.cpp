@@ -3,6 +3,7 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/path_logic.h"
+#include "battlefield/pseudo_fight.h"
 #include "collections/achiv.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
@@ -16,13 +17,17 @@
 #include "platform/scene/templates.h"
 #include "platform/tween/tween.h"
 #include "towers/inst_weapon.h"
+#include "towers/kinds/azs.h"
 #include "towers/kinds/ghouse.h"
+#include "towers/kinds/hologram.h"
 #include "towers/kinds/pvo.h"
 #include "towers/kinds/support.h"
 #include "towers/kinds/tank.h"
 #include "towers/projectiles/tyre.h"
 #include "towers/range_radius.h"
+#include "towers/strikes/mines.h"
 #include "towers/weapon.h"
+#include "towers/weapon_teleport.h"
 
 namespace {
 
@@ -35,6 +40,10 @@ constexpr float kBaseLauncherDrop = 0.1f;
 // The refused plate fades out and back ten times, 0.2 s a fade.
 constexpr float kBlinkFade = 0.2f;
 constexpr int kBlinkFades = 10;
+// Mine stacks lie a little in front of the road.
+constexpr float kMinesDepth = -0.5f;
+// The demonstration fight's base stacks are full.
+constexpr int kPseudoBaseMines = 5;
 // The panic of an enemy calms down over this long.
 constexpr float kPanicCalmTime = 0.3f;
 
@@ -118,6 +127,8 @@ bool BuildingManager::Build(int num, const std::string& baseBuilding, Baza* baza
   }
   Map::roadGraph(x, y) = false;
   Map::aWeaponPlace(x, y) = tower;
+  for (const auto& handle : *fight->aMines)
+    if (Mines* stack = handle.TryGet(); stack && stack->mapX == x && stack->mapY == y) stack->RemoveMe();
   tower->object().transform().SetPosition(
       Map::iMapToStage(static_cast<float>(x), static_cast<float>(y), Map::ST));
   tower->mapX = x;
@@ -258,6 +269,18 @@ void BuildingManager::RemoveDoubleOilAndTopol(Weapon& weap) {
 
 void BuildingManager::Interview() {
   if (!fight) return;
+  for (size_t i = 0; i < fight->aMines->size();) {
+    Mines* stack = (*fight->aMines)[i].TryGet();
+    if (stack && stack->numOfMines >= 1) {
+      stack->CheckHitTarget();
+      ++i;
+      continue;
+    }
+    if (stack) stack->object().SetActive(false);
+    auto rest = *fight->aMines;
+    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+    fight->aMines = std::make_shared<const std::vector<engine::Ref<Mines>>>(std::move(rest));
+  }
   const auto tyres = fight->aTyre;
   for (const auto& handle : *tyres)
     if (Tyre* tyre = handle.TryGet()) tyre->CheckHitTarget();
@@ -364,6 +387,51 @@ void BuildingManager::checkOil(int x, int y, bool isFast) {
 
 void BuildingManager::RecomputeNeighbourBonuses() {
   if (!fight) return;
+  Azs::CheckNeighbors(*fight->aWeap);
+  Hologram::CheckNeighbors(*fight->aWeap);
   Radar::CheckNeighbors(*fight);
   Tank::CheckHeroDamagePlus(*fight->aWeap);
+}
+
+bool BuildingManager::StandMines(int x, int y, int level, float azsKoef, bool isReconstruct) {
+  if (!fight || x < 0 || y < 0 || x >= Map::WIDTH || y >= Map::HEIGHT || WeaponTeleport::IsExist(x, y))
+    return false;
+  for (const auto& handle : *fight->aMines)
+    if (const Mines* lying = handle.TryGet(); lying && lying->mapX == x && lying->mapY == y) return false;
+  if (!Map::aRoad.Contains(x, y) || !Map::aRoad(x, y)) return false;
+  engine::Object* made = engine::Templates::Instantiate(fight->minesOriginal.path, &fight->object());
+  auto* stack = made ? made->GetComponent<Mines>() : nullptr;
+  if (!stack) {
+    engine::log::Error("no mine stack template");
+    if (made) engine::Object::Destroy(made);
+    return false;
+  }
+  stack->mapX = x;
+  stack->mapY = y;
+  stack->fight = fight;
+  stack->damage = GLU::other_Mines_damage * azsKoef;
+  made->transform().SetPosition(Map::iMapToStage(static_cast<float>(x), static_cast<float>(y), Map::ST) +
+                                glm::vec3(0, 0, kMinesDepth));
+  stack->SetLevel(level == 0 ? Mines::globalLevel : level, Map::aRoad(x, y));
+  auto stacks = *fight->aMines;
+  stacks.emplace_back(stack);
+  fight->aMines = std::make_shared<const std::vector<engine::Ref<Mines>>>(std::move(stacks));
+  // Only the player's tap lays a level-0 stack: base, flame-tower and hero stacks are free, even
+  // when research has raised their damage factor to 1.
+  if (level == 0 && !isReconstruct) {
+    Fight::money -= Mines::cost;
+    UIManager::SetMoney(0);
+    Mines::globalTimer = 0;
+  }
+  return true;
+}
+
+void BuildingManager::StandBazaMines() {
+  if (!map) return;
+  const auto& nodes = GlobalVars::FightMode == FightMode::Escape ? map->aStartNodes : map->aBazaNodes;
+  const int level = PseudoFight::isPseudoFightEnebled ? kPseudoBaseMines : 1;
+  for (const GraphNode& node : nodes) {
+    StandMines(node.x, node.y + 1, level, GLU::baza_Mines_damage, false);
+    StandMines(node.x, node.y - 1, level, GLU::baza_Mines_damage, false);
+  }
 }

@@ -29,6 +29,12 @@ class BuildingManager {
   // The even battle tick's pass: support buildings' progress, oil income, the end of panic.
   static void Interview();
   static void checkOil(int x, int y, bool isFast);
+  // Lays a mine stack of `level` mines (0: the player's stack, of Mines::globalLevel mines) on a
+  // road cell; azsKoef scales its damage. Only the player's own stack is paid for. Refused (false)
+  // off the grid, off the road, on a hatch or where a stack lies.
+  static bool StandMines(int x, int y, int level, float azsKoef, bool isReconstruct);
+  // Stacks beside every base; cells still holding one keep it.
+  static void StandBazaMines();
   static Oilpump* GetOilByXY(int x, int y);
   // The neighbour bonuses of every tower, after a build, upgrade, sale or exchange.
   static void RecomputeNeighbourBonuses();

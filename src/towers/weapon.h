@@ -158,6 +158,8 @@ class Weapon : public engine::Component {
   void StartBuilding();
   void BuildingComplete(bool isSilence);
   void BuildingProcess();
+  // The pair check of the tower's kind (tanks, flame towers, Dollar holograms).
+  void PairCheck(Fight& running);
   void StartRemoving();
   void RemovingComplete();
   void RemovingProcess();

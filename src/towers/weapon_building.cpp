@@ -12,6 +12,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "towers/build_ui.h"
 #include "towers/building_manager.h"
+#include "towers/kinds/azs.h"
+#include "towers/kinds/hologram.h"
 #include "towers/kinds/support.h"
 #include "towers/kinds/tank.h"
 #include "towers/weapon.h"
@@ -70,6 +72,15 @@ void Weapon::StartBuilding() {
   buildAndRemoveFreeze(true);
 }
 
+void Weapon::PairCheck(Fight& running) {
+  switch (buildName) {
+    case WName::Tank: static_cast<Tank&>(*this).CheckTankAround(*running.aWeap); break;
+    case WName::AZS: static_cast<Azs&>(*this).CheckAzsAround(*running.aWeap); break;
+    case WName::Hologram: static_cast<Hologram&>(*this).CheckHoloAround(*running.aWeap); break;
+    default: break;
+  }
+}
+
 void Weapon::BuildingProcess() {
   buildTimer += static_cast<float>(Fight::kTime);
   if (buildTotalTime == 0) buildTotalTime = 1;
@@ -83,7 +94,9 @@ void Weapon::BuildingComplete(bool isSilence) {
   isBuilding = false;
   buildAndRemoveFreeze(false);
   Fight* running = fight;
-  if (running && buildName == WName::Tank) static_cast<Tank&>(*this).CheckTankAround(*running->aWeap);
+  if (running) PairCheck(*running);
+  if (buildName == WName::AZS && level == 1 && !isSilence && GLU::azs_Is_mines)
+    static_cast<Azs&>(*this).CheckRoadForMines();
   if (auto* pump = dynamic_cast<Oilpump*>(this); pump && !pump->isBig && GLU::other_Oil_unity)
     BuildingManager::checkOil(mapX, mapY, isSilence);
   const bool countable = !isSilence && !(isBase && (buildName == WName::GHouse || buildName == WName::PVO));
@@ -146,7 +159,7 @@ void Weapon::RemovingComplete() {
   if (BuildUI* ui = buildUI.TryGet()) ui->object().SetActive(false);
   isRemoving = false;
   BuildingManager::RemoveWeaponComplete(*this);
-  if (fight && buildName == WName::Tank) static_cast<Tank&>(*this).CheckTankAround(*fight->aWeap);
+  if (fight) PairCheck(*fight);
   BuildingManager::RecomputeNeighbourBonuses();
   object().SetActive(false);
   buildAndRemoveFreeze(false);

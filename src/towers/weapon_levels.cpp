@@ -1,4 +1,6 @@
 #include "core/global_vars.h"
+#include "towers/kinds/azs.h"
+#include "towers/kinds/hologram.h"
 #include "towers/weapon.h"
 
 void Weapon::LevelUp() {
@@ -11,8 +13,12 @@ void Weapon::LevelUp() {
     range *= updRange[i];
     fireRate *= updRate[i];
     cost += updCost[i] / 2;
-    // Build times compound from level to level.
-    buildTotalTime *= (updDamage[i] + updRange[i] + updRate[i]) / 3;
+    // Build times compound from level to level. A hologram's damage factor is its slow factor:
+    // a smaller one is the better field.
+    const float damageStep = buildName == WName::Hologram ? 2 - updDamage[i] : updDamage[i];
+    buildTotalTime *= (damageStep + updRange[i] + updRate[i]) / 3;
+    if (auto* flame = dynamic_cast<Azs*>(this)) flame->HideSniperLine();
+    if (auto* hologram = dynamic_cast<Hologram*>(this)) hologram->OnLevelUp(updRange[i]);
   }
   StartBuilding();
 }

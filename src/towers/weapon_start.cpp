@@ -7,6 +7,8 @@
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "store/subscribes.h"
+#include "towers/kinds/hologram.h"
+#include "towers/strikes/mines.h"
 #include "towers/weapon.h"
 
 namespace {
@@ -72,6 +74,7 @@ void Weapon::SetStartWeaponsParams() {
   TankStartParams = {GLU::tank_Damage, GLU::tank_Radius, GLU::tank_Firerate};
   PVOStartParams = {GLU::pvo_Damage, GLU::pvo_Radius, GLU::pvo_Firerate};
   AZSStartParams = {GLU::azs_Damage, GLU::azs_Radius, GLU::azs_Firerate};
+  Mines::globalLevel = GLU::other_Mines_level;
   if (GlobalVars::FightMode == FightMode::Night) {
     GLU::ghouse_Radius = kNightGhouseRadius;
     GLU::minigun_Radius = kNightMinigunRadius;
@@ -114,7 +117,11 @@ void Weapon::OnStarting() {
   ShowObject(upDamageIco, false);
   ShowObject(upMoneyFrameIco, false);
   ShowObject(buildUpFX, false);
-  damage *= GLU::other_Sector_damage * Subscribes::GetDamageKoef();
+  // A hologram's damage is its slow factor: the factors raise its lightning instead.
+  if (auto* hologram = dynamic_cast<Hologram*>(this))
+    hologram->teslaDamage *= GLU::other_Sector_damage * Subscribes::GetDamageKoef();
+  else
+    damage *= GLU::other_Sector_damage * Subscribes::GetDamageKoef();
   ShowObject(heroIco, false);
   ShowObject(heroWireMesh, false);
   ShowObject(friendIco, false);

@@ -7,7 +7,10 @@
 #include "core/glu.h"
 #include "core/logic.h"
 #include "enemies/enemy.h"
+#include "towers/kinds/agerichon.h"
+#include "towers/kinds/azs.h"
 #include "towers/kinds/ghouse.h"
+#include "towers/kinds/hologram.h"
 #include "towers/kinds/minigun.h"
 #include "towers/kinds/pvo.h"
 #include "towers/kinds/tank.h"
@@ -49,10 +52,15 @@ bool WeaponsManager::Step(Weapon& weapon, bool soundFlag) {
     case W::GHouse: static_cast<GHouse&>(weapon).Iteration(); break;
     case W::Minigun: static_cast<Minigun&>(weapon).Iteration(); break;
     case W::PVO: static_cast<Pvo&>(weapon).Iteration(); break;
+    case W::Hologram: static_cast<Hologram&>(weapon).Iteration(); break;
+    case W::AZS: static_cast<Azs&>(weapon).Iteration(); break;
+    case W::Agerichon: static_cast<Agerichon&>(weapon).Iteration(); break;
     default: break;
   }
   if (!weapon.currTarget) {
     SearchTarget(weapon);
+  } else if (weapon.buildName == W::AZS && weapon.currTarget->isFire) {
+    weapon.currTarget.Reset();
   } else if (Enemy* target = weapon.currTarget.TryGet();
              weapon.buildName == W::Tank && Logic::entryRange(weapon, *target, weapon.deadZoneRange)) {
     weapon.currTarget.Reset();
@@ -69,12 +77,15 @@ bool WeaponsManager::Step(Weapon& weapon, bool soundFlag) {
         case W::Minigun: soundFlag = static_cast<Minigun&>(weapon).LockedOnTarget(); break;
         case W::Tank: static_cast<Tank&>(weapon).LockedOnTarget(); break;
         case W::PVO: static_cast<Pvo&>(weapon).LockedOnTarget(); break;
+        case W::AZS: static_cast<Azs&>(weapon).LockedOnTarget(); break;
+        case W::Agerichon: static_cast<Agerichon&>(weapon).LockedOnTarget(); break;
         default: break;
       }
     } else {
       weapon.currTarget.Reset();
     }
   }
+  if (!weapon.currTarget && weapon.buildName == W::AZS) static_cast<Azs&>(weapon).softStopShoot();
   weapon.SetFreeze(false);
   return soundFlag;
 }

@@ -75,10 +75,10 @@ void Weapon::StartBuilding() {
 void Weapon::PairCheck(Fight& running) {
   switch (buildName) {
     case WName::Tank: static_cast<Tank&>(*this).CheckTankAround(*running.aWeap); break;
-    case WName::AZS: static_cast<Azs&>(*this).CheckAzsAround(*running.aWeap); break;
-    case WName::Hologram: static_cast<Hologram&>(*this).CheckHoloAround(*running.aWeap); break;
     default: break;
   }
+  if (auto* flame = dynamic_cast<Azs*>(this)) flame->CheckAzsAround(*running.aWeap);
+  if (auto* hologram = dynamic_cast<Hologram*>(this)) hologram->CheckHoloAround(*running.aWeap);
 }
 
 void Weapon::BuildingProcess() {
@@ -95,8 +95,8 @@ void Weapon::BuildingComplete(bool isSilence) {
   buildAndRemoveFreeze(false);
   Fight* running = fight;
   if (running) PairCheck(*running);
-  if (buildName == WName::AZS && level == 1 && !isSilence && GLU::azs_Is_mines)
-    static_cast<Azs&>(*this).CheckRoadForMines();
+  if (auto* flame = dynamic_cast<Azs*>(this); flame && level == 1 && !isSilence && GLU::azs_Is_mines)
+    flame->CheckRoadForMines();
   if (auto* pump = dynamic_cast<Oilpump*>(this); pump && !pump->isBig && GLU::other_Oil_unity)
     BuildingManager::checkOil(mapX, mapY, isSilence);
   const bool countable = !isSilence && !(isBase && (buildName == WName::GHouse || buildName == WName::PVO));

@@ -20,6 +20,16 @@ namespace {
 // Path lengths at or above this are never chosen.
 constexpr size_t kNoPath = 1000;
 using W = Weapon::WName;
+
+// The kind's step and shot, for a tower that really is of the kind its name says.
+template <typename Kind>
+void KindStep(Weapon& weapon) {
+  if (auto* kind = dynamic_cast<Kind*>(&weapon)) kind->Iteration();
+}
+template <typename Kind>
+void KindShot(Weapon& weapon) {
+  if (auto* kind = dynamic_cast<Kind*>(&weapon)) kind->LockedOnTarget();
+}
 }  // namespace
 
 void WeaponsManager::Iteration() {
@@ -52,9 +62,9 @@ bool WeaponsManager::Step(Weapon& weapon, bool soundFlag) {
     case W::GHouse: static_cast<GHouse&>(weapon).Iteration(); break;
     case W::Minigun: static_cast<Minigun&>(weapon).Iteration(); break;
     case W::PVO: static_cast<Pvo&>(weapon).Iteration(); break;
-    case W::Hologram: static_cast<Hologram&>(weapon).Iteration(); break;
-    case W::AZS: static_cast<Azs&>(weapon).Iteration(); break;
-    case W::Agerichon: static_cast<Agerichon&>(weapon).Iteration(); break;
+    case W::Hologram: KindStep<Hologram>(weapon); break;
+    case W::AZS: KindStep<Azs>(weapon); break;
+    case W::Agerichon: KindStep<Agerichon>(weapon); break;
     default: break;
   }
   if (!weapon.currTarget) {
@@ -77,15 +87,15 @@ bool WeaponsManager::Step(Weapon& weapon, bool soundFlag) {
         case W::Minigun: soundFlag = static_cast<Minigun&>(weapon).LockedOnTarget(); break;
         case W::Tank: static_cast<Tank&>(weapon).LockedOnTarget(); break;
         case W::PVO: static_cast<Pvo&>(weapon).LockedOnTarget(); break;
-        case W::AZS: static_cast<Azs&>(weapon).LockedOnTarget(); break;
-        case W::Agerichon: static_cast<Agerichon&>(weapon).LockedOnTarget(); break;
+        case W::AZS: KindShot<Azs>(weapon); break;
+        case W::Agerichon: KindShot<Agerichon>(weapon); break;
         default: break;
       }
     } else {
       weapon.currTarget.Reset();
     }
   }
-  if (!weapon.currTarget && weapon.buildName == W::AZS) static_cast<Azs&>(weapon).softStopShoot();
+  if (auto* flame = dynamic_cast<Azs*>(&weapon); flame && !weapon.currTarget) flame->softStopShoot();
   weapon.SetFreeze(false);
   return soundFlag;
 }

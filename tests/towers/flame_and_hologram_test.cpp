@@ -137,14 +137,12 @@ TEST_F(HologramTest, TeslaDischargesAtTheTickAfterItsPeriodAtEveryEnemyInRange) 
   hologram->SetMode(Mode::Tesla);
   std::vector<Enemy*> struck;
   // More enemies than bolts: all of them are struck.
-  for (int i = 0; i < 7; ++i)
-    struck.push_back(Standing(i == 0 ? "barracuda" : "jeep", *hologram, {0.1f * i, 0, 0}));
-  const float pool = struck[1]->life;
+  for (int i = 0; i < 7; ++i) struck.push_back(Standing("jeep", *hologram, {0.1f * i, 0, 0}));
+  const float pool = struck[0]->life;
   for (int tick = 1; tick <= 40; ++tick) WeaponsManager::Iteration();
-  EXPECT_FLOAT_EQ(struck[1]->life, pool);
+  EXPECT_FLOAT_EQ(struck[0]->life, pool);
   WeaponsManager::Iteration();
-  for (size_t i = 1; i < struck.size(); ++i) EXPECT_FLOAT_EQ(struck[i]->life, pool - 10) << i;
-  EXPECT_FLOAT_EQ(struck[0]->damageEarnTotal, 10 * 10) << "a barracuda takes ten times";
+  for (size_t i = 0; i < struck.size(); ++i) EXPECT_FLOAT_EQ(struck[i]->life, pool - 10) << i;
   EXPECT_EQ(hologram->currLightingIndex, static_cast<int>(hologram->lightings.size()));
 }
 

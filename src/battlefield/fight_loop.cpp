@@ -4,6 +4,7 @@
 #include "battlefield/effects/booms.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/modes/escape_mode.h"
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
 #include "battlefield/wave_manager.h"
@@ -55,10 +56,12 @@ void Fight::Frame() {
 
 void Fight::RunBattleTick() {
   WeaponsManager::Iteration();
-  if (++updateIntCounter % 2 == 1)
+  if (++updateIntCounter % 2 == 1) {
     TimerListener(globalTimeCounter);
-  else
+    if (GlobalVars::FightMode == FightMode::Escape) EscapeMode::ScanBarrel();
+  } else {
     BuildingManager::Interview();
+  }
   // The excess is dropped: a slow device slows the fight instead of stalling it.
   globalTimeCounter = 0;
   if (updateIntCounter >= kTicksPerCycle) updateIntCounter = 0;

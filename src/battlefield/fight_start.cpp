@@ -5,6 +5,7 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/modes/craft_mode.h"
+#include "battlefield/modes/escape_mode.h"
 #include "battlefield/path_logic.h"
 #include "battlefield/start_point_manager.h"
 #include "battlefield/wave_manager.h"
@@ -37,7 +38,7 @@ ENGINE_REGISTER(Fight);
 namespace {
 
 // Escape mode: the armour counts the fuel barrels still at the base.
-constexpr float kEscapeBarrels = 10;
+constexpr float kEscapeBarrels = EscapeMode::kBarrels;
 constexpr int kClearModeMoneyFactor = 2;
 // A craft fight's start money comes from the room it has to build.
 constexpr int kCraftMoneyPerPlate = 20;
@@ -108,6 +109,7 @@ void Fight::Init() {
   UIManager::SetMoney(engine::Round(GLU::baza_Start_money * static_cast<float>(money)) - money);
   if (GlobalVars::FightMode == FightMode::Escape) {
     Baza::SetArmorOnStart(kEscapeBarrels);
+    EscapeMode::Reset(map, this);
     SetBaseArmor(false);
   }
   if (UIM) UIM->ShowNextWaveButton(false);

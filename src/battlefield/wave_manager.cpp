@@ -1,4 +1,5 @@
 #include "battlefield/wave_manager.h"
+#include "battlefield/modes/escape_mode.h"
 #include "battlefield/modes/temporary_plate_block.h"
 
 #include <algorithm>
@@ -204,6 +205,10 @@ void WaveManager::AddNewEnemy() {
       transform.SetPosition(
           Map::iMapToStage(static_cast<float>(path.front().x), static_cast<float>(path.front().y), Map::ST));
       enemy->SetPathAndTween(path);
+    }
+    if (GlobalVars::FightMode == FightMode::Escape && EscapeMode::numOfFuelBarrel > 0) {
+      EscapeMode::PickUpBarrel(*enemy);
+      --EscapeMode::numOfFuelBarrel;
     }
   } else {
     StartAircraft(*enemy);

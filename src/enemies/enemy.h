@@ -15,6 +15,7 @@
 
 class Baza;
 class Fight;
+class FuelBarrel;
 class Map;
 class Skydiver;
 namespace engine {
@@ -74,6 +75,7 @@ class Enemy : public engine::Component {
   float damageEarnTotal = 0;
   float damageEarn = 0;
   bool isFuelBarrel = false;
+  engine::Ref<FuelBarrel> fuelBarrel;  // the barrel carried in escape mode
   std::vector<int> aFrames;
   std::vector<glm::vec3> tweenPath;
   bool isGift = false;

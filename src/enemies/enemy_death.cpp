@@ -1,5 +1,6 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/modes/escape_mode.h"
 #include "core/global_vars.h"
 #include "enemies/baza.h"
 #include "enemies/doomsday.h"
@@ -54,6 +55,11 @@ void Enemy::checkDead() {
   }
   // An aircraft's fall belongs to its flight.
   if (flying && !onRoad) return;
+  if (isFuelBarrel) {
+    isFuelBarrel = false;
+    if (FuelBarrel* barrel = fuelBarrel.TryGet()) EscapeMode::DropBarrel(*barrel, transform().position());
+    fuelBarrel = {};
+  }
   if (auto* phoenix = dynamic_cast<Phoenix*>(this); phoenix && phoenix->isFirstState) {
     phoenix->FirstDead();
     return;
@@ -113,6 +119,7 @@ void Enemy::ComeToBase() {
     Baza::Hit(static_cast<float>(baseDamage));
   } else if (isFuelBarrel) {
     Baza::Hit(1);
+    EscapeMode::ReleaseBarrel(*this, false);
   }
   if (enemyName == EnemyName::abrams) Baza::DestroyCompletly();
   if (fight) fight->SetBaseArmor(false);

@@ -2,6 +2,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/modes/escape_mode.h"
 #include "core/logic.h"
 #include "enemies/baza.h"
 #include "enemies/enemy.h"
@@ -123,7 +124,7 @@ void Enemy::completeFlyToEnd() {
   if (fight) fight->RemoveEnemy(*this);
   HideDestroeydEnemy();
   if (isFuelBarrel) {
-    isFuelBarrel = false;
+    EscapeMode::ReleaseBarrel(*this, false);
     Baza::Hit(1);
     if (fight) fight->SetBaseArmor(false);
   }

@@ -2,6 +2,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/modes/escape_mode.h"
 #include "battlefield/path_logic.h"
 #include "core/global_vars.h"
 #include "enemies/enemy.h"
@@ -238,6 +239,7 @@ void Enemy::SetEnemyIsRoadShield(bool enable) {
 }
 
 void Enemy::OnUpdate() {
+  if (GlobalVars::FightMode == FightMode::Escape && !isFuelBarrel && !flying) EscapeMode::ResetBarrels(*this);
   updateTimeCounter += engine::Time::kFrameTime * static_cast<float>(Fight::kTime);
   if (updateTimeCounter <= kMovementStep) return;
   updateTimeCounter = 0;

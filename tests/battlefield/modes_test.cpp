@@ -1,8 +1,12 @@
+#include <set>
 #include "battlefield/fight_fixture.h"
+
 #include "battlefield/modes/craft_mode.h"
+#include "battlefield/modes/escape_mode.h"
 #include "battlefield/modes/temporary_plate_block.h"
 #include "collections/heroes.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/pool.h"
 #include "towers/building_manager.h"
 #include "towers/weapon.h"
 
@@ -237,6 +241,108 @@ TEST_F(TemporaryBlocksTest, SurvivalFreesAThirtiethOfTheBlocksAfterItsFirstWave)
     TemporaryPlateBlock::RemoveBlocks();
   }
   EXPECT_EQ(Remaining(), 9);
+}
+
+class EscapeModeTest : public FightFixture {
+ protected:
+  void SetUp() override {
+    FightFixture::SetUp();
+    GlobalVars::FightMode = FightMode::Escape;
+  }
+
+  FuelBarrel* Lying(glm::vec3 at) {
+    engine::Object* made = engine::Pool::Spawn(EscapeMode::kBarrelTemplate, at, &map->object());
+    auto* barrel = made->GetComponent<FuelBarrel>();
+    barrel->counter = 0;
+    EscapeMode::aBarrel.emplace_back(barrel);
+    return barrel;
+  }
+};
+
+TEST_F(EscapeModeTest, CarriersTakeBarrelsWhileAnyAreLeftAndEachOneOutCostsOneArmour) {
+  StartFight(kBentRoad, {0, 0}, {5, 3}, "1 atv 3 1 22 0 0 0");
+  EXPECT_EQ(EscapeMode::numOfFuelBarrel, 10);
+  EXPECT_FLOAT_EQ(Baza::armor, 10);
+  EscapeMode::numOfFuelBarrel = 2;
+  RunFrames(6);
+  countdown->OnClick();
+  int carriers = 0;
+  std::set<Enemy*> seen;
+  const int frames = RunUntil(
+      [&] {
+        for (Enemy* enemy : Living())
+          if (seen.insert(enemy).second) carriers += enemy->isFuelBarrel;
+        return !ui->openWindow.empty();
+      },
+      60 * kFramesPerSecond);
+  EXPECT_LT(frames, 60 * kFramesPerSecond);
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(carriers, 2);
+  EXPECT_EQ(EscapeMode::numOfFuelBarrel, 0);
+  EXPECT_FLOAT_EQ(Baza::armor, 8) << "the third enemy left with nothing";
+  for (Enemy* enemy : seen) EXPECT_EQ(enemy->fuelBarrel.TryGet(), nullptr);
+}
+
+TEST_F(EscapeModeTest, ALyingBarrelBlinksAtItsEndAndRollsBackFasterAtDoubleSpeed) {
+  StartFight(kBentRoad, {0, 0}, {5, 3}, "");
+  EscapeMode::numOfFuelBarrel = 9;
+  FuelBarrel* barrel = Lying({0, 0, 0});
+  const int total = barrel->total;
+  ASSERT_GT(total, 10);
+  std::vector<int> hiddenAt;
+  for (int tick = 0; tick < total; ++tick) {
+    EscapeMode::ScanBarrel();
+    if (!barrel->spr->enabled()) hiddenAt.push_back(barrel->counter);
+  }
+  for (int counter : hiddenAt) {
+    EXPECT_GT(counter, total - 10);
+    EXPECT_EQ(counter % 3, 0);
+  }
+  EXPECT_FALSE(hiddenAt.empty());
+  EXPECT_EQ(EscapeMode::aBarrel.size(), 1u);
+  EscapeMode::ScanBarrel();
+  EXPECT_TRUE(EscapeMode::aBarrel.empty());
+  EXPECT_EQ(EscapeMode::numOfFuelBarrel, 10);
+  EXPECT_FALSE(engine::Pool::IsSpawned(&barrel->object()));
+  EXPECT_EQ(barrel->counter, 0);
+
+  fight->SpeedX2();
+  FuelBarrel* fast = Lying({0, 0, 0});
+  int ticks = 0;
+  while (!EscapeMode::aBarrel.empty() && ticks < 2 * total) {
+    EscapeMode::ScanBarrel();
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, total / 2 + 1);
+  EXPECT_FALSE(engine::Pool::IsSpawned(&fast->object()));
+}
+
+TEST_F(EscapeModeTest, AnEnemyWithoutABarrelTakesTheFirstDroppedOneStrictlyWithinReach) {
+  StartFight(kBentRoad, {0, 0}, {5, 3}, "");
+  engine::Object* body = engine::Object::Create("Enemy", &map->object());
+  auto* enemy = body->AddComponent<Enemy>();
+  enemy->child = engine::Object::Create("Picture", body);
+  FuelBarrel* edge = Lying({0.4f, 0, 0});
+  Lying({0.1f, 0.3f, 0});
+  FuelBarrel* second = Lying({-0.1f, 0, 0});
+  EscapeMode::ResetBarrels(*enemy);
+  ASSERT_TRUE(enemy->isFuelBarrel);
+  EXPECT_EQ(EscapeMode::aBarrel.size(), 2u);
+  EXPECT_EQ(EscapeMode::aBarrel[0].TryGet(), edge);
+  EXPECT_EQ(EscapeMode::aBarrel[1].TryGet(), second);
+  EXPECT_EQ(enemy->fuelBarrel->object().parent(), enemy->child.TryGet());
+  EXPECT_EQ(enemy->fuelBarrel->transform().localPosition(), glm::vec3(0, 0.1f, -0.2f));
+
+  // Killed, it drops the barrel near where it stood.
+  body->transform().SetPosition({2, 1, 1});
+  FuelBarrel* carried = enemy->fuelBarrel.TryGet();
+  enemy->life = 0;
+  enemy->checkDead();
+  EXPECT_FALSE(enemy->isFuelBarrel);
+  ASSERT_EQ(EscapeMode::aBarrel.back().TryGet(), carried);
+  EXPECT_LE(std::abs(carried->transform().position().x - 2), 0.15f + 1e-5f);
+  EXPECT_LE(std::abs(carried->transform().position().y - 1), 0.15f + 1e-5f);
+  EXPECT_TRUE(carried->object().activeInHierarchy());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void PrintTo(const LevelShots& shots, std::ostream* out) { *out << "level " << s
 
 // Pictures of the lesson levels as the fight shows them, baked, whole and at the lesson's camera.
 // They land in the temporary folder's iron-detour-map/, to be looked at; the test checks that the
-// map covers the picture.
+// map's meadow covers the pictures.
 class LessonLevelPictureTest : public testing::TestWithParam<LevelShots> {
  protected:
   void SetUp() override {
@@ -57,7 +57,7 @@ class LessonLevelPictureTest : public testing::TestWithParam<LevelShots> {
     engine::AppLoop::Close();
   }
 
-  // The share of the picture's pixels that differ from the backdrop colour.
+  // The share of the picture's pixels that show meadow.
   float Shoot(const Shot& shot) {
     engine::World::Reset();
     GlobalVars::isFight = true;
@@ -88,17 +88,18 @@ class LessonLevelPictureTest : public testing::TestWithParam<LevelShots> {
     engine::Graphics::SavePng(
         folder / ("level_" + std::to_string(GetParam().level) + "_" + shot.name + ".png"), kShotWidth,
         kShotHeight, pixels);
+    // Summer meadow: green over red and blue, unlike the sky behind the map or a blank frame.
+    constexpr int kGreenLead = 10;
     size_t drawn = 0;
     for (size_t i = 0; i + 3 < pixels.size(); i += 4)
-      drawn += std::abs(pixels[i] - static_cast<int>(backdrop.rgba.r * 255)) > 8 ||
-               std::abs(pixels[i + 2] - static_cast<int>(backdrop.rgba.b * 255)) > 8;
+      drawn += pixels[i + 1] > pixels[i] + kGreenLead && pixels[i + 1] > pixels[i + 2] + kGreenLead;
     return static_cast<float>(drawn) / static_cast<float>(pixels.size() / 4);
   }
 };
 
 TEST_P(LessonLevelPictureTest, TheMapFillsTheWholeViewAndTheLessonView) {
-  EXPECT_GT(Shoot({"whole", 0, 0, 0}), 0.3f);
-  EXPECT_GT(Shoot(GetParam().lesson), 0.9f) << "the lesson camera looks past the map's edge";
+  EXPECT_GT(Shoot({"whole", 0, 0, 0}), 0.12f);
+  EXPECT_GT(Shoot(GetParam().lesson), 0.35f) << "the lesson camera looks past the map's edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LessonLevelPictureTest,

@@ -134,6 +134,9 @@ class Map : public engine::Component {
   engine::Ref<engine::Object> tutor;
   engine::Ref<Photographer> photographer;
   engine::Ref<engine::Camera> camera1;
+  engine::Ref<engine::Object> selecter;  // the selection frame under the selected plate or tower
+  engine::SpriteRef plateSelect;
+  engine::SpriteRef towerSelect;
   std::vector<engine::SpriteRef> bgSprites;
   std::vector<engine::SpriteRef> desertChangeSprs;  // with snowChangeSprs: the winter swap
   std::vector<engine::SpriteRef> snowChangeSprs;
@@ -169,6 +172,10 @@ class Map : public engine::Component {
         .Field("tutor", &Map::tutor)
         .Field("photographer", &Map::photographer)
         .Field("camera1", &Map::camera1)
+        .Field("selecter", &Map::selecter)
+        .Field("plateSelect", &Map::plateSelect)
+        .Field("towerSelect", &Map::towerSelect)
+        .Handler("OnCloseBtnUpdWindow", &Map::OnCloseBtnUpdWindow)
         .Field("bgSprites", &Map::bgSprites)
         .Field("desertChangeSprs", &Map::desertChangeSprs)
         .Field("snowChangeSprs", &Map::snowChangeSprs)
@@ -226,10 +233,7 @@ class Map : public engine::Component {
   CraftMode* craft = nullptr;
   // The number of pieces, relief, tiles and scenery placed by the last construction.
   int placedObjectCount = 0;
-  // The tapped road cell, where a build goes; the tower selected in the tower panel; the one
-  // range display of the map.
-  glm::vec2 currIMapClick{0.0f};
-  Weapon* currSelectedObj = nullptr;
+  // The one range display of the map.
   RangeRadius* rangeRadius = nullptr;
 
   // Takes a level read by the level reader: its grids, lists, sizes and weather flags.
@@ -271,6 +275,25 @@ class Map : public engine::Component {
   // Moving and zooming are allowed.
   static bool CanMove() { return !IsLockMove || IsPause; }
 
+  // ---- Taps on the field and the selection ----
+  // The click mode: "main", or a strike waiting for its aim ("katana", "air_strike", "mines").
+  std::string mode = "main";
+  float timePerMouseUp = 0;                        // engine time at which the current single touch began
+  glm::vec2 startTouchPosition{0.0f};              // where it began, in pixels
+  engine::Ref<engine::Component> currSelectedObj;  // the selected plate's road piece or tower
+  // The last plate chosen for building: the build operation builds here, so callers set it first.
+  glm::vec2 currIMapClick{0.0f};
+
+  // A tap on a road cell of the fight; the tutorial calls it with the cell it expects.
+  void onMap(int x, int y);
+  // The tower panel's close button: a tap outside every map.
+  void OnCloseBtnUpdWindow();
+  // Selects the plate or tower at or beside a cell, or closes the panels when there is none.
+  void CheckForSelect(glm::vec2 cell);
+  // Shows the selection frame on the selected object.
+  void EnableSelecter(bool isPlate);
+  void switchMode(const std::string& v);
+
  protected:
   void Created() override;
   void Frame() override;
@@ -299,8 +322,11 @@ class Map : public engine::Component {
   void mapToGraph();
   void SetParamsForNightMode();
   void WheelZoom();
+  void TapDetection();
+  bool IsAcceptedByTutor(int x, int y) const;
   void BindCamera();
   engine::Object* Place(const engine::TemplateRef& original, engine::Object* parent, glm::vec3 position);
   RoadPiece* PlaceTile(const engine::TemplateRef& original, int x, int y);
   bool missingTemplate_ = false;
+  bool tapStartedOnField_ = false;
 };

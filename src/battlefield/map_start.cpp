@@ -33,7 +33,10 @@ void Map::Destroyed() {
   if (instance == this) instance = nullptr;
 }
 
-void Map::Frame() { WheelZoom(); }
+void Map::Frame() {
+  WheelZoom();
+  TapDetection();
+}
 
 void Map::BindCamera() {
   if (!camera1) camera1 = engine::Camera::main();

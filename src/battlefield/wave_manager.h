@@ -37,9 +37,9 @@ class WaveManager {
   static void AddNewEnemy();
   static bool levelIsDoomsdayStart();
   static bool levelIsDoomsdayPrepere();
+  static int WaveCount() { return static_cast<int>(aWaves.size()); }
 
  private:
-  static int WaveCount() { return static_cast<int>(aWaves.size()); }
   static bool NoEnemyLeft();
   // Ships start before a launch point is prepared when both are due.
   static void CheckDoomsday();

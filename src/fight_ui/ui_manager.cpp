@@ -6,53 +6,251 @@
 #include "battlefield/map.h"
 #include "battlefield/modes/craft_mode.h"
 #include "battlefield/start_point_manager.h"
+#include "battlefield/wave_manager.h"
+#include "core/afx.h"
 #include "core/global_vars.h"
-#include "platform/scene/registry.h"
+#include "core/glu.h"
+#include "core/prefs_m.h"
+#include "fight_ui/win_window.h"
+#include "platform/base/log.h"
+#include "platform/tween/tween.h"
 
 ENGINE_REGISTER(UIManager);
+
+namespace {
+
+constexpr float kMoneyPulseScale = 1.2f;
+constexpr float kMoneyPulseSeconds = 0.2f;
+constexpr int kMoneyPulseLoops = 2;
+constexpr int kMoneyFlashLoops = 100;
+constexpr int kNextWaveBonus = 100;
+// Level 4 won opens every booster for good.
+constexpr int kBoostersForAllFromLevel = 4;
+
+void SetShown(const engine::Ref<engine::Object>& object, bool isShown) {
+  if (object) object->SetActive(isShown);
+}
+
+template <typename T>
+void SetShown(const engine::Ref<T>& component, bool isShown) {
+  if (component) component->object().SetActive(isShown);
+}
+
+bool LevelWon(int level) {
+  const size_t index = static_cast<size_t>(level - 1);
+  return index < GlobalVars::levels_normal.size() && GlobalVars::levels_normal[index] > 0;
+}
+
+}  // namespace
 
 void UIManager::Created() { instance = this; }
 
 void UIManager::Destroyed() {
+  engine::log::Debug("UIManager destroyed");
   if (instance == this) instance = nullptr;
+}
+
+void UIManager::SetStartParams() {
+  instance = this;
+  if (!fight) fight = Fight::instance;
+  if (!map) map = Map::instance;
+  SetShown(circleMenuCanvas, true);
+  SetShown(battleCanvas, true);
+  SetCrystals();
+  closeAllPanel();
+  openWindow.clear();
+  isX2 = false;
+  SetShown(speedX1, true);
+  SetShown(speedX2, false);
+  SetShown(pauseWindow, false);
+  if (katanaBtn) {
+    katanaBtn->object().SetActive(false);
+    katanaBtn->SetEnabled(false);
+  }
+  SetShown(AirStrikeBtn, GLU::baza_Num_air_attack > 0);
+  SetShown(CraftNewTowerBtn, GlobalVars::FightMode == FightMode::Craft);
+  auto& boosters = GlobalVars::aOpenBoosters;
+  if (LevelWon(kBoostersForAllFromLevel) && !(boosters[0] && boosters[1] && boosters[2])) {
+    boosters = {true, true, true};
+    PrefsM::SaveWeaponAndBoosters();
+  }
+  SetShown(BoostMoneyBoomBtn, boosters[0]);
+  SetShown(BoostRageBtn, boosters[1]);
+  SetShown(BoostImpulseBtn, boosters[2]);
+  disColor = Map::hexToColor(kDisabledButton);
+  SetShown(winWindow, false);
+  SetShown(loseWindow, false);
+  SetShown(fullScreenBtn, false);
+  SetShown(tutorSettingsCanvas, !LevelWon(1));
+  ShowHideMainUI(true);
+  SetMoney(0);
+}
+
+void UIManager::LateFrame() {
+  if (!fight) return;
+  if (lifeLine) lifeLine->SetFillAmount(fight->baseArmorFill);
+  if (lifeTxt && lifeTxt->text() != fight->baseArmorLineText) lifeTxt->SetText(fight->baseArmorLineText);
+}
+
+void UIManager::PulseMoney(int loops) {
+  if (!moneyTxt) return;
+  engine::Transform& transform = moneyTxt->object().transform();
+  engine::Tweens::Kill(transform.object());
+  transform.SetLocalScale(glm::vec3(1.0f));
+  engine::Tweens::Scale(transform, glm::vec3(kMoneyPulseScale, kMoneyPulseScale, 1), kMoneyPulseSeconds)
+      .SetLoops(loops, engine::LoopType::Yoyo);
 }
 
 void UIManager::SetMoney(int plusOnStart) {
   if (!instance) return;
+  instance->PulseMoney(kMoneyPulseLoops);
   if (plusOnStart > 0) {
     instance->moneyText = fmt::format("{}+{}", Fight::money, plusOnStart);
     Fight::money += plusOnStart;
-    return;
+  } else {
+    instance->moneyText = std::to_string(Fight::money);
   }
-  instance->moneyText = std::to_string(Fight::money);
+  if (instance->moneyTxt) instance->moneyTxt->SetText(instance->moneyText);
   if (GlobalVars::FightMode == FightMode::Craft) CraftMode::SetIco();
+}
+
+void UIManager::FlashMoney() {
+  if (instance) instance->PulseMoney(kMoneyFlashLoops);
+}
+
+void UIManager::SetCrystals() {
+  if (instance && instance->crystalsTxt)
+    instance->crystalsTxt->SetText(std::to_string(GlobalVars::CrystalNum));
 }
 
 void UIManager::SetWave(int num, int total) {
   if (!instance) return;
   instance->waveText =
       GlobalVars::FightMode == FightMode::Survival ? std::to_string(num) : fmt::format("{} / {}", num, total);
+  if (instance->waveNum) instance->waveNum->SetText(instance->waveText);
 }
 
-void UIManager::SetStartParams() {
-  openWindow.clear();
-  isMainUIShown = true;
+void UIManager::ShowNextWaveButton(bool isShow) { SetShown(nextWaveButton, isShow); }
+
+void UIManager::ShowHideMainUI(bool isShow) {
+  isMainUIShown = isShow;
+  SetShown(wavePanel, isShow);
+  SetShown(lifePanel, isShow);
+  SetShown(almazPanel, isShow);
+  SetShown(pauseButton, isShow);
+  SetShown(x1button, isShow);
+  if (isShow) {
+    SetShown(AirStrikeBtn, GLU::baza_Num_air_attack > 0);
+    const auto& boosters = GlobalVars::aOpenBoosters;
+    if (boosters[0]) SetShown(BoostMoneyBoomBtn, true);
+    if (boosters[1]) SetShown(BoostRageBtn, true);
+    if (boosters[2]) SetShown(BoostImpulseBtn, true);
+    SetShown(CraftNewTowerBtn, GlobalVars::FightMode == FightMode::Craft);
+    return;
+  }
+  SetShown(katanaBtn, false);
+  SetShown(minesBtn, false);
+  SetShown(AirStrikeBtn, false);
+  SetShown(BoostMoneyBoomBtn, false);
+  SetShown(BoostRageBtn, false);
+  SetShown(BoostImpulseBtn, false);
+  SetShown(CraftNewTowerBtn, false);
+}
+
+void UIManager::SetFade(bool isEnable, engine::Color color) {
+  if (!fade) return;
+  fade->color = color;
+  fade->object().SetActive(isEnable);
+}
+
+void UIManager::WrongMoney() {
+  PulseMoney(kMoneyPulseLoops);
+  if (!moneyTxt) return;
+  engine::Text& text = *moneyTxt;
+  text.color = moneyColor;
+  AFX::Play(SoundType::Error);
+  engine::Tweens::To([&text] { return text.color.rgba; },
+                     [&text](glm::vec4 c) { text.color = engine::Color(c); }, glm::vec4(1, 0, 0, 1),
+                     kMoneyPulseSeconds)
+      .SetLoops(kMoneyPulseLoops, engine::LoopType::Yoyo)
+      .SetTarget(text.object());
+}
+
+void UIManager::FillButton(engine::Object& button, engine::Color color) {
+  for (engine::Image* image : button.GetComponentsInChildren<engine::Image>(true)) image->color = color;
+  for (engine::Text* text : button.GetComponentsInChildren<engine::Text>(true))
+    text->color.rgba.a = color.rgba.a;
+}
+
+void UIManager::ShowCountdown(bool isShow) {
+  StartPointManager* countdown = map ? map->SPManger : nullptr;
+  if (countdown && countdown->isActive) countdown->ShowHide(isShow);
+}
+
+void UIManager::OnX2() {
+  isX2 = !isX2;
+  SetShown(speedX1, !isX2);
+  SetShown(speedX2, isX2);
+  if (fight) fight->SpeedX2();
+  AFX::Play(SoundType::Click);
+}
+
+void UIManager::Pause(bool isQuitApp) {
+  if (Map::IsLockMove) return;
+  if (fight) fight->SetPause(true);
+  ShowHideMainUI(false);
+  closeAllPanel();
+  SetShown(pauseWindow, true);
+  (void)isQuitApp;
+  Map::IsLockMove = true;
+  Map::IsPause = true;
+  ShowCountdown(false);
+  AFX::Play(SoundType::Click);
+}
+
+void UIManager::UnPause() {
+  if (fight) fight->SetPause(false);
+  ShowHideMainUI(true);
+  closeAllPanel();
+  SetShown(pauseWindow, false);
+  Map::IsLockMove = false;
+  Map::IsPause = false;
+  ShowCountdown(true);
+  AFX::Play(SoundType::Click);
+}
+
+void UIManager::OnNextWaveBtn() {
+  WaveManager::enemyCount = WaveManager::pieceCount = WaveManager::waveTimer = 0;
+  ++WaveManager::tempNumWave;
+  if (GlobalVars::FightMode == FightMode::Survival) {
+    WaveManager::waveCount = 0;
+    ++WaveManager::surviveWaveNum;
+    SetWave(WaveManager::surviveWaveNum + 1, WaveManager::WaveCount());
+    WaveManager::StrToWave();
+  } else {
+    ++WaveManager::waveCount;
+    SetWave(WaveManager::waveCount + 1, WaveManager::WaveCount());
+  }
+  ShowNextWaveButton(false);
+  WaveManager::CheckWaveStart();
+  Fight::money += kNextWaveBonus;
+  WinWindow::StatEarn += kNextWaveBonus;
   SetMoney(0);
 }
 
-void UIManager::ShowNextWaveButton(bool isShow) {
-  if (nextWaveButton) nextWaveButton->SetActive(isShow);
+void UIManager::InGlobalMenu() {
+  engine::Tweens::KillAll();
+  GlobalVars::isFight = false;
 }
 
-void UIManager::ShowHideMainUI(bool isShow) { isMainUIShown = isShow; }
-
-void UIManager::OpenPanel(const std::string& str) {
-  if (CraftMode::instance) CraftMode::instance->HideLines();
-  if (str != "close_all" || !Fight::instance || !Fight::instance->map) return;
-  StartPointManager* countdown = Fight::instance->map->SPManger;
-  if (countdown && !countdown->IsReadyToWave()) countdown->ShowHide(true);
+void UIManager::StartWinWindow() {
+  openWindow = "win";
+  SetShown(winWindow, true);
+  AFX::Play(SoundType::Win);
 }
 
-void UIManager::StartWinWindow() { openWindow = "win"; }
-
-void UIManager::StartLoseWindow() { openWindow = "lose"; }
+void UIManager::StartLoseWindow() {
+  openWindow = "lose";
+  SetShown(loseWindow, true);
+  AFX::Play(SoundType::Lose);
+}

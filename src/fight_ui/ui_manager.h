@@ -1,22 +1,94 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include <glm/glm.hpp>
+
+#include "fight_ui/circle_menu.h"
+#include "platform/render/camera.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 class Fight;
+class Map;
 
-// The fight's panels: money, wave, the next-wave button and the end windows. The static
-// operations do nothing while no panel manager is alive.
+// The running fight's head-up display and the glue between the player's taps and the fight: the
+// money, crystal, armour and wave panels, the HUD buttons, the build menu and the tower panel
+// switched by one keyword, and the ways into the pause, shop, win and lose windows. The static
+// operations do nothing while no HUD is alive.
 class UIManager : public engine::Component {
   ENGINE_COMPONENT(UIManager)
 
  public:
+  // The HUD of the running fight (odd name kept); null while none is alive.
   static inline UIManager* instance = nullptr;
 
+  static constexpr std::string_view kPanelFade = "0x00000067";
+  static constexpr std::string_view kDisabledButton = "B0B0B099";
+  static constexpr std::string_view kMinesPriceRefused = "FF0000FF";
+  static constexpr std::string_view kMinesPriceAffordable = "FFF824FF";
+
+  engine::Ref<engine::Button> katanaBtn;
+  engine::Ref<engine::Image> katanaFrame;
+  engine::Ref<engine::Image> katanaShadow;
+  engine::Ref<engine::Object> katanaCancel;
+  engine::Ref<engine::Text> moneyTxt;
+  engine::Ref<engine::Text> crystalsTxt;
+  engine::Ref<engine::Text> waveNum;
+  engine::Ref<engine::Button> minesBtn;
+  engine::Ref<engine::Image> minesFrame;
+  engine::Ref<engine::Image> minesShadow;
+  engine::Ref<engine::Object> minesCancel;
+  engine::Ref<engine::Text> minesPriceTxt;
+  engine::Ref<engine::Button> AirStrikeBtn;
+  engine::Ref<engine::Image> AirStrikeFrame;
+  engine::Ref<engine::Image> AirStrikeShadow;
+  engine::Ref<engine::Object> AirStrikeCancel;
+  engine::Ref<engine::Button> BoostImpulseBtn;
+  engine::Ref<engine::Button> BoostRageBtn;
+  engine::Ref<engine::Button> BoostMoneyBoomBtn;
+  std::vector<engine::Ref<CircleMenuBtn>> weaponBtns;  // index: tower kind - 1
+  std::vector<engine::Ref<engine::Text>> prices;       // the same index
+  engine::Ref<engine::Object> x1button;
+  engine::Ref<engine::Object> pauseButton;
+  engine::Ref<engine::Object> wavePanel;
   engine::Ref<engine::Object> nextWaveButton;
+  engine::Ref<engine::Object> lifePanel;
+  engine::Ref<engine::Image> lifeLine;  // the shared armour of the bases: its bar and its text
+  engine::Ref<engine::Text> lifeTxt;
+  engine::Ref<engine::Object> almazPanel;  // the crystals' panel (odd name kept)
+  engine::Ref<CircleMenu> weaponPanel;
+  engine::Ref<engine::Object> updateWindow;
+  engine::Ref<engine::Object> pauseWindow;
+  engine::Ref<engine::Object> speedX1;
+  engine::Ref<engine::Object> speedX2;
+  engine::Ref<engine::Camera> camera1;
+  engine::Ref<engine::Image> fade;
+  engine::Ref<engine::Object> winWindow;
+  engine::Ref<engine::Object> loseWindow;
+  engine::Ref<engine::Canvas> circleMenuCanvas;
+  engine::Ref<engine::Canvas> battleCanvas;
+  engine::Ref<engine::Object> fullScreenBtn;
+  engine::Ref<engine::Object> CraftNewTowerBtn;
   engine::Ref<engine::Object> tutorSettingsCanvas;
+  engine::Color moneyColor;
+
+  // The build menu is open; the map keeps it over the selected cell while the camera moves.
+  bool isCircleMenuEnabled = false;
+  glm::vec3 circleMenuPos{0.0f};
+  Map* map = nullptr;
+  Fight* fight = nullptr;
+  bool isX2 = false;
+  engine::Color disColor;
+
+  // The texts last written, also without a scene behind them.
   std::string moneyText;
   std::string waveText;
   bool isMainUIShown = true;
@@ -24,23 +96,104 @@ class UIManager : public engine::Component {
   std::string openWindow;
 
   static void Describe(auto& type) {
-    type.Field("nextWaveButton", &UIManager::nextWaveButton)
-        .Field("tutorSettingsCanvas", &UIManager::tutorSettingsCanvas);
+    type.Field("katanaBtn", &UIManager::katanaBtn)
+        .Field("katanaFrame", &UIManager::katanaFrame)
+        .Field("katanaShadow", &UIManager::katanaShadow)
+        .Field("katanaCancel", &UIManager::katanaCancel)
+        .Field("moneyTxt", &UIManager::moneyTxt)
+        .Field("crystalsTxt", &UIManager::crystalsTxt)
+        .Field("waveNum", &UIManager::waveNum)
+        .Field("minesBtn", &UIManager::minesBtn)
+        .Field("minesFrame", &UIManager::minesFrame)
+        .Field("minesShadow", &UIManager::minesShadow)
+        .Field("minesCancel", &UIManager::minesCancel)
+        .Field("minesPriceTxt", &UIManager::minesPriceTxt)
+        .Field("AirStrikeBtn", &UIManager::AirStrikeBtn)
+        .Field("AirStrikeFrame", &UIManager::AirStrikeFrame)
+        .Field("AirStrikeShadow", &UIManager::AirStrikeShadow)
+        .Field("AirStrikeCancel", &UIManager::AirStrikeCancel)
+        .Field("BoostImpulseBtn", &UIManager::BoostImpulseBtn)
+        .Field("BoostRageBtn", &UIManager::BoostRageBtn)
+        .Field("BoostMoneyBoomBtn", &UIManager::BoostMoneyBoomBtn)
+        .Field("weaponBtns", &UIManager::weaponBtns)
+        .Field("prices", &UIManager::prices)
+        .Field("x1button", &UIManager::x1button)
+        .Field("pauseButton", &UIManager::pauseButton)
+        .Field("wavePanel", &UIManager::wavePanel)
+        .Field("nextWaveButton", &UIManager::nextWaveButton)
+        .Field("lifePanel", &UIManager::lifePanel)
+        .Field("lifeLine", &UIManager::lifeLine)
+        .Field("lifeTxt", &UIManager::lifeTxt)
+        .Field("almazPanel", &UIManager::almazPanel)
+        .Field("weaponPanel", &UIManager::weaponPanel)
+        .Field("updateWindow", &UIManager::updateWindow)
+        .Field("pauseWindow", &UIManager::pauseWindow)
+        .Field("speedX1", &UIManager::speedX1)
+        .Field("speedX2", &UIManager::speedX2)
+        .Field("camera1", &UIManager::camera1)
+        .Field("fade", &UIManager::fade)
+        .Field("winWindow", &UIManager::winWindow)
+        .Field("loseWindow", &UIManager::loseWindow)
+        .Field("circleMenuCanvas", &UIManager::circleMenuCanvas)
+        .Field("battleCanvas", &UIManager::battleCanvas)
+        .Field("fullScreenBtn", &UIManager::fullScreenBtn)
+        .Field("CraftNewTowerBtn", &UIManager::CraftNewTowerBtn)
+        .Field("tutorSettingsCanvas", &UIManager::tutorSettingsCanvas)
+        .Field("moneyColor", &UIManager::moneyColor)
+        .Handler("OnX2", &UIManager::OnX2)
+        .Handler("Pause", &UIManager::Pause)
+        .Handler("UnPause", &UIManager::UnPause)
+        .Handler("OnNextWaveBtn", &UIManager::OnNextWaveBtn)
+        .Handler("InGlobalMenu", &UIManager::InGlobalMenu)
+        .Handler("OnWEBGLRepairBtn", &UIManager::OnWEBGLRepairBtn);
   }
 
   // Redraws the money; a positive amount is first shown as "+amount" and added to the money.
   static void SetMoney(int plusOnStart);
+  static void SetCrystals();
   // "num / total", the number alone in survival mode.
   static void SetWave(int num, int total);
+  // Pulses the money text a long while (the rewarded-money offer before a fight).
+  static void FlashMoney();
+
   void SetStartParams();
   void ShowNextWaveButton(bool isShow);
+  // The HUD's panels and buttons; the next-wave button and the money stay as they are.
   void ShowHideMainUI(bool isShow);
-  // "close_all" closes the panels and shows the entries' countdown again while it runs.
-  void OpenPanel(const std::string& str);
+  // "weapon" opens the build menu, "update" the tower panel, "close_all" closes both; the caller
+  // has paused the fight and selected the cell or tower. Other words do nothing.
+  void OpenPanel(const std::string& keyword);
+  void SetFade(bool isEnable, engine::Color color);
+  // Not enough money: the money pulses red, with the error sound.
+  void WrongMoney();
+  // Every image under the button takes the colour; its texts keep their own hue and take its alpha.
+  static void FillButton(engine::Object& button, engine::Color color);
+
+  void OnX2();
+  // Ignored while the map is locked by a window or a lesson.
+  void Pause(bool isQuitApp);
+  void UnPause();
+  void OnNextWaveBtn();
+  void InGlobalMenu();
+  // The lose window's repair offer, which asks no payment: it stays unbound.
+  void OnWEBGLRepairBtn(int num) {}
+
+  // The build menu's fill, placement and purchase.
+  void RefreshWeaponPanel();
+  void SetWeaponPanelSize();
+  void BuildWeapon(int num);
+
   void StartWinWindow();
   void StartLoseWindow();
 
  protected:
   void Created() override;
+  void LateFrame() override;
   void Destroyed() override;
+
+ private:
+  void closeAllPanel();
+  void ShowCountdown(bool isShow);
+  void PulseMoney(int loops);
+  void FollowMinesPrice();
 };

@@ -218,7 +218,7 @@ void BuildingManager::OnCompletePlateX() {
 }
 
 void BuildingManager::LevelUp() {
-  Weapon* tower = map ? map->currSelectedObj : nullptr;
+  Weapon* tower = map ? dynamic_cast<Weapon*>(map->currSelectedObj.TryGet()) : nullptr;
   if (!tower || tower->level >= GlobalVars::WeaponCurrLevel) return;
   const int price = tower->buildName == W::Agerichon && tower->level == 0
                         ? tower->updCost[0]

@@ -1,0 +1,154 @@
+#include <cmath>
+
+#include "battlefield/fight.h"
+#include "battlefield/map.h"
+#include "battlefield/modes/craft_mode.h"
+#include "battlefield/pseudo_fight.h"
+#include "battlefield/start_point_manager.h"
+#include "core/global_vars.h"
+#include "fight_ui/tutor_manager.h"
+#include "fight_ui/ui_manager.h"
+#include "platform/input/input.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+
+namespace {
+
+// A touch held this long is a press, not a tap.
+constexpr float kTapSeconds = 0.2f;
+// A cell outside every map: the tower panel's close button taps it.
+constexpr int kOutsideX = 100000;
+constexpr int kOutsideY = 1000000;
+constexpr float kTowerFrameScale = 0.5f;
+constexpr std::string_view kStrikeFade = "0x11000055";
+constexpr std::string_view kMinesRoadTint = "0xEE5555FF";
+
+bool InsideGrid(int x, int y) { return x >= 0 && y >= 0 && x < Map::WIDTH && y < Map::HEIGHT; }
+
+struct TutorCell {
+  int level;
+  int step;
+  // The fixed cell of the step; negative: the cell the lesson names in TutorManager::iMapV.
+  int x;
+  int y;
+};
+
+// The lesson steps that accept one cell only.
+constexpr TutorCell kTutorCells[] = {
+    {1, 1, 2, 12},  {1, 3, 4, 12},  {1, 5, -1, -1}, {1, 55, -1, -1},  {1, 7, -1, -1},
+    {2, 1, -1, -1}, {3, 1, -1, -1}, {4, 1, -1, -1}, {238, 1, -1, -1},
+};
+
+}  // namespace
+
+void Map::TapDetection() {
+  if (PseudoFight::isPseudoFightEnebled || engine::Input::touchCount() != 1) return;
+  const engine::Touch& touch = engine::Input::GetTouch(0);
+  if (touch.phase == engine::TouchPhase::Began) {
+    // A touch that starts on the interface belongs to it until it ends.
+    tapStartedOnField_ = !engine::EventSystem::IsPointerOverInterface(touch.fingerId) &&
+                         !engine::EventSystem::InterfaceAt(touch.position);
+    timePerMouseUp = engine::Time::time();
+    startTouchPosition = touch.position;
+    return;
+  }
+  if (touch.phase != engine::TouchPhase::Ended || !tapStartedOnField_) return;
+  tapStartedOnField_ = false;
+  if (engine::EventSystem::InterfaceAt(touch.position)) return;
+  const bool isQuick = engine::Time::time() - timePerMouseUp < kTapSeconds;
+  const bool isStill =
+      std::abs(touch.position.x - startTouchPosition.x) < static_cast<float>(deltaForMouseClick) &&
+      std::abs(touch.position.y - startTouchPosition.y) < static_cast<float>(deltaForMouseClick);
+  if (!isQuick || !isStill || !GlobalVars::isFight) return;
+  const MapCell cell = touchToIMap(touch.position.x, touch.position.y);
+  onMap(cell.x, cell.y);
+}
+
+bool Map::IsAcceptedByTutor(int x, int y) const {
+  for (const TutorCell& rule : kTutorCells) {
+    if (rule.level != GlobalVars::CurrLevel || rule.step != TutorManager::stepNum) continue;
+    const MapCell expected = rule.x < 0 ? TutorManager::iMapV : MapCell{rule.x, rule.y};
+    return expected == MapCell{x, y};
+  }
+  return true;
+}
+
+void Map::onMap(int x, int y) {
+  if (!GlobalVars::isFight || IsLockMove) return;
+  if (TutorManager::isActive && !IsAcceptedByTutor(x, y)) return;
+  if (mode != "main") return;
+  if (!InsideGrid(x, y)) {
+    if (UIM) UIM->OpenPanel("close_all");
+    if (fight) fight->SetPause(false);
+    return;
+  }
+  CheckForSelect({static_cast<float>(x), static_cast<float>(y)});
+}
+
+void Map::OnCloseBtnUpdWindow() { onMap(kOutsideX, kOutsideY); }
+
+void Map::CheckForSelect(glm::vec2 cell) {
+  const int x = static_cast<int>(cell.x);
+  const int y = static_cast<int>(cell.y);
+  if (selecter) selecter->SetActive(false);
+  if (InsideGrid(x, y) && aMap(x, y) == MapObjType::Plate) {
+    if (GlobalVars::FightMode == FightMode::Craft && craft) {
+      craft->BuildWeapon({x, y});
+      return;
+    }
+    currSelectedObj = aRoad(x, y);
+    EnableSelecter(true);
+    if (fight) fight->SetPause(true);
+    // Set before the menu opens: the menu is placed over this cell, also for a touch, which moves
+    // no mouse pointer.
+    currIMapClick = cell;
+    if (UIM) UIM->OpenPanel("weapon");
+    return;
+  }
+  if (UIM) UIM->OpenPanel("close_all");
+  if (fight && Fight::isGlobalPause) fight->SetPause(false);
+}
+
+void Map::EnableSelecter(bool isPlate) {
+  if (!selecter || !currSelectedObj) return;
+  const glm::vec3 at = currSelectedObj->object().transform().position();
+  selecter->transform().SetPosition({at.x, at.y, 0});
+  const float scale = isPlate ? 1.0f : kTowerFrameScale;
+  const glm::vec3 old = selecter->transform().localScale();
+  selecter->transform().SetLocalScale({scale, scale, old.z});
+  if (auto* frame = selecter->GetComponent<engine::SpriteRenderer>())
+    frame->sprite = isPlate ? plateSelect : towerSelect;
+  selecter->SetActive(true);
+}
+
+void Map::switchMode(const std::string& v) {
+  mode = v;
+  const bool isStrike = v == "katana" || v == "air_strike";
+  if (v == "main") {
+    if (SPManger && SPManger->isActive) SPManger->ShowHide(true);
+    return;
+  }
+  if (!isStrike && v != "mines") return;
+  if (fight) fight->SetPause(true);
+  if (UIM) {
+    UIM->OpenPanel("close_all");
+    UIM->ShowHideMainUI(false);
+    auto show = [](const engine::Ref<engine::Button>& button, bool isShow) {
+      if (button) button->object().SetActive(isShow);
+    };
+    show(UIM->katanaBtn, v == "katana");
+    show(UIM->AirStrikeBtn, v == "air_strike");
+    show(UIM->minesBtn, v == "mines");
+    if (isStrike) UIM->SetFade(true, hexToColor(kStrikeFade));
+  }
+  if (v == "mines") {
+    if (layerRoads) {
+      FillColor(hexToColor(kMinesRoadTint), *layerRoads);
+      layerRoads->SetActive(true);
+    }
+    if (layerBridges) FillColor(hexToColor(kMinesRoadTint), *layerBridges);
+  }
+  if (SPManger) SPManger->ShowHide(false);
+}

@@ -1,0 +1,149 @@
+#include <algorithm>
+
+#include "battlefield/fight.h"
+#include "battlefield/map.h"
+#include "battlefield/modes/craft_mode.h"
+#include "battlefield/start_point_manager.h"
+#include "core/afx.h"
+#include "core/global_vars.h"
+#include "fight_ui/circle_menu.h"
+#include "fight_ui/ui_manager.h"
+#include "platform/render/screen.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/rect_transform.h"
+#include "towers/building_manager.h"
+#include "towers/range_radius.h"
+#include "towers/weapon.h"
+
+namespace {
+
+constexpr std::string_view kPriceAffordable = "FFEB04FF";
+constexpr std::string_view kPriceRefused = "646464FF";
+// The build menu's width as a share of the screen's shorter side.
+constexpr float kMenuShareOfScreen = 0.7f;
+constexpr float kMenuGrowFrom = 0.5f;
+constexpr float kMenuGrowSeconds = 0.1f;
+constexpr float kCameraPanSeconds = 0.5f;
+// How close to each edge the menu's centre may come, in menu heights and widths.
+constexpr float kTopRoom = 0.56f;
+constexpr float kBottomRoom = 0.46f;
+
+engine::Color Hex(std::string_view hex) { return Map::hexToColor(hex); }
+
+}  // namespace
+
+void UIManager::closeAllPanel() {
+  if (weaponPanel) weaponPanel->object().SetActive(false);
+  if (updateWindow) updateWindow->SetActive(false);
+}
+
+void UIManager::OpenPanel(const std::string& keyword) {
+  if (keyword == "weapon") {
+    isCircleMenuEnabled = true;
+    SetFade(true, Map::hexToColor(kPanelFade));
+    RefreshWeaponPanel();
+    SetWeaponPanelSize();
+    if (weaponPanel) weaponPanel->object().SetActive(true);
+    if (updateWindow) updateWindow->SetActive(false);
+    ShowHideMainUI(false);
+    ShowCountdown(false);
+    AFX::Play(SoundType::Tab);
+  } else if (keyword == "update") {
+    SetFade(true, Map::hexToColor(kPanelFade));
+    if (weaponPanel) weaponPanel->object().SetActive(false);
+    if (updateWindow) updateWindow->SetActive(GlobalVars::FightMode != FightMode::Craft);
+    ShowHideMainUI(false);
+    ShowCountdown(false);
+    AFX::Play(SoundType::Tab);
+  } else if (keyword == "close_all") {
+    isCircleMenuEnabled = false;
+    closeAllPanel();
+    if (map && map->rangeRadius) map->rangeRadius->HideDelayed();
+    ShowHideMainUI(true);
+    SetFade(false, Map::hexToColor(kPanelFade));
+    StartPointManager* countdown =
+        map ? map->SPManger : (Fight::instance ? Fight::instance->map->SPManger : nullptr);
+    if (countdown && !countdown->IsReadyToWave()) countdown->ShowHide(true);
+    if (map && map->selecter) map->selecter->SetActive(false);
+    if (GlobalVars::FightMode == FightMode::Craft) {
+      if (map) map->currSelectedObj = nullptr;
+      if (CraftMode::instance) CraftMode::instance->HideLines();
+    }
+  }
+}
+
+void UIManager::RefreshWeaponPanel() {
+  const int kinds = static_cast<int>(Weapon::aCurrPrices.size());
+  for (int i = 0; i < kinds; ++i) {
+    const int price = Weapon::aCurrPrices[i];
+    engine::Text* label = i < static_cast<int>(prices.size()) ? prices[i].TryGet() : nullptr;
+    CircleMenuBtn* button = i < static_cast<int>(weaponBtns.size()) ? weaponBtns[i].TryGet() : nullptr;
+    if (label) label->SetText(std::to_string(price));
+    if (!GlobalVars::aOpenWeapon[i]) {
+      if (button) button->Block();
+      continue;
+    }
+    if (button) {
+      button->Unblock();
+      FillButton(button->object(), engine::Color(1, 1, 1, 1));
+    }
+    if (label) label->color = Hex(Fight::money < price ? kPriceRefused : kPriceAffordable);
+  }
+}
+
+void UIManager::SetWeaponPanelSize() {
+  if (!weaponPanel) return;
+  CircleMenu& menu = *weaponPanel;
+  menu.UIM = this;
+  menu.SetStartParams();
+  auto* rect = menu.GetComponent<engine::RectTransform>();
+  auto* parent = rect ? menu.object().parent()->GetComponent<engine::RectTransform>() : nullptr;
+  engine::Camera* camera = camera1 ? camera1.TryGet() : (map ? map->camera1.TryGet() : nullptr);
+  if (!rect || !parent || !camera || !map) return;
+
+  const glm::vec3 stage = Map::iMapToStage(map->currIMapClick.x, map->currIMapClick.y, Map::ST);
+  const glm::vec3 screen = camera->WorldToScreenPoint(stage);
+  circleMenuPos = {screen.x, screen.y, 0};
+
+  // The menu is laid out in canvas units; its side follows the screen's shorter side.
+  const float W = static_cast<float>(engine::Screen::width());
+  const float H = static_cast<float>(engine::Screen::height());
+  const float side = std::min(W, H);
+  const float w = kMenuShareOfScreen * side;
+  const float aspect = rect->size().y > 0 ? rect->size().x / rect->size().y : 1.0f;
+  const float h = w / aspect;
+  const float unitsPerPixel = circleMenuCanvas ? 1.0f / circleMenuCanvas->scaleFactor() : 1.0f;
+  rect->SetSizeWithCurrentAnchors(0, w * unitsPerPixel);
+  rect->SetSizeWithCurrentAnchors(1, h * unitsPerPixel);
+
+  glm::vec2 at{screen.x, screen.y};
+  glm::vec2 shift{0.0f};
+  if (const float over = at.y - (H - kTopRoom * h); over > 0) shift.y -= over;
+  if (const float over = kBottomRoom * h - at.y; over > 0) shift.y += over;
+  if (const float over = at.x - (W - w / 2); over > 0) shift.x -= over;
+  if (const float over = w / 2 - at.x; over > 0) shift.x += over;
+  at += shift;
+  // The menu is anchored at its parent's middle.
+  rect->SetAnchoredPosition(parent->WorldToLocal(at) - parent->rect().center());
+
+  engine::Transform& transform = menu.object().transform();
+  engine::Tweens::Kill(transform.object());
+  transform.SetLocalScale({kMenuGrowFrom, kMenuGrowFrom, 1});
+  engine::Tweens::Scale(transform, glm::vec3(1.0f), kMenuGrowSeconds);
+
+  if (shift == glm::vec2(0.0f)) return;
+  // The camera follows so that the selected cell is under the menu's centre again.
+  engine::Transform& cameraTransform = camera->object().transform();
+  engine::Tweens::Kill(cameraTransform.object());
+  const glm::vec3 underMenu = camera->ScreenToWorldPoint({at.x, at.y, 0});
+  const glm::vec3 move = stage - underMenu;
+  const glm::vec3 from = cameraTransform.position();
+  engine::Tweens::Move(cameraTransform, {from.x + move.x, from.y + move.y, from.z}, kCameraPanSeconds);
+}
+
+void UIManager::BuildWeapon(int num) {
+  closeAllPanel();
+  Fight::money -= Weapon::aCurrPrices[num - 1];
+  SetMoney(0);
+  BuildingManager::Build(num, "", nullptr, 0, false, false);
+}

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "fight_scene.h"
+#include "fight_ui/circle_menu.h"
+#include "fight_ui/tutor_manager.h"
+#include "towers/weapon.h"
+
+namespace {
+
+// Taps on the fight's field, headless on a sample level: a plate opens the build menu on its cell,
+// a tap on the interface never reaches the map, and what is no tap does nothing.
+class MapTaps : public testing::Test {
+ protected:
+  void SetUp() override {
+    TutorManager::isActive = false;
+    TutorManager::stepNum = 0;
+    ASSERT_TRUE(scene.Open({1280, 720}, true));
+    const auto found = scene.PlateNearMiddle();
+    ASSERT_TRUE(found.has_value());
+    plate = *found;
+    Fight::money = 5000;
+  }
+  void TearDown() override {
+    TutorManager::isActive = false;
+    scene.Close();
+  }
+
+  bool MenuOpen() const { return scene.ui->weaponPanel->object().activeInHierarchy(); }
+
+  FightScene scene;
+  MapCell plate;
+};
+
+TEST_F(MapTaps, APlateOpensTheBuildMenuOnItsCellAndATapOutsideClosesIt) {
+  EXPECT_FALSE(MenuOpen());
+  FightScene::Tap(scene.ScreenOf(plate.x, plate.y));
+  EXPECT_TRUE(MenuOpen());
+  EXPECT_EQ(scene.map->currIMapClick, glm::vec2(plate.x, plate.y));
+  EXPECT_TRUE(Fight::isGlobalPause);
+  EXPECT_TRUE(scene.ui->isCircleMenuEnabled);
+  EXPECT_TRUE(scene.map->selecter->activeSelf());
+  EXPECT_FALSE(scene.ui->pauseButton->activeSelf());  // the HUD makes room for the menu
+  EXPECT_TRUE(scene.ui->fade->object().activeSelf());
+
+  scene.map->OnCloseBtnUpdWindow();
+  EXPECT_FALSE(MenuOpen());
+  EXPECT_FALSE(Fight::isGlobalPause);
+  EXPECT_FALSE(scene.map->selecter->activeSelf());
+  EXPECT_TRUE(scene.ui->pauseButton->activeSelf());
+  EXPECT_FALSE(scene.ui->fade->object().activeSelf());
+}
+
+TEST_F(MapTaps, ATapOnAButtonNeverReachesTheMap) {
+  FightScene::Tap(scene.ScreenOf(plate.x, plate.y));
+  ASSERT_TRUE(MenuOpen());
+  const glm::vec2 chosen = scene.map->currIMapClick;
+  // The menu's buttons lie over other cells of the map; a tap reaching the map would select or
+  // close instead of choosing the kind.
+  CircleMenuBtn& first = *scene.ui->weaponBtns[1];
+  FightScene::Tap(FightScene::Centre(first.object()));
+  EXPECT_TRUE(MenuOpen());
+  EXPECT_EQ(scene.ui->weaponPanel->currSelectedIndex, 2);
+  EXPECT_EQ(scene.map->currIMapClick, chosen);
+
+  scene.map->OnCloseBtnUpdWindow();
+  const bool wasPaused = Fight::isGlobalPause;
+  FightScene::Tap(FightScene::Centre(*scene.ui->x1button));
+  EXPECT_TRUE(scene.ui->isX2);
+  EXPECT_EQ(Fight::isGlobalPause, wasPaused);
+  EXPECT_FALSE(MenuOpen());
+}
+
+TEST_F(MapTaps, BuyingATowerThroughTheMenuTakesItsPriceAndBuildsOnThePlate) {
+  FightScene::Tap(scene.ScreenOf(plate.x, plate.y));
+  ASSERT_TRUE(MenuOpen());
+  const int price = Weapon::aCurrPrices[0];
+  ASSERT_GT(price, 0);
+  CircleMenuBtn& house = *scene.ui->weaponBtns[0];
+  FightScene::Tap(FightScene::Centre(house.object()));
+  EXPECT_EQ(Fight::money, 5000);  // the first tap only chooses
+  FightScene::Tap(FightScene::Centre(house.object()));
+  EXPECT_EQ(Fight::money, 5000 - price);
+  EXPECT_EQ(scene.ui->moneyText, std::to_string(5000 - price));
+  EXPECT_EQ(Map::aMap(plate.x, plate.y),
+            static_cast<MapObjType>(static_cast<int>(Weapon::WName::GHouse) + 1));
+  EXPECT_NE(Map::aWeaponPlace(plate.x, plate.y), nullptr);
+  EXPECT_FALSE(MenuOpen());
+
+  // Too little money: the kind is not even chosen.
+  Fight::money = price - 1;
+  const auto other = scene.PlateNearMiddle();
+  ASSERT_TRUE(other.has_value());
+  FightScene::Tap(scene.ScreenOf(other->x, other->y));
+  ASSERT_TRUE(MenuOpen());
+  scene.ui->weaponPanel->OnTowerButton(1);
+  EXPECT_EQ(scene.ui->weaponPanel->currSelectedIndex, 0);
+  EXPECT_EQ(Fight::money, price - 1);
+}
+
+TEST_F(MapTaps, AHeldOrDraggedTouchOrASecondFingerIsNoTap) {
+  const glm::vec2 at = scene.ScreenOf(plate.x, plate.y);
+  const int finger = engine::Input::FingerFor(1, true);
+  engine::Input::InjectTouch(finger, engine::TouchAction::Down, at);
+  engine::AppLoop::RunFrames(13);  // just over 0.2 s
+  engine::Input::InjectTouch(engine::Input::FingerFor(1, false), engine::TouchAction::Up, at);
+  engine::AppLoop::RunFrames(2);
+  EXPECT_FALSE(MenuOpen());
+
+  const float tolerance = static_cast<float>(scene.map->deltaForMouseClick);
+  engine::Input::InjectTouch(engine::Input::FingerFor(1, true), engine::TouchAction::Down, at);
+  engine::AppLoop::RunFrames(1);
+  engine::Input::InjectTouch(engine::Input::FingerFor(1, false), engine::TouchAction::Up,
+                             at + glm::vec2(0, tolerance));
+  engine::AppLoop::RunFrames(2);
+  EXPECT_FALSE(MenuOpen());
+
+  engine::Input::InjectTouch(engine::Input::FingerFor(1, true), engine::TouchAction::Down, at);
+  engine::Input::InjectTouch(engine::Input::FingerFor(2, true), engine::TouchAction::Down,
+                             at + glm::vec2(200, 0));
+  engine::AppLoop::RunFrames(1);
+  engine::Input::InjectTouch(engine::Input::FingerFor(1, false), engine::TouchAction::Up, at);
+  engine::Input::InjectTouch(engine::Input::FingerFor(2, false), engine::TouchAction::Up,
+                             at + glm::vec2(200, 0));
+  engine::AppLoop::RunFrames(2);
+  EXPECT_FALSE(MenuOpen());
+}
+
+TEST_F(MapTaps, LockedMapAndLessonStepsRefuseOtherCells) {
+  Map::IsLockMove = true;
+  scene.map->onMap(plate.x, plate.y);
+  EXPECT_FALSE(MenuOpen());
+  Map::IsLockMove = false;
+
+  // Level 1's first lesson step takes only (2, 12), even outside the grid.
+  TutorManager::isActive = true;
+  TutorManager::stepNum = 1;
+  scene.map->onMap(plate.x, plate.y);
+  EXPECT_FALSE(MenuOpen());
+  TutorManager::stepNum = 2;  // a step without a cell of its own takes every cell
+  scene.map->onMap(plate.x, plate.y);
+  EXPECT_TRUE(MenuOpen());
+  scene.map->OnCloseBtnUpdWindow();
+
+  GlobalVars::CurrLevel = 2;
+  TutorManager::stepNum = 1;
+  TutorManager::iMapV = plate;
+  scene.map->onMap(plate.x, plate.y);
+  EXPECT_TRUE(MenuOpen());
+}
+
+}  // namespace

@@ -185,23 +185,32 @@ class LessonFightTest : public testing::TestWithParam<int> {
   }
 };
 
-TEST_P(LessonFightTest, EveryEntryReachesABaseWithTheLessonPlatesBuiltAndTheFirstEnemiesDriveThere) {
-  const Lesson& lesson =
-      *std::find_if(kLessons.begin(), kLessons.end(), [](const Lesson& l) { return l.level == GetParam(); });
+// Builds the level's fight scene in the mode and checks that every start of the mode's search
+// (the entries, or in escape the bases) has a path to one of its goals.
+void ExpectEveryStartReachesAGoal(FightMode mode) {
+  SCOPED_TRACE(static_cast<int>(mode));
+  engine::World::Reset();
+  GlobalVars::FightMode = mode;
   ASSERT_TRUE(engine::Templates::BuildScene("1")) << engine::Templates::LastError();
   Map* map = Map::instance;
   ASSERT_NE(map, nullptr);
   ASSERT_NE(map->fight, nullptr);
   ASSERT_FALSE(map->aBazaObj.empty());
   ASSERT_FALSE(map->aStartNodes.empty());
-  ASSERT_EQ(map->fight->aPathes.size(), map->aStartNodes.size()) << "an entry reaches no base";
-  const auto isBase = [&](const GraphNode& node) {
-    return std::find(map->aBazaNodes.begin(), map->aBazaNodes.end(), node) != map->aBazaNodes.end();
-  };
+  ASSERT_EQ(map->fight->aPathes.size(), map->aStartNodes.size()) << "a start reaches no goal";
   for (const Path& path : map->fight->aPathes) {
     ASSERT_FALSE(path.empty());
-    EXPECT_TRUE(isBase(path.back()));
+    EXPECT_NE(std::find(map->aBazaNodes.begin(), map->aBazaNodes.end(), path.back()), map->aBazaNodes.end());
   }
+}
+
+TEST_P(LessonFightTest, EveryEntryReachesABaseWithTheLessonPlatesBuiltAndTheFirstEnemiesDriveThere) {
+  const Lesson& lesson =
+      *std::find_if(kLessons.begin(), kLessons.end(), [](const Lesson& l) { return l.level == GetParam(); });
+  for (const FightMode mode : {FightMode::Escape, FightMode::Night, FightMode::Normal})
+    ExpectEveryStartReachesAGoal(mode);
+  Map* map = Map::instance;
+  ASSERT_NE(map, nullptr);
 
   // Towers on all the lesson plates still leave every entry a way.
   for (const MapCell& cell : lesson.plates) {

@@ -189,19 +189,10 @@ engine::Routine GHouse::desableIskra() {
 }
 
 void GHouse::StartGrenade() {
-  engine::Object* made = engine::Pool::Spawn(grenadeOr.path, position() + kLaunchOffset, object().parent());
-  if (!made) return;
-  made->transform().SetPosition(position() + kLaunchOffset);
-  auto* grenade = made->GetComponent<Grenade>();
-  if (grenade) {
-    grenade->fight = fight;
-    grenade->currTarget = granadeTarget;
-    grenade->damage = damage * GLU::ghouse_Grenade_damage * GLUCards::gh_gren_dmg;
-    grenade->armorDamage = GLU::ghouse_Grenade_armor_damage;
-    grenade->shieldDamage = GLU::ghouse_Grenade_shield_damage;
-    grenade->speed = GLU::ghouse_Grenade_speed;
-    grenade->StartMove(*this);
-  }
+  const GrenadeHit hit{damage * GLU::ghouse_Grenade_damage * GLUCards::gh_gren_dmg,
+                       GLU::ghouse_Grenade_armor_damage, GLU::ghouse_Grenade_shield_damage,
+                       GLU::ghouse_Grenade_speed};
+  if (!Grenade::Throw(*this, grenadeOr.path, position() + kLaunchOffset, fight, granadeTarget, hit)) return;
   granadeCounter = 0;
 }
 

@@ -223,18 +223,10 @@ void Minigun::setAlphaDulo(float num) {
 }
 
 void Minigun::StartGrenade() {
-  engine::Object* made = engine::Pool::Spawn(grenadeOr.path, position() + kLaunchOffset, object().parent());
-  if (!made) return;
-  made->transform().SetPosition(position() + kLaunchOffset);
-  if (auto* grenade = made->GetComponent<Grenade>()) {
-    grenade->fight = fight;
-    grenade->currTarget = granadeTarget;
-    grenade->damage = damage * GLU::minigun_Grenade_damage * GLUCards::minig_gren_dmg;
-    grenade->armorDamage = GLU::minigun_Grenade_armor_damage;
-    grenade->shieldDamage = GLU::minigun_Grenade_shield_damage;
-    grenade->speed = GLU::minigun_Grenade_speed;
-    grenade->StartMove(*this);
-  }
+  const GrenadeHit hit{damage * GLU::minigun_Grenade_damage * GLUCards::minig_gren_dmg,
+                       GLU::minigun_Grenade_armor_damage, GLU::minigun_Grenade_shield_damage,
+                       GLU::minigun_Grenade_speed};
+  if (!Grenade::Throw(*this, grenadeOr.path, position() + kLaunchOffset, fight, granadeTarget, hit)) return;
   granadeCounter = 0;
 }
 

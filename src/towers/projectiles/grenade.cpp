@@ -16,6 +16,23 @@ constexpr float kSpin = 1360;
 constexpr float kSpinTime = 0.8f;
 }  // namespace
 
+bool Grenade::Throw(const Weapon& thrower, std::string_view templatePath, glm::vec3 from, Fight* fight,
+                    const engine::Ref<Enemy>& target, const GrenadeHit& hit) {
+  engine::Object* made = engine::Pool::Spawn(templatePath, from, thrower.object().parent());
+  if (!made) return false;
+  made->transform().SetPosition(from);
+  if (auto* grenade = made->GetComponent<Grenade>()) {
+    grenade->fight = fight;
+    grenade->currTarget = target;
+    grenade->damage = hit.damage;
+    grenade->armorDamage = hit.armorDamage;
+    grenade->shieldDamage = hit.shieldDamage;
+    grenade->speed = hit.speed;
+    grenade->StartMove(thrower);
+  }
+  return true;
+}
+
 void Grenade::StartMove(const Weapon& thrower) {
   fromHouse = thrower.buildName == Weapon::WName::GHouse;
   const Enemy* target = currTarget.TryGet();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/driver.h"
+#include "platform/base/log.h"
 #include "platform/render/sprite.h"
 #include "platform/text/localization.h"
 
@@ -29,6 +30,8 @@ std::vector<std::string> Faults(const PlayDriver& driver) {
     if (!control.onScreen) faults.push_back("control outside the screen: " + control.path);
   for (const auto& term : engine::Localization::MissingTerms()) faults.push_back("missing term: " + term);
   for (const auto& sprite : engine::Sprites::MissingNames()) faults.push_back("missing sprite: " + sprite);
+  if (const int errors = engine::log::ErrorCount(); errors > 0)
+    faults.push_back(std::to_string(errors) + " errors logged (shown above)");
   return faults;
 }
 

@@ -9,6 +9,7 @@ namespace engine::log {
 namespace {
 
 bool verbose = false;
+int errors = 0;
 
 spdlog::logger& Logger() {
   static std::shared_ptr<spdlog::logger> logger = [] {
@@ -24,13 +25,17 @@ spdlog::logger& Logger() {
 
 void SetVerbose(bool on) { verbose = on; }
 bool IsVerbose() { return verbose; }
+int ErrorCount() { return errors; }
 
 void Write(Level level, std::string_view text) {
   switch (level) {
     case Level::Debug: Logger().debug("{}", text); break;
     case Level::Info: Logger().info("{}", text); break;
     case Level::Warning: Logger().warn("{}", text); break;
-    case Level::Error: Logger().error("{}", text); break;
+    case Level::Error:
+      ++errors;
+      Logger().error("{}", text);
+      break;
   }
 }
 

@@ -31,6 +31,9 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
   Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+// Errors written since the start: the playtest tour counts a screen that logged one as failed.
+int ErrorCount();
+
 // Stops the program with a message: for broken promises of the engine (a dead handle followed),
 // never for bad input, which is reported and survived.
 [[noreturn]] void Fatal(std::string_view text);

@@ -72,7 +72,7 @@ def sprite(atlas, name):
 
 
 def loading_picture(w=1920, h=1080):
-    """A diorama of the game's ground with a road, plates and a base, the logo above it."""
+    """A diorama of the game's ground with a road, plates and a base."""
     canvas = Image.new("RGBA", (w, h), (0, 0, 0, 255))
     scale = 1.35  # screen pixels per game pixel of 100 per unit
 
@@ -135,17 +135,13 @@ def loading_picture(w=1920, h=1080):
         cx = top_x + (10 - road_y + 2) * cell
         cy = top_y + (10 + road_y - 2) * cell / 2 + cell / 2
         put(base, be, cx, cy)
-    # Soft vignette and the logo.
+    # A soft vignette; the logo is drawn over the picture by the scenes that want it, so that it
+    # keeps its size and place on every screen shape.
     yy, xx = np.mgrid[0:h, 0:w]
     vig = np.clip(1.0 - 0.55 * (((xx - w / 2) / (w * 0.62)) ** 2 + ((yy - h * 0.55) / (h * 0.75)) ** 2), 0.35, 1)
     arr = np.asarray(canvas).astype(float)
     arr[..., :3] *= vig[..., None]
     canvas = Image.fromarray(arr.astype(np.uint8), "RGBA")
-    logo = render(logo_svg(), w=1100)
-    shadow = logo.filter(ImageFilter.GaussianBlur(10))
-    shadow = Image.fromarray((np.asarray(shadow) * np.array([0, 0, 0, 0.6])).astype(np.uint8), "RGBA")
-    canvas.alpha_composite(shadow, ((w - logo.width) // 2, 60))
-    canvas.alpha_composite(logo, ((w - logo.width) // 2, 50))
     return canvas.convert("RGB")
 
 

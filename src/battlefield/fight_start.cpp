@@ -9,6 +9,7 @@
 #include "battlefield/path_logic.h"
 #include "battlefield/start_point_manager.h"
 #include "battlefield/wave_manager.h"
+#include "collections/glu_cards.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "core/prefs_m.h"
@@ -99,7 +100,7 @@ void Fight::Init() {
     if (map->SPManger) map->SPManger->object().SetActive(true);
   }
 
-  Baza::SetArmorOnStart(GLU::baza_Armor);
+  Baza::SetArmorOnStart(GLU::baza_Armor * GLUCards::baza_armor);
   BuildBaseTowers();
   if (GLU::baza_Is_mines) BuildingManager::StandBazaMines();
   baseArmorLineText = "100%";

@@ -6,6 +6,8 @@
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
 #include "battlefield/wave_manager.h"
+#include "collections/glu_cards.h"
+#include "collections/heroes.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "core/prefs_m.h"
@@ -52,7 +54,10 @@ bool Map::StartFight() {
   if (!SPManger) SPManger = engine::World::FindComponent<StartPointManager>(true);
   if (!craft) craft = GetComponent<CraftMode>();
   if (enemyPool) enemyPool->SetStartParams();
+  // The installed cards' discounts go into the build prices, so they are folded first.
+  if (!PseudoFight::isPseudoFightEnebled) GLUCards::SetParams();
   Weapon::HeroesIsPlace = {};
+  Heroes::CollectedExp = {};
   Weapon::SetAllWeaponsPrices();
   Fight::isGlobalPause = false;
   IsLockMove = false;

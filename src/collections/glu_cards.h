@@ -5,12 +5,28 @@
 #include <vector>
 
 #include "collections/card_obj.h"
+#include "platform/scene/component.h"
+#include "platform/scene/handle.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/text.h"
 
-// The player's cards: those owned and those installed in the slots of each category.
+class Card;
+class CardsManager;
+class SellWindow;
+
+// The player's cards, owned and installed, the factors the installed ones give the fight, and the
+// card screen: the owned cards of one category five to a page, the category's two slots and a sell
+// field; cards are dragged between them.
 class GLUCards {
  public:
-  static constexpr int kCategoryCount = 8;
+  static constexpr int kCategoryCount = CardObj::kCategoryCount;
   static constexpr int kSlotCount = 2;
+  static constexpr int kPageSize = 5;
+  // A card sells for its level times this many crystals.
+  static constexpr int kCrystalsPerLevel = 20;
+  // The help step of the install hint.
+  static constexpr int kInstallHelpStep = 2;
+  static constexpr const char* kTemplate = "collections/cards";
   using InstallGrid = std::array<std::array<std::optional<CardObj>, kSlotCount>, kCategoryCount>;
 
   // Factors of the installed cards that towers and bases read: 1 (multipliers) and 0 (price
@@ -28,7 +44,21 @@ class GLUCards {
                     pvo_minus_price = 0, azs_minus_price = 0, katana_minus_price = 0, radar_minus_price = 0,
                     oil_minus_price = 0;
 
+  // Owned cards, sold ones included (isNew 2); loaded once.
   static inline std::vector<CardObj> MyCards;
+  static inline bool myCardsLoaded = false;
   // Row = card category, column = slot; an empty cell is an empty slot.
   static inline InstallGrid MyInstallCards{};
+  // The catalogue as last read by a pick.
+  static inline std::vector<CardObj> AllCards;
+  // The tower tab shown, 1 to 8 = category + 1 (the upgrade window's tab when it hosts the screen).
+  static inline int currTowerSelect = 1;
+
+  // Folds the installed cards into the factors, from their neutral values.
+  static void SetParams();
+  static void ClearVars();
+  // The whole catalogue becomes the owned list (a developer's button).
+  static void GetAllCards();
+
+  static inline GLUCards* instance = nullptr;
 };

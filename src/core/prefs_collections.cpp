@@ -24,7 +24,10 @@ std::string ItemOrEmpty(const std::vector<std::string>& items, size_t i) {
 
 }  // namespace
 
-void PrefsM::LoadMyCards() { GLUCards::MyCards = CardObj::ArrayStrToObj(ExtPrefs::GetString(kMyCards, "")); }
+void PrefsM::LoadMyCards() {
+  GLUCards::MyCards = CardObj::ArrayStrToObj(ExtPrefs::GetString(kMyCards, ""));
+  GLUCards::myCardsLoaded = true;
+}
 
 void PrefsM::SaveMyCards() { ExtPrefs::SetString(kMyCards, CardObj::ArrayObjToStr(GLUCards::MyCards)); }
 

@@ -117,7 +117,7 @@ TEST_F(PrefsTest, BadListsKeepTheirDefaultsInsteadOfBreakingTheBoot) {
   EXPECT_TRUE(Heroes::heroes[1].perks[1].isBuy);
   EXPECT_FALSE(Heroes::heroes[2].perks[0].isBuy);
   ASSERT_TRUE(GLUCards::MyInstallCards[0][0].has_value());
-  EXPECT_EQ(GLUCards::MyInstallCards[0][0]->isNew, 6);
+  EXPECT_EQ(GLUCards::MyInstallCards[0][0]->isNew, 0) << "a seen mark out of range reads as seen";
   EXPECT_FALSE(GLUCards::MyInstallCards[0][1].has_value());
   ASSERT_TRUE(GLUCards::MyInstallCards[1][0].has_value());
   EXPECT_EQ(GLUCards::MyInstallCards[1][0]->category, 7);

@@ -23,7 +23,7 @@ void MakeDistinctProgress() {
   GlobalVars::levels_survive[3] = 7;
   for (int category = 0; category < GLU::kCategoryCount; ++category) GLU::updates[category][category] = 1;
   GLUCards::MyCards = {CardObj{"0", 1, 2, 3, 4, 5, 1}};
-  GLUCards::MyInstallCards[2][1] = CardObj{"0", 2, 3, 4, 5, 6, 0};
+  GLUCards::MyInstallCards[2][1] = CardObj{"0", 2, 3, 4, 5, 4, 0};
   for (int h = 0; h < Heroes::kHeroCount; ++h) Heroes::heroes[h] = Hero{10 + h, 20 + h, {}};
   Heroes::heroes[4].perks[3].isBuy = true;
   GlobalVars::aOpenBoosters = {true, false, true};

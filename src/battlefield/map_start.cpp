@@ -11,6 +11,7 @@
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "core/prefs_m.h"
+#include "core/research_source.h"
 #include "enemies/enemy_pool.h"
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
@@ -49,7 +50,7 @@ void Map::BindCamera() {
 bool Map::StartFight() {
   engine::log::Debug("Map Start Fight");
   if (!camera1) camera1 = engine::Camera::main();
-  if (!PseudoFight::isPseudoFightEnebled) GLU::StartGLU(GLU::_gluINI);
+  if (!PseudoFight::isPseudoFightEnebled) GLU::StartGLU(INIT::GLU_INI());
   if (!enemyPool) enemyPool = engine::World::FindComponent<EnemyPool>(true);
   if (!SPManger) SPManger = engine::World::FindComponent<StartPointManager>(true);
   if (!craft) craft = GetComponent<CraftMode>();

@@ -2,11 +2,14 @@
 
 #include "app/driver.h"
 #include "battlefield/map.h"
+#include "core/global_vars.h"
+#include "core/glu.h"
 #include "core/prefs_m.h"
 #include "core/preloader.h"
 #include "core/privacy_policy_window.h"
 #include "core/setting_windows.h"
 #include "core/small_windows.h"
+#include "global_map/research/glu_window.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/templates.h"
@@ -145,6 +148,29 @@ bool OpenFight(PlayDriver& driver) {
   return true;
 }
 
+// The upgrade window on the research tree of tower tab `tab`, with the first nodes of every tree
+// bought and gold for a few more, so that bought, buyable, affordable and locked nodes all show.
+constexpr int kResearchBought = 12;
+constexpr int kResearchGold = 900;
+constexpr int kResearchMarksFrames = 70;
+
+template <int tab>
+bool OpenResearch(PlayDriver& driver) {
+  if (!AtPreloader(driver)) return false;
+  GLU::updates.assign(GLU::kCategoryCount, std::vector<int>(PrefsM::kUpgradeFlagLength, 0));
+  for (auto& flags : GLU::updates) std::fill(flags.begin(), flags.begin() + kResearchBought, 1);
+  GlobalVars::GoldNum = kResearchGold;
+  GLUWindow* window = GLUWindow::Create(World::Find("Canvas"));
+  if (!window) {
+    driver.Fail(engine::Templates::LastError());
+    return false;
+  }
+  window->OpenTree(tab);
+  // The affordable marks grow in with a bounce for a second.
+  driver.RunFrames(kResearchMarksFrames);
+  return Settled(driver, window);
+}
+
 // Add a screen here: its picture's name, a few words, and how a session reaches it.
 constexpr std::array kScreens{
     TourScreen{"loading", "the loading screen", OpenLoading},
@@ -156,6 +182,14 @@ constexpr std::array kScreens{
     TourScreen{"sale", "the sale confirmation", OpenSale},
     TourScreen{"message", "a message window", OpenMessage},
     TourScreen{"fight", "the fight scene", OpenFight},
+    TourScreen{"research_ghouse", "the siege house's research tree", OpenResearch<1>},
+    TourScreen{"research_minigun", "the minigun's research tree", OpenResearch<2>},
+    TourScreen{"research_holo", "the hologram's research tree", OpenResearch<3>},
+    TourScreen{"research_tank", "the tank's research tree", OpenResearch<4>},
+    TourScreen{"research_pvo", "the air defence's research tree", OpenResearch<5>},
+    TourScreen{"research_azs", "the gas station's research tree", OpenResearch<6>},
+    TourScreen{"research_base", "the base's research tree", OpenResearch<7>},
+    TourScreen{"research_other", "the other buildings' research tree", OpenResearch<8>},
 };
 
 }  // namespace

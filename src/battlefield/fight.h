@@ -106,6 +106,8 @@ class Fight : public engine::Component {
   void SetPlatformsRules();
   // The bases' own towers, when the research has bought them.
   void BuildBaseTowers();
+  // The lesson or story scene of the level, when the scene has the tutorial's overlay.
+  void StartTutor();
 
   // The battlefield's pause: acts only when the state changes.
   void SetPause(bool enabled);

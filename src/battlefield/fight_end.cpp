@@ -5,6 +5,7 @@
 #include "battlefield/fight.h"
 #include "core/global_vars.h"
 #include "enemies/baza.h"
+#include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "platform/base/numbers.h"
 #include "platform/tween/tween.h"
@@ -65,6 +66,8 @@ engine::Routine Fight::Win() {
   co_await engine::WaitSeconds{kWinDelaySeconds};
   if (UIM && UIM->tutorSettingsCanvas) UIM->tutorSettingsCanvas->SetActive(false);
   SetPause(true);
+  // The first level's lesson says its closing words before the win window.
+  if (TutorManager::OnFightWon()) co_return;
   if (UIM) UIM->StartWinWindow();
 }
 

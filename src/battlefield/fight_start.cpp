@@ -18,6 +18,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_gift.h"
 #include "enemies/storm_cloud.h"
+#include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "fight_ui/win_window.h"
 #include "platform/base/log.h"
@@ -122,6 +123,14 @@ void Fight::Init() {
     map->craft->ShowTutor();
   }
   SetPlatformsRules();
+  StartTutor();
+}
+
+void Fight::StartTutor() {
+  TutorManager* tutor = map && map->tutor ? map->tutor->GetComponentInChildren<TutorManager>(true) : nullptr;
+  if (!tutor) return;
+  tutor->SetStartParams();
+  if (TutorManager::isActive) TutorManager::Do();
 }
 
 void Fight::SetPlatformsRules() {

@@ -1,6 +1,7 @@
 #include "battlefield/pinch_zoom.h"
 
 #include "battlefield/map.h"
+#include "fight_ui/tutor_manager.h"
 #include "platform/input/input.h"
 
 ENGINE_REGISTER(PinchZoom);
@@ -55,7 +56,7 @@ void PinchZoom::Pinch() {
   if (canMove)
     camera.orthographicSize = glm::clamp(camera.orthographicSize, Map::minOrthoSize, Map::maxOrthoSize);
   map->CheckBounds(false);
-  // Closing the tutorial's zoom hint belongs to the tutorial once it exists.
+  TutorManager::OnPlayerZoom();
 }
 
 void PinchZoom::Drag() {

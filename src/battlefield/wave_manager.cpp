@@ -21,6 +21,7 @@
 #include "enemies/enemy_pool.h"
 #include "enemies/kinds/rat.h"
 #include "enemies/storm_cloud.h"
+#include "fight_ui/care_manager.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "platform/base/log.h"
@@ -91,6 +92,7 @@ void WaveManager::Announce() {
   fight->currStartPointIndx = 0;
   TemporaryPlateBlock::RemoveBlocks();
   if (fight->stormCloud) fight->stormCloud->CheckCloudFreeze(*fight->aWeap, true);
+  TutorManager::CheckTutor();
 }
 
 int WaveManager::PieceInterval(const WavePiece& piece) {
@@ -151,6 +153,13 @@ void WaveManager::CheckWaveStart() {
   engine::log::Debug("real wave start {}, lev:{} mode:{}", waveCount + 1, GlobalVars::CurrLevel, ModeName());
   if (map->SPManger) map->SPManger->ShowHide(false);
   EnemiesTypePanel::Hide();
+  RealWaveStart();
+}
+
+void WaveManager::RealWaveStart() {
+  CareManager::CheckCarePercentByWave(waveCount + 1, WaveCount());
+  TutorManager::NextWaveStart();
+  TutorManager::CheckZoomTutor();
   CheckDoomsday();
 }
 

@@ -34,6 +34,8 @@ class WaveManager {
   static void StrToWave();
   static void Iteration();
   static void CheckWaveStart();
+  // The wave's countdown is over: the assist, the lessons and the boss ship learn of it.
+  static void RealWaveStart();
   static void AddNewEnemy();
   static bool levelIsDoomsdayStart();
   static bool levelIsDoomsdayPrepere();

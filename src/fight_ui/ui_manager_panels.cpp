@@ -7,6 +7,7 @@
 #include "core/afx.h"
 #include "core/global_vars.h"
 #include "fight_ui/circle_menu.h"
+#include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "platform/render/screen.h"
 #include "platform/tween/tween.h"
@@ -96,6 +97,7 @@ void UIManager::SetWeaponPanelSize() {
   CircleMenu& menu = *weaponPanel;
   menu.UIM = this;
   menu.SetStartParams();
+  TutorManager::OnBuildMenuOpen(*this);
   auto* rect = menu.GetComponent<engine::RectTransform>();
   auto* parent = rect ? menu.object().parent()->GetComponent<engine::RectTransform>() : nullptr;
   engine::Camera* camera = camera1 ? camera1.TryGet() : (map ? map->camera1.TryGet() : nullptr);
@@ -146,4 +148,5 @@ void UIManager::BuildWeapon(int num) {
   Fight::money -= Weapon::aCurrPrices[num - 1];
   SetMoney(0);
   BuildingManager::Build(num, "", nullptr, 0, false, false);
+  TutorManager::OnWeaponBuilt();
 }

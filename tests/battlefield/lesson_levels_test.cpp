@@ -178,6 +178,8 @@ class LessonFightTest : public testing::TestWithParam<int> {
     GlobalVars::MapStringEditor.clear();
     GlobalVars::CurrLevel = GetParam();
     GlobalVars::FightMode = FightMode::Normal;
+    // The level's own data: as won before, so that no lesson builds or pauses.
+    GlobalVars::levels_normal.assign(1000, 1);
   }
   void TearDown() override {
     engine::World::Reset();

@@ -22,6 +22,7 @@ TEST(MapInTheFightScene, TheSceneBuildsItsLevelHeadlessAndItsCameraDrivesTheCoun
   ASSERT_TRUE(sample.has_value());
   GlobalVars::MapStringEditor = std::string(SplitKeepEmpty(*sample, "&&&")[0]);
   GlobalVars::CurrLevel = 1;
+  GlobalVars::levels_normal.assign(1000, 1);  // won before: no lesson holds the countdown
   GlobalVars::FightMode = FightMode::Normal;
   ASSERT_TRUE(engine::Templates::BuildScene("1")) << engine::Templates::LastError();
   Map* map = Map::instance;

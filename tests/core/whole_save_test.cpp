@@ -58,7 +58,7 @@ TEST_F(WholeSaveTest, EveryFieldSurvivesTheTripToAnotherDevice) {
   EXPECT_EQ(Heroes::heroes[5].level, 15);
   EXPECT_TRUE(Heroes::heroes[4].perks[3].isBuy);
   EXPECT_EQ(GLUCards::MyInstallCards[2][1]->level, 4);
-  EXPECT_EQ(CareManager::CarePercent, 36);
+  EXPECT_EQ(CareManager::CarePercent, 32);
   EXPECT_EQ(Capsules::GetCurrCapsule(), 2);
   EXPECT_EQ(PrefsM::collectionTexts.inolaUsbParts, "1|12|2|1,3|400|1|0");
 }

@@ -47,7 +47,7 @@ class FightScene {
     GlobalVars::MapStringEditor = *sample;
     GlobalVars::CurrLevel = 1;
     GlobalVars::FightMode = FightMode::Normal;
-    GlobalVars::levels_normal.assign(1000, 0);
+    GlobalVars::levels_normal.assign(1000, 1);  // a player past the lessons
     Map::IsLockMove = false;
     Map::IsPause = false;
     if (!engine::Templates::BuildScene("1")) {

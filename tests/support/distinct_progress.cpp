@@ -41,7 +41,7 @@ void MakeDistinctProgress() {
   GlobalVars::EveryDayLastDate = TimeManager::FromStamp(1'700'000'032);
   GlobalVars::GetGroupBonus = 33;
   AttackManager::AttackLevelNum = 35;
-  CareManager::CarePercent = 36;
+  CareManager::CarePercent = 32;  // within the assist's 0..33
   Capsules::SetCurrCapsule(2);
   PrefsM::SaveLevels();
   PrefsM::SaveUpdates();

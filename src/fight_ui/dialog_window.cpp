@@ -1,0 +1,99 @@
+#include "fight_ui/dialog_window.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/global_vars.h"
+#include "fight_ui/tutor_manager.h"
+#include "platform/base/log.h"
+#include "platform/ui/rect_transform.h"
+
+ENGINE_REGISTER(DialogWindow);
+
+namespace {
+
+constexpr std::array<std::string_view, DialogWindow::kSpeakers> kSpeakerNames = {
+    "Pemrath", "Dorn Helsk", "Vel Korra", "Fennick", "Tor Brannick", "Ulm Sarrow", "Mr. Grost"};
+
+void SetShown(const engine::Ref<engine::Object>& object, bool isShown) {
+  if (object) object->SetActive(isShown);
+}
+
+}  // namespace
+
+std::string_view DialogWindow::SpeakerName(DialogHeroType hero) {
+  const auto index = static_cast<size_t>(hero);
+  return index < kSpeakerNames.size() ? kSpeakerNames[index] : std::string_view();
+}
+
+void DialogWindow::SetParams(const std::string& text, DialogHeroType heroType, Type type,
+                             bool isTapToContinue) {
+  engine::log::Debug("DialogW SetParams");
+  const bool story = type == Type::Cutscene;
+  SetShown(CutsceneVariant, story);
+  SetShown(TutorVariant, !story);
+  engine::Text* body = story ? txt.TryGet() : txtTutor.TryGet();
+  engine::Text* name = story ? nameTxt.TryGet() : nameTxtTutor.TryGet();
+  engine::Image* portrait = story ? icoImg.TryGet() : icoImgTutor.TryGet();
+  if (body) body->SetText(text);
+  SetShown(story ? tapToContinue : tapToContinueTutor, isTapToContinue);
+  IsTapClose = isTapToContinue;
+  // A bubble that cannot be tapped away lets taps through to what lies under it.
+  if (auto* catcher = GetComponent<engine::Image>()) catcher->raycastTarget = isTapToContinue;
+  const auto speaker = static_cast<size_t>(heroType);
+  if (portrait && speaker < icoSprites.size()) portrait->sprite = icoSprites[speaker];
+  if (name) name->SetText(std::string(SpeakerName(heroType)));
+}
+
+void DialogWindow::PlaceAt(glm::vec2 shareOfParent) {
+  auto* rect = GetComponent<engine::RectTransform>();
+  engine::RectTransform* parent = rect ? rect->parentRect() : nullptr;
+  if (!rect || !parent) return;
+  // The shown layout's size decides how far from the edges the centre must stay.
+  glm::vec2 size = rect->size();
+  const engine::Ref<engine::Object>& shown =
+      CutsceneVariant && CutsceneVariant->activeSelf() ? CutsceneVariant : TutorVariant;
+  if (shown)
+    if (auto* layout = shown->GetComponent<engine::RectTransform>()) size = layout->size();
+  const glm::vec2 room = parent->rect().size;
+  glm::vec2 share = shareOfParent;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (room[axis] <= 0) continue;
+    const float half = std::min(0.5f, size[axis] / 2 / room[axis]);
+    share[axis] = std::clamp(share[axis], half, 1 - half);
+  }
+  rect->SetAnchors(share, share);
+  rect->SetPivot({0.5f, 0.5f});
+  // The whole bubble takes the tap, and no more than the shown layout.
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition({0, 0});
+}
+
+void DialogWindow::Close() {
+  if (!IsTapClose) return;
+  object().SetActive(false);
+  // Each test reads the step again: an earlier one may have moved it on.
+  if (TutorManager::isActive) {
+    const int level = GlobalVars::CurrLevel;
+    const auto at = [level](int lessonLevel, int step) {
+      return level == lessonLevel && TutorManager::stepNum == step;
+    };
+    if (at(1, 777) || at(1, -2) || at(1, -1)) TutorManager::OnDialogTap();
+    if (at(1, 9)) {
+      TutorManager::HideAll();
+      TutorManager::UnPause();
+      TutorManager::ShowHideZoom(true);
+    }
+    if (TutorManager::isFlyLevel) {
+      TutorManager::HideAll();
+      TutorManager::isFlyLevel = false;
+      TutorManager::isActive = false;
+    }
+    if (at(238, 3)) {
+      TutorManager::HideAll();
+      TutorManager::UnPause();
+      TutorManager::isActive = false;
+    }
+  }
+  if (TutorManager::isCutscene) TutorManager::NextPhrase();
+}

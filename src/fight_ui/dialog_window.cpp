@@ -6,6 +6,7 @@
 #include "core/global_vars.h"
 #include "fight_ui/tutor_manager.h"
 #include "platform/base/log.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
 ENGINE_REGISTER(DialogWindow);
@@ -49,6 +50,8 @@ void DialogWindow::PlaceAt(glm::vec2 shareOfParent) {
   auto* rect = GetComponent<engine::RectTransform>();
   engine::RectTransform* parent = rect ? rect->parentRect() : nullptr;
   if (!rect || !parent) return;
+  // A canvas shown in this frame has not been laid out yet.
+  if (engine::Canvas* canvas = rect->canvas()) canvas->rootCanvas()->UpdateLayout();
   // The shown layout's size decides how far from the edges the centre must stay.
   glm::vec2 size = rect->size();
   const engine::Ref<engine::Object>& shown =

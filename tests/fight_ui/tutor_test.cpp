@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "battlefield/fight.h"
+#include "battlefield/map.h"
+#include "core/global_vars.h"
+#include "fight_scene.h"
+#include "fight_ui/dialog_window.h"
+#include "fight_ui/tutor_manager.h"
+#include "global_map/attack_manager.h"
+#include "platform/app/app_loop.h"
+#include "platform/render/screen.h"
+#include "platform/ui/rect_transform.h"
+
+namespace {
+
+class TutorTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scene.Open({1280, 720}, true));
+    tutor = TutorManager::instance;
+    ASSERT_NE(tutor, nullptr) << "the fight scene has the lessons' overlay";
+  }
+  void TearDown() override {
+    AttackManager::AttackLevelNum = 0;
+    scene.Close();
+  }
+
+  // The fight's start on a level, with the given levels won.
+  void StartOn(int level, std::initializer_list<int> won = {}) {
+    GlobalVars::CurrLevel = level;
+    GlobalVars::levels_normal.assign(1000, 0);
+    for (const int w : won) GlobalVars::levels_normal[static_cast<size_t>(w - 1)] = 100;
+    tutor->SetStartParams();
+  }
+
+  static engine::UiRect RectOf(const engine::Object& object) {
+    return object.GetComponent<engine::RectTransform>()->WorldRect();
+  }
+
+  FightScene scene;
+  TutorManager* tutor = nullptr;
+};
+
+TEST_F(TutorTest, EachFightChoosesItsLevelsLessonAndAnAirLessonEndsWithItsLevel) {
+  struct Case {
+    int level;
+    std::initializer_list<int> won;
+    bool active;
+    bool fly;
+    int step;
+  };
+  const Case cases[] = {
+      {1, {}, true, false, -2},  {1, {1}, false, false, 0}, {3, {}, true, false, 0},
+      {4, {4}, false, false, 0}, {5, {}, true, true, 0},    {7, {}, true, true, 0},
+      {6, {5}, false, false, 0}, {238, {}, true, false, 0}, {8, {}, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    StartOn(c.level, c.won);
+    EXPECT_EQ(TutorManager::isActive, c.active) << "level " << c.level;
+    EXPECT_EQ(TutorManager::isFlyLevel, c.fly) << "level " << c.level;
+    EXPECT_EQ(TutorManager::stepNum, c.step) << "level " << c.level;
+  }
+  // The day's attacked sector has no lesson, even on an unwon lesson level.
+  AttackManager::AttackLevelNum = 3;
+  StartOn(3);
+  EXPECT_FALSE(TutorManager::isActive);
+}
+
+TEST_F(TutorTest, TheHighlightLeavesOneRectangleClearAndTakesTheTapThere) {
+  StartOn(3);
+  TutorManager::ShowOnScreen({400, 300, 0}, {200, 100}, 0);
+  engine::AppLoop::RunFrames(1);
+  const engine::UiRect mask = RectOf(*tutor->psevdoMask);
+  EXPECT_EQ(mask.min, glm::vec2(300, 250));
+  EXPECT_EQ(mask.size, glm::vec2(200, 100));
+  const engine::UiRect left = RectOf(tutor->bgs[0]->object()), right = RectOf(tutor->bgs[1]->object());
+  const engine::UiRect above = RectOf(tutor->bgs[2]->object()), below = RectOf(tutor->bgs[3]->object());
+  EXPECT_EQ(left.size, glm::vec2(300, 720));
+  EXPECT_EQ(right.min.x, 500);
+  EXPECT_EQ(right.size.x, 780);
+  EXPECT_EQ(above.min, glm::vec2(300, 350));
+  EXPECT_EQ(above.size, glm::vec2(200, 370));
+  EXPECT_EQ(below.size, glm::vec2(200, 250));
+  EXPECT_TRUE(tutor->fingerTouchPlate->activeSelf());
+
+  // The tap on the frame goes to the lesson, and through it to the step's one cell: level 3's
+  // first step opens the build menu on its flame tower's plate.
+  TutorManager::stepNum = 1;
+  TutorManager::iMapV = *scene.PlateNearMiddle();
+  FightScene::Tap(FightScene::Centre(*tutor->psevdoMask));
+  EXPECT_TRUE(scene.ui->weaponPanel->object().activeSelf());
+  EXPECT_EQ(scene.map->currIMapClick, glm::vec2(TutorManager::iMapV.x, TutorManager::iMapV.y));
+}
+
+TEST_F(TutorTest, BlinkingMarksEveryFreePlateAndStoppingKeepsNoMarker) {
+  StartOn(3);
+  int plates = 0;
+  for (const MapObjType cell : Map::aMap.Cells()) plates += cell == MapObjType::Plate;
+  ASSERT_GT(plates, 0);
+  TutorManager::FlashPlates(true, -1);
+  EXPECT_EQ(static_cast<int>(TutorManager::aPlates.size()), plates);
+  TutorManager::FlashPlates(true, 3);
+  EXPECT_EQ(static_cast<int>(TutorManager::aPlates.size()), plates) << "fresh markers replace the old ones";
+  auto marker = TutorManager::aPlates.front();
+  TutorManager::FlashPlates(false, -1);
+  EXPECT_TRUE(TutorManager::aPlates.empty());
+  EXPECT_FALSE(marker->object().activeSelf());
+}
+
+TEST_F(TutorTest, AStoryComesOnItsLevelsUntilWonAndEndsWithItsLastPhrase) {
+  struct Case {
+    int level;
+    std::initializer_list<int> won;
+    int scene;
+  };
+  for (const Case& c : {Case{10, {}, 1}, Case{10, {10}, 0}, Case{148, {}, 5}, Case{149, {}, 5},
+                        Case{149, {148}, 0}, Case{148, {149}, 0}, Case{384, {}, 10}, Case{11, {}, 0}}) {
+    GlobalVars::CurrLevel = c.level;
+    GlobalVars::levels_normal.assign(1000, 0);
+    for (const int w : c.won) GlobalVars::levels_normal[static_cast<size_t>(w - 1)] = 100;
+    EXPECT_EQ(tutor->GetNumOfCutScene(), c.scene) << "level " << c.level;
+  }
+
+  // Level 10: the villain speaks first, up and to the left; the second tap ends the scene.
+  StartOn(10);
+  DialogWindow& bubble = *tutor->dialogWindow;
+  EXPECT_TRUE(TutorManager::isCutscene);
+  EXPECT_TRUE(Fight::isGlobalPause);
+  EXPECT_TRUE(Map::IsLockMove);
+  EXPECT_EQ(bubble.nameTxt->text(), "Mr. Grost");
+  engine::AppLoop::RunFrames(40);
+  const glm::vec2 at = RectOf(bubble.object()).center();
+  EXPECT_LT(at.x, 640);
+  EXPECT_GT(at.y, 360);
+  EXPECT_TRUE(bubble.CutsceneVariant->activeSelf());
+  EXPECT_FALSE(bubble.TutorVariant->activeSelf());
+  bubble.Close();
+  EXPECT_EQ(bubble.nameTxt->text(), "Pemrath");
+  EXPECT_TRUE(TutorManager::isCutscene);
+  bubble.Close();
+  EXPECT_FALSE(TutorManager::isCutscene);
+  EXPECT_FALSE(Fight::isGlobalPause);
+  EXPECT_FALSE(Map::IsLockMove);
+  EXPECT_FALSE(tutor->overlay->activeSelf());
+
+  // A hint bubble shows the hint layout only, and one without its tap marker is not tapped away.
+  TutorManager::ShowDialog({960, 540}, "hint", DialogWindow::DialogHeroType::TankHero,
+                           DialogWindow::Type::Tutor, false);
+  EXPECT_FALSE(bubble.CutsceneVariant->activeSelf());
+  EXPECT_TRUE(bubble.TutorVariant->activeSelf());
+  EXPECT_FALSE(bubble.tapToContinueTutor->activeSelf());
+  bubble.Close();
+  EXPECT_TRUE(bubble.object().activeSelf());
+}
+
+}  // namespace

@@ -122,6 +122,27 @@ TEST_F(ResearchWindow, EveryNodeCanBeReached) {
   EXPECT_EQ(Heroes::heroes[5].level, 1);
 }
 
+// After each purchase the first buyable node is selected and glides into view.
+TEST_F(ResearchWindow, TheSelectionScrollsIntoView) {
+  GLUPlayManager& tree = Tree(1);
+  constexpr int kPurchases = 40;
+  for (int i = 0; i < kPurchases; ++i) {
+    GlobalVars::GoldNum = kRich;
+    pane->OnUpdBtn();
+  }
+  engine::AppLoop::RunFrames(60);
+  const UpdateModule& selected = *tree.currSelected;
+  EXPECT_GT(selected.gridX, 8);
+  const float p = selected.rectTransf->anchoredPosition().x;
+  const float w = selected.rectTransf->size().x;
+  const float view = tree.viewPort->size().x;
+  const float c = tree.thisRect->anchoredPosition().x;
+  EXPECT_LT(c, 0.0f);
+  EXPECT_LE(p + w, view - c + 0.5f);
+  EXPECT_GE(p - w, -c - 0.5f);
+  EXPECT_TRUE(selected.object().activeSelf());
+}
+
 TEST_F(ResearchWindow, ALockedNodeNamesAllItsPrerequisites) {
   GLUPlayManager& tree = Tree(1);
   // Column 3, row 2 waits for its left neighbour and for the node below it.

@@ -17,6 +17,8 @@
 #include "battlefield/wave_generator.h"
 #include "battlefield/wave_text.h"
 #include "core/global_vars.h"
+#include "core/glu.h"
+#include "core/logic.h"
 #include "enemies/baza.h"
 #include "enemies/enemy_kinds.h"
 #include "platform/base/paths.h"
@@ -49,6 +51,8 @@ struct Lesson {
   int maxWaves;
   int lastingFromWave;  // the fight lasts this long past the start of that wave
   float lastingSeconds;
+  // 0: ground waves only; else the first wave that may bring flyers, and some wave brings them.
+  int flyersFromWave = 0;
 };
 
 const std::vector<Lesson> kLessons = {
@@ -63,7 +67,16 @@ const std::vector<Lesson> kLessons = {
     {2, {{6, 9}, {3, 6}, {9, 9}}, {{0, 0, 3.5f}}, 1400, 8, 13, 8, 13},
     {3, {{1, 8}}, {{-3, 0, 3.5f}}, 300, 7, 99, 7, 5},
     {4, {{3, 8}}, {{0, 0, 4}}, 650, 1, 99, 0, 0},
+    {5, {}, {}, 2650, 5, 99, 0, 0, 2},
+    {6, {}, {}, 1, 5, 99, 0, 0, 2},
+    {7, {}, {}, 1, 5, 99, 0, 0, 2},
+    {238, {}, {}, 2000, 5, 99, 0, 0, 1},
 };
+
+// Level 238's doomsday gun stands on open ground, in view of the lesson's camera, with a launch
+// point in its range.
+constexpr MapCell kDoomsdayGun{6, 1};
+constexpr LessonCamera kDoomsdayCamera{5, 5, 6};
 
 std::string Read(int level) {
   const auto text = engine::Paths::ReadData(LevelResourceName(level));
@@ -139,9 +152,20 @@ TEST(LessonLevels, EachHoldsItsLessonPlatesOnScreenItsMoneyAndItsGroundWaves) {
     const WaveList waves = *ParseWaveText(read.wavesStr.value_or("")).value;
     EXPECT_GE(static_cast<int>(waves.size()), lesson.minWaves);
     EXPECT_LE(static_cast<int>(waves.size()), lesson.maxWaves);
-    for (const auto& wave : waves)
-      for (const WavePiece& piece : wave)
-        EXPECT_EQ(KindOf(*EnemyNameFromString(piece.naim)).movement, Movement::Ground) << piece.naim;
+    bool anyFlyer = false;
+    for (size_t w = 0; w < waves.size(); ++w)
+      for (const WavePiece& piece : waves[w]) {
+        const bool flyer = KindOf(*EnemyNameFromString(piece.naim)).movement != Movement::Ground;
+        anyFlyer = anyFlyer || flyer;
+        if (flyer) {
+          EXPECT_GE(static_cast<int>(w) + 1, std::max(lesson.flyersFromWave, 1))
+              << piece.naim << " too early";
+        }
+        if (lesson.flyersFromWave == 0) {
+          EXPECT_FALSE(flyer) << piece.naim;
+        }
+      }
+    EXPECT_EQ(anyFlyer, lesson.flyersFromWave > 0);
     if (lesson.lastingFromWave > 0) {
       ASSERT_GE(static_cast<int>(waves.size()), lesson.lastingFromWave);
       EXPECT_GE(SendingSeconds(waves, lesson.lastingFromWave), lesson.lastingSeconds);
@@ -167,6 +191,31 @@ TEST(LessonLevels, EachHoldsItsLessonPlatesOnScreenItsMoneyAndItsGroundWaves) {
       }
     }
   }
+}
+
+TEST(LessonLevels, TheDoomsdayLessonsGunStandsOffThePlatesInViewWithALaunchPointInRange) {
+  const Parsed<LevelText> parsed = ParseLevelText(Read(238));
+  ASSERT_TRUE(parsed) << parsed.error;
+  const LevelText& read = *parsed.value;
+  ASSERT_EQ(read.aAgerichons.size(), 1u);
+  EXPECT_EQ(read.aAgerichons[0].x, kDoomsdayGun.x);
+  EXPECT_EQ(read.aAgerichons[0].y, kDoomsdayGun.y);
+  EXPECT_FALSE(IsPlateToken(read.aRoadStr(kDoomsdayGun.x, kDoomsdayGun.y)));
+  Map::OFFSETY = Map::kBackgroundStep * (static_cast<float>(read.bgHeight + read.bgWidth) * 0.25f);
+  Map::OFFSETX = Map::kBackgroundStep * (static_cast<float>(read.bgHeight - read.bgWidth) * 0.5f);
+  const glm::vec3 gun =
+      Map::iMapToStage(static_cast<float>(kDoomsdayGun.x), static_cast<float>(kDoomsdayGun.y), Map::ST);
+  EXPECT_LE(std::abs(gun.x - kDoomsdayCamera.x) + Map::ST,
+            kDoomsdayCamera.orthographicSize * kNarrowestAspect);
+  EXPECT_LE(std::abs(gun.y - kDoomsdayCamera.y) + Map::ST / 2, kDoomsdayCamera.orthographicSize);
+  ASSERT_FALSE(read.aDoomsdayPoints.empty());
+  GLU::SetStartParams();
+  bool inRange = false;
+  for (const auto& point : read.aDoomsdayPoints) {
+    const glm::vec3 at = Map::iMapToStage(static_cast<float>(point.x), static_cast<float>(point.y), Map::ST);
+    inRange = inRange || Logic::entryRangeXY({gun.x, gun.y}, GLU::Agerichon_radius, {at.x, at.y});
+  }
+  EXPECT_TRUE(inRange) << "no launch point within the gun's range";
 }
 
 class LessonFightTest : public testing::TestWithParam<int> {
@@ -242,7 +291,7 @@ TEST_P(LessonFightTest, EveryEntryReachesABaseWithTheLessonPlatesBuiltAndTheFirs
   EXPECT_LT(Baza::armor, armour) << "no enemy reached the base in two minutes";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LessonFightTest, testing::Values(1, 2, 3, 4),
+INSTANTIATE_TEST_SUITE_P(Levels, LessonFightTest, testing::Values(1, 2, 3, 4, 5, 6, 7, 238),
                          [](const testing::TestParamInfo<int>& info) {
                            return "Level" + std::to_string(info.param);
                          });

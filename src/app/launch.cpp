@@ -8,6 +8,7 @@
 #include "core/global_vars.h"
 #include "core/preloader.h"
 #include "core/settings.h"
+#include "editor/map_canvas.h"
 #include "platform/app/app_loop.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
@@ -57,9 +58,16 @@ int RunGame(int argc, char** argv) {
   app.add_option("--server", Options().server, "Address of the game server");
   std::string scene;
   app.add_option("--scene", scene, "Open this scene of data/scenes (for developers)");
+  std::string editorFile;
+  app.add_option("--editor", editorFile, "Open the level editor, with this level file if one is given")
+      ->expected(0, 1);
   CLI11_PARSE(app, argc, argv);
 
   engine::log::SetVerbose(verbose);
+  if (app.count("--editor") > 0) {
+    scene = std::string(MapCanvas::kScene);
+    MapCanvas::filename = editorFile;
+  }
   if (!size.empty() && !ParseSize(size, window.size)) {
     std::cerr << "iron-detour: --size wants WIDTHxHEIGHT of at least 64x64, not '" << size << "'\n";
     return 2;

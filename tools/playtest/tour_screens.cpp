@@ -9,7 +9,9 @@
 #include "core/privacy_policy_window.h"
 #include "core/setting_windows.h"
 #include "core/small_windows.h"
+#include "editor/map_canvas.h"
 #include "global_map/research/glu_window.h"
+#include "platform/base/paths.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/templates.h"
@@ -171,6 +173,30 @@ bool OpenResearch(PlayDriver& driver) {
   return Settled(driver, window);
 }
 
+// The level editor on the fourth lesson level, with one of its tabs chosen; the balance tab has
+// optimised and calculated the level.
+constexpr std::array<const char*, 9> kEditorTabs = {"bg",        "relief", "roads",  "trees",  "rocks",
+                                                    "buildings", "other",  "global", "balance"};
+constexpr int kEditorReplayFrames = 600;
+template <int tab>
+bool OpenEditor(PlayDriver& driver) {
+  MapCanvas::filename = (engine::Paths::Data() / "levels/complete/0004.txt").string();
+  if (!driver.LoadScene(std::string(MapCanvas::kScene))) return false;
+  driver.RunFrames(2);
+  const std::string name = kEditorTabs[static_cast<size_t>(tab)];
+  if (!driver.Tap("Tabs/" + name)) return false;
+  if (name == "balance") {
+    if (!driver.Tap("balance/Buttons/B2")) return false;
+    const auto replayed = [] {
+      return MapCanvas::instance && !MapCanvas::instance->editor().balance.IsEditLock;
+    };
+    if (!driver.RunUntil(replayed, "the optimiser's replay", kEditorReplayFrames)) return false;
+    if (!driver.Tap("balance/Buttons/B3")) return false;
+  }
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
 // Add a screen here: its picture's name, a few words, and how a session reaches it.
 constexpr std::array kScreens{
     TourScreen{"loading", "the loading screen", OpenLoading},
@@ -190,6 +216,16 @@ constexpr std::array kScreens{
     TourScreen{"research_azs", "the gas station's research tree", OpenResearch<6>},
     TourScreen{"research_base", "the base's research tree", OpenResearch<7>},
     TourScreen{"research_other", "the other buildings' research tree", OpenResearch<8>},
+    TourScreen{"editor_bg", "the level editor's ground tab", OpenEditor<0>},
+    TourScreen{"editor_relief", "the level editor's relief tab", OpenEditor<1>},
+    TourScreen{"editor_roads", "the level editor's road tab", OpenEditor<2>},
+    TourScreen{"editor_trees", "the level editor's tree tab", OpenEditor<3>},
+    TourScreen{"editor_rocks", "the level editor's rock tab", OpenEditor<4>},
+    TourScreen{"editor_buildings", "the level editor's house tab", OpenEditor<5>},
+    TourScreen{"editor_other", "the level editor's tab of other scenery", OpenEditor<6>},
+    TourScreen{"editor_global", "the level editor's chapter-map tab", OpenEditor<7>},
+    TourScreen{"editor_balance", "the level editor's balance tab after optimising and calculating",
+               OpenEditor<8>},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "editor/map_canvas.h"
 
+#include "editor/test_fight_return.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -619,5 +621,6 @@ void MapCanvas::TestMapFromEditor() {
   GlobalVars::CurrLevel = editor_->balance.LevelNumber().value_or(kDefaultLevel);
   GlobalVars::FightMode = FightMode::Normal;
   GlobalVars::isFight = true;
+  TestFightReturn::ArmForNextFight();
   engine::SceneManager::Load("1");
 }

@@ -99,5 +99,13 @@ TEST_F(EditorScene, ALevelIsMadeSavedReopenedAndFoughtByMouseAndKeys) {
   EXPECT_EQ(CalcBalance::StartPointsByWave.size(),
             SplitDropEmpty(CalcBalance::startPointsByWaveStr, ",").size());
   EXPECT_EQ(Map::WIDTH, 24);
+
+  // Escape leaves the fight for the editor, which has the level again.
+  const std::string handedOver = MapCanvas::testFightLevel;
+  Keys({Key::Escape});
+  ASSERT_TRUE(driver.RunUntil([] { return MapCanvas::instance != nullptr; }, "the editor")) << driver.error();
+  EXPECT_EQ(editor().LevelText(), handedOver);
+  EXPECT_TRUE(GlobalVars::MapStringEditor.empty());
+  EXPECT_EQ(editor().filename, path);
   std::filesystem::remove_all(folder);
 }

@@ -15,6 +15,7 @@
 #include "platform/base/numbers.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/time.h"
@@ -162,9 +163,30 @@ void MapCanvas::Created() {
   OnKMapKoefSlider();
   OnKBudgetSlider();
   if (stormToggle) stormToggle->SetIsOnWithoutNotify(editor_->level.isStorm);
+  selecter_ = engine::Templates::Instantiate("editor/cursor", layerMarkers.get());
   switchPanel("bg");
   CentreCamera();
   view_->Sync();
+}
+
+void MapCanvas::MoveCursor(glm::vec2 cell, bool isShown) {
+  if (!selecter_) return;
+  selecter_->SetActive(isShown);
+  if (!isShown) return;
+  glm::vec3 at = editor_->level.iMapToStage(cell.x, cell.y, mouseStep_);
+  at.z = at.y - 1;
+  selecter_->transform().SetPosition(at);
+  const float scale = mouseStep_ / kRoadStep;
+  selecter_->transform().SetLocalScale({scale, scale, 1});
+  // Over relief or scenery the cursor is grey where the cell is taken.
+  const ObjectBrush* brush = currMode_ == "relief"   ? &editor_->relief
+                             : currMode_ == "builds" ? &editor_->scenery
+                                                     : nullptr;
+  const int x = static_cast<int>(cell.x);
+  const int y = static_cast<int>(cell.y);
+  const bool taken = brush && brush->aMapStr.Contains(x, y) && !brush->aMapStr(x, y).empty();
+  if (auto* sprite = selecter_->GetComponent<engine::SpriteRenderer>())
+    sprite->color = taken ? engine::Color(0.55f, 0.55f, 0.55f, 0.9f) : engine::Color(1, 1, 1, 0.8f);
 }
 
 void MapCanvas::Destroyed() {
@@ -288,10 +310,10 @@ void MapCanvas::HandlePointer() {
     if (!space && engine::Time::time() - pressTime_ < kClickSeconds) MouseDraw(ScreenToCell(mouse));
   }
   if (Input::GetMouseButton(kMouseRight) && !overInterface) EraseAt(ScreenToCell(mouse));
-  if (!overInterface) {
-    const glm::vec2 cell = ScreenToCell(mouse);
+  const glm::vec2 cell = ScreenToCell(mouse);
+  MoveCursor(cell, !overInterface);
+  if (!overInterface)
     SetText(consoleXY, fmt::format("{}, {}", static_cast<int>(cell.x), static_cast<int>(cell.y)));
-  }
 }
 
 void MapCanvas::MouseDraw(glm::vec2 cell) {

@@ -209,7 +209,10 @@ class MapCanvas : public engine::Component {
   void refreshBGFromFields();
   bool IsTyping() const;
 
+  void MoveCursor(glm::vec2 cell, bool isShown);
+
   std::unique_ptr<LevelEditor> editor_;
+  engine::Ref<engine::Object> selecter_;  // the cursor over the cell under the pointer
   std::unique_ptr<EditorView> view_;
   std::string currMode_;
   float mouseStep_ = kSectorStep;

@@ -1,7 +1,5 @@
 #include "editor/map_canvas.h"
 
-#include "editor/test_fight_return.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include "battlefield/name_families.h"
 #include "battlefield/text_fields.h"
 #include "core/global_vars.h"
+#include "editor/test_fight_return.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/input/input.h"
@@ -643,6 +642,6 @@ void MapCanvas::TestMapFromEditor() {
   GlobalVars::CurrLevel = editor_->balance.LevelNumber().value_or(kDefaultLevel);
   GlobalVars::FightMode = FightMode::Normal;
   GlobalVars::isFight = true;
-  TestFightReturn::ArmForNextFight();
+  TestFightReturn::BeginTestFight();
   engine::SceneManager::Load("1");
 }

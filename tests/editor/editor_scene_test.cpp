@@ -10,6 +10,7 @@
 #include "editor/map_canvas.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/storage/preferences.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ TEST_F(EditorScene, ALevelIsMadeSavedReopenedAndFoughtByMouseAndKeys) {
       std::filesystem::temp_directory_path() / ("iron-editor-scene-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
 
+  GlobalVars::UserID = "4711";
   // A new map of the size in the fields, a road with plates beside it, a base, an entry.
   Tap("Bottom/Files/F1");
   ASSERT_EQ(editor().level.WIDTH, 6);
@@ -100,6 +102,11 @@ TEST_F(EditorScene, ALevelIsMadeSavedReopenedAndFoughtByMouseAndKeys) {
             SplitDropEmpty(CalcBalance::startPointsByWaveStr, ",").size());
   EXPECT_EQ(Map::WIDTH, 24);
 
+  // The fight stores nothing and has no server to send to.
+  EXPECT_TRUE(GlobalVars::UserID.empty());
+  engine::Preferences::SetInt("probe_of_the_test_fight", 1);
+  driver.RunFrames(1);
+
   // Escape leaves the fight for the editor, which has the level again.
   const std::string handedOver = MapCanvas::testFightLevel;
   Keys({Key::Escape});
@@ -107,5 +114,7 @@ TEST_F(EditorScene, ALevelIsMadeSavedReopenedAndFoughtByMouseAndKeys) {
   EXPECT_EQ(editor().LevelText(), handedOver);
   EXPECT_TRUE(GlobalVars::MapStringEditor.empty());
   EXPECT_EQ(editor().filename, path);
+  EXPECT_FALSE(engine::Preferences::HasKey("probe_of_the_test_fight"));
+  EXPECT_EQ(GlobalVars::UserID, "4711");
   std::filesystem::remove_all(folder);
 }

@@ -261,3 +261,25 @@ TEST(BalanceBudget, TheReachGrowsWithTheLevelNumber) {
   EXPECT_EQ(BalanceCalculator::roundTo50(375), 400);
   EXPECT_EQ(BalanceCalculator::roundTo50(775), 800);
 }
+
+TEST(BalanceOptimiser, TheLittleMagicGivesUpBlocksThatCutAStartOff) {
+  // The plate at (3, 1) is another way round for the plate beside it, but the only way of the
+  // upper start: the pre-blocking step keeps it blocked, which must not stand.
+  LevelEditor editor;
+  ASSERT_TRUE(LoadRoadRows(editor, {
+                                       "   S  ",
+                                       "S.PP.A",
+                                       "  ... ",
+                                   }));
+  editor.balance.ShowPathes();
+  ASSERT_EQ(editor.balance.panel.consoleLine, "");
+  // The search with the pre-blocking step leaves its blocks: every start still has a way.
+  EXPECT_GT(editor.balance.CalcAll(), 0);
+  EXPECT_TRUE(editor.balance.GetAllPathes());
+  editor.balance.AutoFindPathes();
+  while (editor.balance.FireworkStep()) {
+  }
+  ASSERT_EQ(editor.balance.GlobalPathes.size(), 2u);
+  EXPECT_TRUE(editor.balance.GlobalPathes[0] && editor.balance.GlobalPathes[1]);
+  EXPECT_FALSE(editor.level.aRoad(3, 1)->ignore);
+}

@@ -85,6 +85,15 @@ TEST_F(ResearchWindow, AFreshTreeSellsOnlyItsRootAndTheLessonCanBuyTwoRoots) {
   EXPECT_EQ(GlobalVars::GoldNum, 0);
 }
 
+// The saved flags may be read anew while the window lives (a save taken from the server): a
+// purchase then lands in the new flags.
+TEST_F(ResearchWindow, APurchaseAfterAReloadOfTheFlagsIsKept) {
+  GLU::updates.assign(GLU::kCategoryCount, std::vector<int>(500, 0));
+  GlobalVars::GoldNum = kRich;
+  pane->OnUpdBtn();
+  EXPECT_EQ(GLU::updates[GLU::GLUGhouse][0], 1);
+}
+
 TEST_F(ResearchWindow, ShortGoldOpensTheShopAndBuysNothing) {
   int shopOpened = 0;
   GLUpdate::openGoldShop = [&] { ++shopOpened; };

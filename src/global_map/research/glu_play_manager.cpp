@@ -39,6 +39,14 @@ bool IsTrue(const std::string& word) {
 
 void GLUPlayManager::Created() { thisRect = GetComponent<engine::RectTransform>(); }
 
+std::vector<int>& GLUPlayManager::saveInt() const {
+  if (GLU::updates.size() < GLU::kCategoryCount) GLU::updates.resize(GLU::kCategoryCount);
+  std::vector<int>& flags = GLU::updates[gluType];
+  if (flags.size() < static_cast<size_t>(PrefsM::kUpgradeFlagLength))
+    flags.resize(PrefsM::kUpgradeFlagLength, 0);
+  return flags;
+}
+
 UpdateModule* GLUPlayManager::NodeAt(int x, int y) const {
   if (x < 0 || x >= WIDTH || y < 0 || y >= HEIGHT || grid_.empty()) return nullptr;
   return grid_[static_cast<size_t>(x) * HEIGHT + y];
@@ -74,10 +82,6 @@ void GLUPlayManager::SetStartParams() {
     node->object().SetActive(false);
     if (engine::Object* icon = node->object().FindDeep("ico")) icon->SetAsFirstSibling();
   }
-  if (GLU::updates.size() < GLU::kCategoryCount) GLU::updates.resize(GLU::kCategoryCount);
-  saveInt = &GLU::updates[gluType];
-  if (saveInt->size() < static_cast<size_t>(PrefsM::kUpgradeFlagLength))
-    saveInt->resize(PrefsM::kUpgradeFlagLength, 0);
   CellSize = kCellSize;
   Offset = kOffset;
   Parse();
@@ -104,7 +108,7 @@ void GLUPlayManager::Parse() {
     grid_[static_cast<size_t>(x) * HEIGHT + y] = node;
     const size_t flag = static_cast<size_t>(node->ID) - 1;
     open_[static_cast<size_t>(x) * HEIGHT + y] =
-        node->ID >= 1 && flag < saveInt->size() && (*saveInt)[flag] == 1;
+        node->ID >= 1 && flag < saveInt().size() && saveInt()[flag] == 1;
     node->gridX = x;
     node->gridY = y;
     if (node->rectTransf) {
@@ -160,12 +164,12 @@ void GLUPlayManager::AnalizeOpen(bool isAfterUpdate) {
       const size_t flag = static_cast<size_t>(node->ID) - 1;
       if (IsOpen(*node)) {
         node->SetOpen();
-        if (flag < saveInt->size()) (*saveInt)[flag] = 1;
+        if (flag < saveInt().size()) saveInt()[flag] = 1;
         ++bought;
         continue;
       }
       node->SetLock();
-      if (flag < saveInt->size()) (*saveInt)[flag] = 0;
+      if (flag < saveInt().size()) saveInt()[flag] = 0;
       if (tab <= kLastHeroTab && node->isHeroOpen && icoHero) {
         icoHero->SetActive(true);
         icoHero->SetParent(&node->object(), false);
@@ -237,7 +241,7 @@ void GLUPlayManager::OpenCell(int x, int y) {
   if (!node) return;
   open_[static_cast<size_t>(x) * HEIGHT + y] = 1;
   const size_t flag = static_cast<size_t>(node->ID) - 1;
-  if (flag < saveInt->size()) (*saveInt)[flag] = 1;
+  if (flag < saveInt().size()) saveInt()[flag] = 1;
   PrefsM::SaveUpdates();
   if (node->isHeroOpen && gluType < Heroes::kHeroCount) {
     Hero& hero = Heroes::heroes[gluType];

@@ -44,7 +44,9 @@ class GLUPlayManager : public engine::Component {
 
   std::vector<UpdateModule*> modules;
   UpdateModule* currSelected = nullptr;
-  std::vector<int>* saveInt = nullptr;
+  // The tree's bought flags: the array of GLU::updates for this category itself, looked up at each
+  // use so that a reload of the saved flags cannot leave the tree holding a stale array.
+  std::vector<int>& saveInt() const;
   std::pair<int, int> lastOnCell{0, 1};
   std::vector<UpdateModule*> aPossibleModules;
 

@@ -69,6 +69,21 @@ std::string KeepExistingEntries(std::string_view text, size_t entryCount) {
   return kept;
 }
 
+// The level reader gives a base's "b" cells as empty road cells; the editor keeps them as the
+// text has them, so that the bases' blocks come back as they were written.
+void RestoreBaseCells(std::string_view text, Grid<std::string>& road) {
+  const auto tokens = SplitKeepEmpty(SplitKeepEmpty(text, kSectionEnd)[0], " ");
+  const size_t sectors = static_cast<size_t>(road.Width() / kRoadCellsPerSector) *
+                         static_cast<size_t>(road.Height() / kRoadCellsPerSector);
+  constexpr size_t kSizeTokens = 2;
+  constexpr size_t kHalfCells = kHalfCellsPerSector * kHalfCellsPerSector;
+  // The size, piece numbers, shown flags, relief and scenery come before the road.
+  const size_t first = kSizeTokens + 2 * sectors + 2 * kHalfCells * sectors;
+  auto& cells = road.Cells();
+  for (size_t k = 0; k < cells.size() && first + k < tokens.size(); ++k)
+    if (tokens[first + k] == "b") cells[k] = "b";
+}
+
 void Append(std::string& text, std::string_view token, bool& first) {
   if (!first) text += ' ';
   text += token;
@@ -162,6 +177,7 @@ bool LevelEditor::ParseForMapEditor(std::string_view text) {
   scenery.LoadConstruct();
   road.clearAll();
   level.aRoadStr = std::move(read.aRoadStr);
+  RestoreBaseCells(text, level.aRoadStr);
   level.ClearPointLists();
   for (size_t k = 0; k < std::size(kReadLists); ++k) level.*kReadLists[k] = read.*kTextLists[k];
   road.LoadConstruct();

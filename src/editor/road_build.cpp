@@ -233,11 +233,7 @@ void RoadBuild::LoadBase(int X, int Y, int type) {
   level_.aRoad(X, Y) = base;
   level_.roadPlan(X, Y) = type;
   level_.aEndPoints.push_back({X, Y});
-  // The reader gives the block's other cells as empty; they are the base's again. A second anchor
-  // is rebuilt only where the text has one, so a level keeps its tokens.
-  for (int x = X - kBaseLeft; x <= X + kBaseRight; ++x)
-    for (int y = Y - kBaseUp; y <= Y; ++y)
-      if (Inside(x, y) && level_.aRoadStr(x, y).empty()) level_.aRoadStr(x, y) = "b";
+  // A second anchor is rebuilt only where the text has one, so a level keeps its tokens.
   const int markX = X + 1;
   const int markY = Y - kBaseUp;
   if (Inside(markX, markY) && level_.aRoadStr(markX, markY) == "baza|2") {

@@ -27,22 +27,27 @@ std::filesystem::path TempFolder() {
 }  // namespace
 
 TEST(LevelFile, OpeningAndSavingAShippedLevelGivesTheSameBytes) {
-  for (const char* name :
-       {"levels/complete/0001.txt", "levels/complete/0002.txt", "levels/complete/0003.txt",
-        "levels/complete/0004.txt", "levels/samples/summer.txt", "levels/samples/winter.txt",
-        "levels/samples/lava.txt", "levels/samples/night.txt"}) {
-    SCOPED_TRACE(name);
-    const auto original = engine::Paths::ReadData(name);
-    ASSERT_TRUE(original);
-    const auto folder = TempFolder();
+  // Every level and chapter map in the data folder, whoever made it.
+  std::vector<std::filesystem::path> levels;
+  for (const char* folder : {"levels/complete", "levels/global", "levels/samples", "levels/demo"}) {
+    const auto path = engine::Paths::Data() / folder;
+    if (!std::filesystem::is_directory(path)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(path))
+      if (entry.path().extension() == ".txt") levels.push_back(entry.path());
+  }
+  ASSERT_GE(levels.size(), 8u);
+  const auto folder = TempFolder();
+  for (const auto& level : levels) {
+    SCOPED_TRACE(level.string());
+    const std::string original = ReadFile(level);
     const auto copy = folder / "level.txt";
-    std::ofstream(copy, std::ios::binary) << *original;
+    std::ofstream(copy, std::ios::binary) << original;
     LevelEditor editor;
     ASSERT_TRUE(editor.Load(copy.string())) << editor.console;
     ASSERT_TRUE(editor.Save()) << editor.console;
-    EXPECT_EQ(ReadFile(copy), *original);
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(ReadFile(copy), original);
   }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(LevelFile, AnEmptyOneSectorLevelHasItsTokensInOrder) {

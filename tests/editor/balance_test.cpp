@@ -170,8 +170,12 @@ TEST(BalanceOptimiser, FinishesALargeLevelWithinASecond) {
   while (editor.balance.FireworkStep()) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  EXPECT_LT(seconds, 1.0);
   EXPECT_GT(editor.balance.GlobalLengthOfPath, 3 * 60);
+  RecordProperty("optimiser_seconds", std::to_string(seconds));
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "timed in the release build only";
+#endif
+  EXPECT_LT(seconds, 1.0);
 }
 
 TEST(BalanceBudget, DerivesBudgetWavesLifeFactorMoneyAndEntries) {

@@ -11,6 +11,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/routine.h"
 
+class AirStrike;
 class Booms;
 class Enemy;
 class InstWeapon;
@@ -72,6 +73,11 @@ class Fight : public engine::Component {
   CowArray<WeaponRef> aBuldozers = std::make_shared<const std::vector<WeaponRef>>();
   CowArray<WeaponRef> aRadars = std::make_shared<const std::vector<WeaponRef>>();
   CowArray<WeaponRef> aOilpump = std::make_shared<const std::vector<WeaponRef>>();
+  // The rocket batteries, and the heavy launcher two of them merged into (never both at once).
+  CowArray<WeaponRef> aKatana = std::make_shared<const std::vector<WeaponRef>>();
+  WeaponRef currTopol;
+  // The base's air-strike formation, inactive between strikes.
+  engine::Ref<AirStrike> airStrike;
   // The hero miniguns' burning tyres lying on the road.
   CowArray<engine::Ref<Tyre>> aTyre = std::make_shared<const std::vector<engine::Ref<Tyre>>>();
   // The mine stacks on the road, and the template they are made from.
@@ -92,6 +98,7 @@ class Fight : public engine::Component {
     type.Field("isBaseDisplayProcent", &Fight::isBaseDisplayProcent)
         .Field("plateX", &Fight::plateX)
         .Field("boomsClass", &Fight::boomsClass)
+        .Field("airStrike", &Fight::airStrike)
         .Field("coinOr", &Fight::coinOr)
         .Field("DustOr", &Fight::DustOr)
         .Field("TechPartOr", &Fight::TechPartOr);

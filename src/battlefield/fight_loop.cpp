@@ -20,6 +20,7 @@
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
 #include "towers/building_manager.h"
+#include "towers/strikes/free_boosters.h"
 #include "towers/weapon.h"
 #include "towers/weapons_manager.h"
 
@@ -67,7 +68,7 @@ void Fight::RunBattleTick() {
   if (updateIntCounter >= kTicksPerCycle) updateIntCounter = 0;
 }
 
-void Fight::TimerListener(float) {
+void Fight::TimerListener(float currTimeDelta) {
   if (GLU::baza_Money_plus > 0) {
     Baza::moneyTimer += kTime;
     if (Baza::moneyTimer >= Baza::moneyTimerTotal) {
@@ -78,6 +79,7 @@ void Fight::TimerListener(float) {
   }
   if (Baza::IsRecovery()) SetBaseArmor(true);
   WaveManager::Iteration();
+  FreeBoosters::Iteration(currTimeDelta);
 }
 
 void Fight::PayKillReward(Enemy& enemy) {

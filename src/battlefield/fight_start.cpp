@@ -27,11 +27,15 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
+#include "store/subscribes.h"
 #include "towers/building_manager.h"
 #include "towers/inst_weapon.h"
 #include "towers/kinds/support.h"
 #include "towers/projectiles/tyre.h"
 #include "towers/range_radius.h"
+#include "towers/strikes/air_strike.h"
+#include "towers/strikes/free_boosters.h"
+#include "towers/strikes/katana.h"
 #include "towers/strikes/mines.h"
 #include "towers/weapons_manager.h"
 
@@ -86,7 +90,15 @@ void Fight::Init() {
   weaponClass = GetComponent<InstWeapon>();
   if (!weaponClass) weaponClass = object().AddComponent<InstWeapon>();
   aWeap = std::make_shared<const std::vector<WeaponRef>>();
-  aBuldozers = aRadars = aOilpump = aWeap;
+  aBuldozers = aRadars = aOilpump = aKatana = aWeap;
+  currTopol = nullptr;
+  // Every strike starts the fight empty.
+  Katana::currTime = 0;
+  Katana::isEnabledKatana = false;
+  AirStrike::currTime = 0;
+  // Kept apart from the balance constant, which a later fight of the same run reads again.
+  AirStrike::totalTime = GLU::baza_Air_charge * Subscribes::GetBoostChargeKoef();
+  if (AirStrike* strike = airStrike.TryGet()) strike->object().SetActive(false);
   aTyre = std::make_shared<const std::vector<engine::Ref<Tyre>>>();
   aMines = std::make_shared<const std::vector<engine::Ref<Mines>>>();
   Mines::globalTimer = 0;
@@ -191,6 +203,9 @@ void Fight::StartStaticClasses() {
   ships->Init();
   if (map && !map->enemyGift) map->enemyGift = map->object().GetComponentInChildren<EnemyGift>(true);
   if (map && !stormCloud) stormCloud = map->object().GetComponentInChildren<StormCloud>(true);
+  FreeBoosters::map = map;
+  FreeBoosters::fight = this;
+  if (map && !airStrike) airStrike = map->object().GetComponentInChildren<AirStrike>(true);
   EnemyGift::CSumm = 0;
   EnemyGift::GSumm = 0;
 }

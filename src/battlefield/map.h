@@ -293,6 +293,13 @@ class Map : public engine::Component {
   // Shows the selection frame on the selected object.
   void EnableSelecter(bool isPlate);
   void switchMode(const std::string& v);
+  // The level's fixed towers (doomsday guns): each joins the fight's towers, idle at level 0, on a
+  // plate of its own; the road read under it stays passable as it was.
+  void PlaceLevelTowers();
+  // The HUD's strike buttons: each enters its strike's tap mode, or leaves it when pressed again.
+  void OnKatanaSuperHitBtn();
+  void OnAirStrikeBtn();
+  void OnMinesBtn();
 
  protected:
   void Created() override;
@@ -310,7 +317,6 @@ class Map : public engine::Component {
   void PlaceRoadMarkers();
   void Bake();
   void ShowAnimatedObjects();
-  void PlaceLevelTowers();
   void PlaceDoomsdayPoints();
   void PlaceTeleports();
   void PlaceWeaponTeleports();
@@ -324,9 +330,16 @@ class Map : public engine::Component {
   void WheelZoom();
   void TapDetection();
   bool IsAcceptedByTutor(int x, int y) const;
+  // The world point a strike aims at: the tap's, or the cell's middle for a tap handed in by cell.
+  glm::vec3 TapWorldPoint(int x, int y) const;
+  // Whether a world point lies inside the collider of the tower on the cell.
+  bool CheckWeaponEnterCollider(int x, int y, glm::vec3 point) const;
+  // Selects a finished tower and opens the tower panel over it, with its range shown.
+  void WeaponSelect(int x, int y);
   void BindCamera();
   engine::Object* Place(const engine::TemplateRef& original, engine::Object* parent, glm::vec3 position);
   RoadPiece* PlaceTile(const engine::TemplateRef& original, int x, int y);
   bool missingTemplate_ = false;
   bool tapStartedOnField_ = false;
+  std::optional<glm::vec2> lastTapScreen_;  // the screen point of the tap being handled
 };

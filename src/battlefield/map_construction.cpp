@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
+#include "towers/weapon.h"
 #include "towers/weapon_teleport.h"
 
 namespace {
@@ -340,10 +341,18 @@ void Map::ShowAnimatedObjects() {
 
 void Map::PlaceLevelTowers() {
   for (const MarkerPoint& cell : aAgerichons) {
-    Place(AgerichonOriginal, nullptr,
-          iMapToStage(static_cast<float>(cell.x), static_cast<float>(cell.y), ST));
-    // The tower's own start (its fight, its parameters, the fight's tower list and aWeaponPlace)
-    // is the towers' side; the map gives the cell its plate.
+    engine::Object* placed = Place(AgerichonOriginal, nullptr,
+                                   iMapToStage(static_cast<float>(cell.x), static_cast<float>(cell.y), ST));
+    if (auto* gun = placed ? placed->GetComponent<Weapon>() : nullptr;
+        gun && aWeaponPlace.Contains(cell.x, cell.y)) {
+      gun->fight = fight;
+      gun->mapX = cell.x;
+      gun->mapY = cell.y;
+      gun->SetStartParams();
+      if (fight) fight->aWeap = Arr::Add(fight->aWeap, Fight::WeaponRef(gun));
+      aWeaponPlace(cell.x, cell.y) = gun;
+    }
+    // The gun stands on a plate of its own, off the screen: the road under it stays as it was read.
     if (!roadArmPrefabs || roadArmPrefabs->empty()) continue;
     engine::Object* made = Place(roadArmPrefabs->front(), layerRoads.TryGet(), kOffMap);
     auto* plate = made ? made->GetComponent<RoadPiece>() : nullptr;

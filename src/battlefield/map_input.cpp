@@ -5,6 +5,7 @@
 #include "battlefield/modes/craft_mode.h"
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
+#include "core/afx.h"
 #include "core/global_vars.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
@@ -13,6 +14,13 @@
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/tap_collider.h"
+#include "towers/building_manager.h"
+#include "towers/range_radius.h"
+#include "towers/strikes/free_boosters.h"
+#include "towers/strikes/katana.h"
+#include "towers/strikes/mines.h"
+#include "towers/weapon.h"
 
 namespace {
 
@@ -24,6 +32,7 @@ constexpr int kOutsideY = 1000000;
 constexpr float kTowerFrameScale = 0.5f;
 constexpr std::string_view kStrikeFade = "0x11000055";
 constexpr std::string_view kMinesRoadTint = "0xEE5555FF";
+constexpr std::string_view kWhite = "0xFFFFFFFF";
 
 bool InsideGrid(int x, int y) { return x >= 0 && y >= 0 && x < Map::WIDTH && y < Map::HEIGHT; }
 
@@ -63,7 +72,9 @@ void Map::TapDetection() {
       std::abs(touch.position.y - startTouchPosition.y) < static_cast<float>(deltaForMouseClick);
   if (!isQuick || !isStill || !GlobalVars::isFight) return;
   const MapCell cell = touchToIMap(touch.position.x, touch.position.y);
+  lastTapScreen_ = touch.position;
   onMap(cell.x, cell.y);
+  lastTapScreen_.reset();
 }
 
 bool Map::IsAcceptedByTutor(int x, int y) const {
@@ -78,6 +89,31 @@ bool Map::IsAcceptedByTutor(int x, int y) const {
 void Map::onMap(int x, int y) {
   if (!GlobalVars::isFight || IsLockMove) return;
   if (TutorManager::isActive && !IsAcceptedByTutor(x, y)) return;
+  if (mode == "katana") {
+    if (UIM) UIM->OpenPanel("close_all");
+    FreeBoosters::KatanaShoot(TapWorldPoint(x, y));
+    mode = "main";
+    return;
+  }
+  if (mode == "air_strike") {
+    glm::vec3 at = TapWorldPoint(x, y);
+    at.z = 0;
+    FreeBoosters::AirStrikeShoot(at);
+    mode = "main";
+    return;
+  }
+  if (mode == "mines") {
+    if (InsideGrid(x, y) && IsRoad(x, y) && aRoad(x, y) &&
+        BuildingManager::StandMines(x, y, 0, 1.0f, false)) {
+      switchMode("main");
+      if (layerRoads) layerRoads->SetActive(false);
+      if (layerBridges) FillColor(hexToColor(kWhite), *layerBridges);
+      if (fight) fight->SetPause(false);
+      AFX::PlayPos(SoundType::MinesStand, iMapToStage(static_cast<float>(x), static_cast<float>(y), ST));
+      if (UIM && UIM->minesCancel) UIM->minesCancel->SetActive(false);
+    }
+    return;
+  }
   if (mode != "main") return;
   if (!InsideGrid(x, y)) {
     if (UIM) UIM->OpenPanel("close_all");
@@ -107,8 +143,94 @@ void Map::CheckForSelect(glm::vec2 cell) {
     if (UIM) UIM->OpenPanel("weapon");
     return;
   }
+  if (InsideGrid(x, y) && aWeaponPlace(x, y)) {
+    WeaponSelect(x, y);
+    return;
+  }
+  // A tall tower drawn over this cell from a neighbour's takes the tap inside its collider.
+  const glm::vec3 tapped = TapWorldPoint(x, y);
+  const MapCell neighbours[] = {{x + 1, y + 1}, {x - 1, y - 1}, {x + 1, y},
+                                {x, y + 1},     {x - 1, y},     {x, y - 1}};
+  for (const MapCell near : neighbours) {
+    if (!InsideGrid(near.x, near.y) || !aWeaponPlace(near.x, near.y)) continue;
+    if (!CheckWeaponEnterCollider(near.x, near.y, tapped)) continue;
+    WeaponSelect(near.x, near.y);
+    return;
+  }
   if (UIM) UIM->OpenPanel("close_all");
   if (fight && Fight::isGlobalPause) fight->SetPause(false);
+}
+
+glm::vec3 Map::TapWorldPoint(int x, int y) const {
+  const glm::vec2 screen = lastTapScreen_ ? *lastTapScreen_ : engine::Input::mousePosition();
+  if (const engine::Camera* camera = camera1.TryGet(); camera && (lastTapScreen_ || !InsideGrid(x, y)))
+    return camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+  // A tap handed in by cell (a lesson, a test) aims at the cell's middle.
+  return iMapToStage(static_cast<float>(x), static_cast<float>(y), ST);
+}
+
+bool Map::CheckWeaponEnterCollider(int x, int y, glm::vec3 point) const {
+  const Weapon* tower = aWeaponPlace(x, y);
+  const engine::TapCollider* collider =
+      tower ? tower->object().GetComponentInChildren<engine::TapCollider>() : nullptr;
+  if (!collider) return false;
+  return collider->ContainsWorldPoint({point.x, point.y});
+}
+
+void Map::WeaponSelect(int x, int y) {
+  Weapon* tower = aWeaponPlace(x, y);
+  if (!tower || tower->isBase) return;
+  if (!tower->object().GetComponentInChildren<engine::TapCollider>() || tower->isBuilding ||
+      tower->isRemoving) {
+    if (UIM) UIM->OpenPanel("close_all");
+    if (fight) fight->SetPause(false);
+    return;
+  }
+  currSelectedObj = tower;
+  EnableSelecter(false);
+  if (fight) fight->SetPause(true);
+  if (UIM) UIM->OpenPanel("update");
+  if (rangeRadius) rangeRadius->Show(*tower);
+}
+
+void Map::OnKatanaSuperHitBtn() {
+  if (!FreeBoosters::IsKatanaReady()) return;
+  if (mode == "katana") {
+    switchMode("main");
+    if (UIM && UIM->katanaCancel) UIM->katanaCancel->SetActive(false);
+    if (fight) fight->SetPause(false);
+  } else {
+    switchMode("katana");
+    if (UIM && UIM->katanaCancel) UIM->katanaCancel->SetActive(true);
+  }
+  AFX::Play(SoundType::Click);
+}
+
+void Map::OnAirStrikeBtn() {
+  if (mode == "air_strike") {
+    switchMode("main");
+    if (UIM && UIM->AirStrikeCancel) UIM->AirStrikeCancel->SetActive(false);
+    if (fight) fight->SetPause(false);
+  } else {
+    switchMode("air_strike");
+    if (UIM && UIM->AirStrikeCancel) UIM->AirStrikeCancel->SetActive(true);
+  }
+  AFX::Play(SoundType::Click);
+}
+
+void Map::OnMinesBtn() {
+  if (mode == "mines") {
+    if (layerRoads) FillColor(hexToColor(kWhite), *layerRoads);
+    if (layerBridges) FillColor(hexToColor(kWhite), *layerBridges);
+    switchMode("main");
+    if (UIM && UIM->minesCancel) UIM->minesCancel->SetActive(false);
+    if (fight) fight->SetPause(false);
+    if (layerRoads) layerRoads->SetActive(false);
+  } else if (Fight::money >= Mines::cost) {
+    switchMode("mines");
+    if (UIM && UIM->minesCancel) UIM->minesCancel->SetActive(true);
+  }
+  AFX::Play(SoundType::Click);
 }
 
 void Map::EnableSelecter(bool isPlate) {

@@ -16,6 +16,7 @@
 class Baza;
 class Fight;
 class FuelBarrel;
+class LifeLine;
 class Map;
 class Skydiver;
 namespace engine {
@@ -102,6 +103,8 @@ class Enemy : public engine::Component {
   bool isVDV = false;  // a paratrooper soldier ("VDV": the airborne troops)
   // A flyer's visible copy, FLY_OFFSET above `sprR`, which becomes its ground shadow.
   engine::Ref<engine::SpriteRenderer> shadow;
+  // The bars over the unit, made with it.
+  engine::Ref<LifeLine> lifeLine;
   // The boss star the unit wears: under the visible copy of a flyer, else under the sprite child.
   engine::Ref<engine::Object> bossStar;
 
@@ -131,6 +134,9 @@ class Enemy : public engine::Component {
   }
 
   void SetStartParams();
+  // Redraws the bars from life, armour and dome; ShowBars hides them when the unit goes down.
+  void RedrawBars();
+  void ShowBars(bool isShown);
   void SetStartArmorAndDome();
   void SetOffset(float range);
 
@@ -171,6 +177,7 @@ class Enemy : public engine::Component {
   static void LandSkyDiver(Skydiver& sd);
 
  private:
+  void AttachBars();
   void CheckAccAndRoadShield();
   void SetEnemyIsRoadShield(bool enable);
   void CheckMedScara();

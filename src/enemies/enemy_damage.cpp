@@ -37,6 +37,7 @@ void Enemy::shootInEnemy(float damage, float armorDamageKoef, float shieldDamage
   life = std::max(life, 0.0f);
   armor = std::max(armor, 0.0f);
   shieldDome = std::max(shieldDome, 0.0f);
+  RedrawBars();
   if (isHit && engine::Random::Range(0, 100) <= kHitSoundChance)
     AFX::PlayPos(SoundType::BulletHit, object().transform().position());
 }

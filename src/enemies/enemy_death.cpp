@@ -54,7 +54,10 @@ void Enemy::checkDead() {
     return;
   }
   // An aircraft's fall belongs to its flight.
-  if (flying && !onRoad) return;
+  if (flying && !onRoad) {
+    ShowBars(false);
+    return;
+  }
   if (isFuelBarrel) {
     isFuelBarrel = false;
     if (FuelBarrel* barrel = fuelBarrel.TryGet()) EscapeMode::DropBarrel(*barrel, transform().position());
@@ -68,6 +71,7 @@ void Enemy::checkDead() {
   if (isBoss)
     if (engine::Object* star = bossStar.TryGet()) star->SetActive(false);
   engine::Tweens::Kill(*this);
+  ShowBars(false);
   if (isGift && map && map->enemyGift) map->enemyGift->InitShow(transform().position());
   if (auto* soldier = dynamic_cast<Solder*>(this)) {
     soldier->die();

@@ -271,6 +271,7 @@ void Enemy::CheckMedScara() {
     if (!IsInside(*this, *other, rangeNum)) continue;
     const float share = other->enemyName == EnemyName::scara ? kScaraHealsScaraShare : kScaraHealShare;
     other->life = std::min(other->life + other->totalLife * share, other->totalLife);
+    other->RedrawBars();
     other->shootInEnemy(0, 1, 1, 0, 0.5f, true);
   }
 }

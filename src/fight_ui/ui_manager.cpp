@@ -14,6 +14,8 @@
 #include "fight_ui/win_window.h"
 #include "platform/base/log.h"
 #include "platform/tween/tween.h"
+#include "towers/strikes/katana.h"
+#include "towers/strikes/mines.h"
 
 ENGINE_REGISTER(UIManager);
 
@@ -140,6 +142,8 @@ void UIManager::ShowHideMainUI(bool isShow) {
   SetShown(pauseButton, isShow);
   SetShown(x1button, isShow);
   if (isShow) {
+    SetShown(katanaBtn, Katana::isEnabledKatana);
+    SetShown(minesBtn, Mines::globalLevel > 0);
     SetShown(AirStrikeBtn, GLU::baza_Num_air_attack > 0);
     const auto& boosters = GlobalVars::aOpenBoosters;
     if (boosters[0]) SetShown(BoostMoneyBoomBtn, true);

@@ -145,7 +145,10 @@ class UIManager : public engine::Component {
         .Handler("UnPause", &UIManager::UnPause)
         .Handler("OnNextWaveBtn", &UIManager::OnNextWaveBtn)
         .Handler("InGlobalMenu", &UIManager::InGlobalMenu)
-        .Handler("OnWEBGLRepairBtn", &UIManager::OnWEBGLRepairBtn);
+        .Handler("OnWEBGLRepairBtn", &UIManager::OnWEBGLRepairBtn)
+        .Handler("OnKatanaBtn", &UIManager::OnKatanaBtn)
+        .Handler("OnAirStrikeBtn", &UIManager::OnAirStrikeBtn)
+        .Handler("OnMinesBtn", &UIManager::OnMinesBtn);
   }
 
   // Redraws the money; a positive amount is first shown as "+amount" and added to the money.
@@ -182,6 +185,16 @@ class UIManager : public engine::Component {
   void RefreshWeaponPanel();
   void SetWeaponPanelSize();
   void BuildWeapon(int num);
+
+  // The strikes' cooldown lines: a button takes taps only when its charge is full. The battery's
+  // first report of a fight shows its button.
+  static void SetMinesLine();
+  static void SetAirStrikeLine();
+  static void SetKatanaLine(float num, float totalNum);
+  // The three strike buttons hand their taps to the map, which owns the strike modes.
+  void OnKatanaBtn();
+  void OnAirStrikeBtn();
+  void OnMinesBtn();
 
   void StartWinWindow();
   void StartLoseWindow();

@@ -17,6 +17,7 @@
 #include "platform/scene/templates.h"
 #include "platform/tween/tween.h"
 #include "towers/inst_weapon.h"
+#include "towers/kinds/agerichon.h"
 #include "towers/kinds/azs.h"
 #include "towers/kinds/ghouse.h"
 #include "towers/kinds/hologram.h"
@@ -25,6 +26,7 @@
 #include "towers/kinds/tank.h"
 #include "towers/projectiles/tyre.h"
 #include "towers/range_radius.h"
+#include "towers/strikes/katana.h"
 #include "towers/strikes/mines.h"
 #include "towers/weapon.h"
 #include "towers/weapon_teleport.h"
@@ -44,6 +46,8 @@ constexpr int kBlinkFades = 10;
 constexpr float kMinesDepth = -0.5f;
 // The demonstration fight's base stacks are full.
 constexpr int kPseudoBaseMines = 5;
+// Two batteries at most stand at once, fewer when research allows fewer.
+constexpr int kMostKatanas = 2;
 // The panic of an enemy calms down over this long.
 constexpr float kPanicCalmTime = 0.3f;
 
@@ -101,6 +105,10 @@ bool BuildingManager::Build(int num, const std::string& baseBuilding, Baza* baza
       (Map::aMap(x, y) != MapObjType::Plate && baseBuilding.empty())) {
     Refuse(num >= 1 && num <= Weapon::KIND_NUM ? num : 1, playerBuild && num >= 1 && num <= Weapon::KIND_NUM,
            level == 0);
+    return false;
+  }
+  if (num == static_cast<int>(W::Katana) && !CanBuildKatana()) {
+    Refuse(num, playerBuild, level == 0);
     return false;
   }
   const bool wasPassable = Map::roadGraph(x, y);
@@ -192,9 +200,87 @@ Weapon* BuildingManager::MakeTower(int num, const std::string& baseBuilding, Baz
     case W::Buldozer: Append(fight->aBuldozers, *tower); break;
     case W::Radar: Append(fight->aRadars, *tower); break;
     case W::Oilpump: Append(fight->aOilpump, *tower); break;
+    case W::Katana: {
+      auto* battery = static_cast<Katana*>(tower);
+      battery->coords = {static_cast<int>(map->currIMapClick.x), static_cast<int>(map->currIMapClick.y)};
+      Append(fight->aKatana, *tower);
+      OfferKatana();
+      break;
+    }
     default: break;
   }
   return tower;
+}
+
+bool BuildingManager::CanBuildKatana() {
+  if (!fight || fight->currTopol) return false;
+  const auto batteries = static_cast<int>(fight->aKatana->size());
+  return batteries < kMostKatanas && batteries < GLU::other_Katana_Available_num;
+}
+
+void BuildingManager::OfferKatana() {
+  GlobalVars::aOpenWeapon[static_cast<size_t>(Weapon::KindIndex(W::Katana))] =
+      static_cast<int>(fight->aKatana->size()) < GLU::other_Katana_Available_num;
+}
+
+Katana* BuildingManager::KatanaAt(int x, int y) {
+  for (const auto& handle : *fight->aKatana)
+    if (auto* battery = static_cast<Katana*>(handle.TryGet()); battery && battery->coords == glm::ivec2(x, y))
+      return battery;
+  return nullptr;
+}
+
+void BuildingManager::check2Katana(int x, int y) {
+  if (!fight || !map || !Map::aMap.Contains(x, y) || Map::aMap(x, y) != MapObjType::Katana) return;
+  MapCell partnerCell{-1, -1};
+  bool mirrored = false;
+  const MapCell neighbours[] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+  for (size_t i = 0; i < 4; ++i) {
+    const MapCell cell = neighbours[i];
+    if (!Map::aMap.Contains(cell.x, cell.y) || Map::aMap(cell.x, cell.y) != MapObjType::Katana) continue;
+    partnerCell = cell;
+    mirrored = i < 2;
+  }
+  Katana* self = KatanaAt(x, y);
+  Katana* partner = partnerCell.x < 0 ? nullptr : KatanaAt(partnerCell.x, partnerCell.y);
+  if (!self || !partner || partner->isBuilding || partner->isRemoving) return;
+  if (WeaponTeleport::IsExist(x, y) || WeaponTeleport::IsExist(partnerCell.x, partnerCell.y)) return;
+  engine::Object* made = engine::Templates::Instantiate(TemplatesOf(*fight).topol.path, &map->object());
+  auto* topol = made ? made->GetComponent<Katana>() : nullptr;
+  if (!topol) {
+    engine::log::Error("no heavy launcher template");
+    if (made) engine::Object::Destroy(made);
+    return;
+  }
+  topol->isBig = true;
+  topol->fight = fight;
+  made->transform().SetPosition((self->position() + partner->position()) * 0.5f);
+  topol->TopolOpenOrClose(false);
+  Katana::currTime = 0;
+  topol->SetStartParams();
+  topol->StartBuilding();
+  topol->mapX = x;
+  topol->mapY = y;
+  topol->twinX = partnerCell.x;
+  topol->twinY = partnerCell.y;
+  if (mirrored) {
+    made->transform().SetLocalScale({-1, 1, 1});
+    // The progress ring reads the right way round on the mirrored launcher.
+    if (BuildUI* ring = topol->buildUI.TryGet()) {
+      glm::vec3 scale = ring->object().transform().localScale();
+      scale.x = -scale.x;
+      ring->object().transform().SetLocalScale(scale);
+    }
+  }
+  self->object().SetActive(false);
+  partner->object().SetActive(false);
+  fight->aKatana = std::make_shared<const std::vector<engine::Ref<Weapon>>>();
+  for (const MapCell cell : {MapCell{x, y}, partnerCell}) {
+    Map::aWeaponPlace(cell.x, cell.y) = topol;
+    Map::aMap(cell.x, cell.y) = MapObjType::Topol;
+  }
+  fight->currTopol = topol;
+  Achiv::Collect(AA::CombineKatanas, 1);
 }
 
 void BuildingManager::BlinkPlate(int x, int y) {
@@ -225,6 +311,9 @@ void BuildingManager::LevelUp() {
                         : tower->updCost[static_cast<size_t>(tower->level - 1)];
   Fight::money -= price;
   UIManager::SetMoney(0);
+  // The doomsday gun's first upgrade wakes it: its pump shows and starts charging.
+  if (auto* gun = dynamic_cast<Agerichon*>(tower); gun && gun->level == 0)
+    if (engine::Object* pump = gun->gunPump.TryGet()) pump->SetActive(true);
   tower->LevelUp();
   if (map->rangeRadius) map->rangeRadius->ShowWithDelayedHide(*tower);
   if (fight) fight->SetPause(false);
@@ -238,6 +327,18 @@ void BuildingManager::RemoveWeaponComplete(Weapon& weap) {
     case W::Oilpump:
       Drop(fight->aOilpump, weap);
       RemoveDoubleOilAndTopol(weap);
+      break;
+    case W::Katana:
+      Drop(fight->aKatana, weap);
+      if (fight->currTopol == &weap) fight->currTopol = nullptr;
+      RemoveDoubleOilAndTopol(weap);
+      OfferKatana();
+      if (fight->aKatana->empty() && !fight->currTopol) {
+        Katana::currTime = 0;
+        Katana::isEnabledKatana = false;
+        if (UIManager* hud = UIManager::instance; hud && hud->katanaBtn)
+          hud->katanaBtn->object().SetActive(false);
+      }
       break;
     default: Drop(fight->aWeap, weap); break;
   }

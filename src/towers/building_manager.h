@@ -4,6 +4,7 @@
 
 class Baza;
 class Fight;
+class Katana;
 class Map;
 class Oilpump;
 class Weapon;
@@ -29,6 +30,8 @@ class BuildingManager {
   // The even battle tick's pass: support buildings' progress, oil income, the end of panic.
   static void Interview();
   static void checkOil(int x, int y, bool isFast);
+  // Two finished batteries side by side become the heavy launcher, on both their cells.
+  static void check2Katana(int x, int y);
   // Lays a mine stack of `level` mines (0: the player's stack, of Mines::globalLevel mines) on a
   // road cell; azsKoef scales its damage. Only the player's own stack is paid for. Refused (false)
   // off the grid, off the road, on a hatch or where a stack lies.
@@ -43,5 +46,9 @@ class BuildingManager {
 
  private:
   static Weapon* MakeTower(int num, const std::string& baseBuilding, Baza* baza);
+  static bool CanBuildKatana();
+  // The build menu offers a battery while fewer stand than research allows.
+  static void OfferKatana();
+  static Katana* KatanaAt(int x, int y);
   static void Refuse(int num, bool pricePaid, bool resume);
 };

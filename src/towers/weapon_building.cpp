@@ -16,6 +16,7 @@
 #include "towers/kinds/hologram.h"
 #include "towers/kinds/support.h"
 #include "towers/kinds/tank.h"
+#include "towers/strikes/katana.h"
 #include "towers/weapon.h"
 
 namespace {
@@ -99,13 +100,16 @@ void Weapon::BuildingComplete(bool isSilence) {
     flame->CheckRoadForMines();
   if (auto* pump = dynamic_cast<Oilpump*>(this); pump && !pump->isBig && GLU::other_Oil_unity)
     BuildingManager::checkOil(mapX, mapY, isSilence);
+  const auto* battery = dynamic_cast<Katana*>(this);
+  if (battery && !battery->isBig && GLU::other_Is_Topol) BuildingManager::check2Katana(mapX, mapY);
   const bool countable = !isSilence && !(isBase && (buildName == WName::GHouse || buildName == WName::PVO));
   if (countable) {
     for (const auto& [kind, achievement, sound] : kBuildAchievements) {
-      if (kind != buildName) continue;
+      if (kind != buildName || (battery && battery->isBig)) continue;
       if (achievement && (level == 1 || !IsAttackKind(kind))) Achiv::Collect(*achievement, 1);
       AFX::PlayPos(sound, position());
     }
+    if (battery && battery->isBig) AFX::PlayPos(SoundType::BuildTopol, position());
     if (auto* pump = dynamic_cast<Oilpump*>(this)) {
       if (!pump->isBig) Achiv::Collect(AA::BuildOil, 1);
       AFX::PlayPos(pump->isBig ? SoundType::BuildOil2 : SoundType::BuildOil, position());

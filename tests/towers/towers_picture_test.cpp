@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <map>
 
+#include "battlefield/effects/booms.h"
 #include "core/logic.h"
 #include "platform/app/app_loop.h"
 #include "platform/render/camera.h"
@@ -8,7 +9,6 @@
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/pool.h"
-#include "towers/effect_end.h"
 #include "towers/projectiles/rocket.h"
 #include "towers/tower_fixture.h"
 
@@ -123,7 +123,7 @@ TEST_F(TowersPictureTest, TurretsFaceTheirTargetsAndShotsLeaveTheMuzzle) {
   RunUntil([&] { return InAir<TankBullet>() == 0; }, 120);
   RunFrames(4);
   int booms = 0;
-  for (auto* effect : engine::World::FindComponents<EffectEnd>(false))
+  for (auto* effect : engine::World::FindComponents<BoomEvents>(false))
     booms += glm::distance(glm::vec2(effect->object().transform().position()),
                            glm::vec2(tankTarget->object().transform().position())) < 0.3f;
   EXPECT_GT(booms, 0);

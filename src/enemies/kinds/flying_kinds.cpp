@@ -81,8 +81,12 @@ void Phoenix::FirstDead() {
 }
 
 void Phoenix::CompleteStop() {
-  engine::Tweens::To([this] { return life; }, [this](float value) { life = value; }, kRefillShare * totalLife,
-                     kRefillTime)
+  engine::Tweens::To([this] { return life; },
+                     [this](float value) {
+                       life = value;
+                       RedrawBars();
+                     },
+                     kRefillShare * totalLife, kRefillTime)
       .SetEase(engine::Ease::OutQuad)
       .SetTarget(*this)
       .OnComplete([this] { Rebirth(); });

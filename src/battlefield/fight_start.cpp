@@ -21,6 +21,7 @@
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "fight_ui/win_window.h"
+#include "global_map/global_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/render/sprite_renderer.h"
@@ -108,7 +109,10 @@ void Fight::Init() {
     map->fight = this;
     if (!map->rangeRadius) map->rangeRadius = MakeRangeDisplay(*map);
     if (!map->UIM) map->UIM = UIM;
-    map->StartFight();
+    if (!map->StartFight()) {
+      GlobalManager::ReturnFromFailedFight();
+      return;
+    }
     if (stormCloud) stormCloud->SetStartPos(map->rightBound, map->topBound);
     if (map->SPManger) map->SPManger->object().SetActive(true);
   }

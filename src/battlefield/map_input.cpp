@@ -9,6 +9,7 @@
 #include "core/global_vars.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
+#include "global_map/global_manager.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/time.h"
@@ -70,7 +71,12 @@ void Map::TapDetection() {
   const bool isStill =
       std::abs(touch.position.x - startTouchPosition.x) < static_cast<float>(deltaForMouseClick) &&
       std::abs(touch.position.y - startTouchPosition.y) < static_cast<float>(deltaForMouseClick);
-  if (!isQuick || !isStill || !GlobalVars::isFight) return;
+  if (!isQuick || !isStill) return;
+  if (!GlobalVars::isFight) {
+    if (GlobalManager::instance && !IsLockMove)
+      GlobalManager::instance->OnSector(touchToSector(touch.position.x, touch.position.y));
+    return;
+  }
   const MapCell cell = touchToIMap(touch.position.x, touch.position.y);
   lastTapScreen_ = touch.position;
   onMap(cell.x, cell.y);

@@ -12,6 +12,7 @@
 #include "core/glu.h"
 #include "core/prefs_m.h"
 #include "fight_ui/win_window.h"
+#include "global_map/global_manager.h"
 #include "platform/base/log.h"
 #include "platform/tween/tween.h"
 #include "towers/strikes/katana.h"
@@ -245,6 +246,8 @@ void UIManager::OnNextWaveBtn() {
 void UIManager::InGlobalMenu() {
   engine::Tweens::KillAll();
   GlobalVars::isFight = false;
+  // A test fight from the level editor stays where it is.
+  if (GlobalVars::MapStringEditor.empty()) GlobalManager::GoToScene(SceneName::GlobalMap);
 }
 
 void UIManager::StartWinWindow() {

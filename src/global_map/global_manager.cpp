@@ -1,0 +1,153 @@
+#include "global_map/global_manager.h"
+
+#include <fmt/format.h>
+
+#include "battlefield/map.h"
+#include "battlefield/pinch_zoom.h"
+#include "core/afx.h"
+#include "core/ext_prefs.h"
+#include "core/global_save_manager.h"
+#include "core/global_vars.h"
+#include "core/glu.h"
+#include "core/prefs_m.h"
+#include "core/preloader.h"
+#include "core/small_windows_class.h"
+#include "core/time_manager.h"
+#include "fight_ui/tutor_manager.h"
+#include "fight_ui/ui_manager.h"
+#include "fight_ui/win_boxes_manager.h"
+#include "global_map/air_help.h"
+#include "global_map/attack_manager.h"
+#include "global_map/gl_main_menu.h"
+#include "global_map/gl_top_panel.h"
+#include "global_map/gsector.h"
+#include "global_map/gsector_mode_window.h"
+#include "global_map/levels_utils.h"
+#include "global_map/new_level_weap_window.h"
+#include "global_map/notification_manager.h"
+#include "platform/base/log.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
+#include "platform/services/app.h"
+#include "platform/tween/tween.h"
+
+ENGINE_REGISTER(GlobalManager);
+
+namespace {
+
+// The hooks are static functions, so setting them once serves every later scene; they act only
+// while a global map is loaded.
+[[maybe_unused]] const bool kHooksInstalled = (GlobalManager::InstallHooks(), true);
+
+}  // namespace
+
+void GlobalManager::InstallHooks() {
+  SmallWindowsClass::mainMenuClose = [] {
+    if (GLMainMenu::instance) GLMainMenu::instance->Select("close");
+  };
+  SmallWindowsClass::stackWork = [] { StackWork(); };
+  SmallWindowsClass::showMainButtons = [](bool show, bool hideTopPanel) {
+    GLMainMenu::ShowMainButtons(show, hideTopPanel);
+  };
+  // Closing the settings in a fight lets it go on unless a lesson's overlay is up.
+  SmallWindowsClass::resumeFightAfterSettings = [] {
+    const UIManager* hud = UIManager::instance;
+    return hud && hud->tutorSettingsCanvas && !hud->tutorSettingsCanvas->activeSelf();
+  };
+}
+
+void GlobalManager::Created() {
+  instance = this;
+  paidFuel = 0;
+  GLU::enteredSectorDamage = 1;
+  AFX::Init();
+  InstallHooks();
+  if (underConstructDialog) underConstructDialog->SetActive(false);
+  if (MainInterfaceCanvas) MainInterfaceCanvas->SetActive(true);
+  if (airHelp) airHelp->Init();
+  engine::Tweens::SetTimeScale(1);
+  if (mainMenu) mainMenu->SetStartParams(this);
+  if (NM) NM->SetStartParams(this);
+  GlobalVars::isFight = false;
+  if (topPanel) topPanel->SetStart();
+  GLU::StartGLU(GLU::_gluINI);
+  if (versionTxt) versionTxt->SetText(std::string(engine::App::Version()));
+  ColdStart();
+  engine::log::Debug(
+      "user {}, level {}, chapter {}, end chapter {}, highest level {}, pending {} {} {}, mode {}",
+      GlobalVars::UserID, GlobalVars::CurrLevel, GlobalVars::CurrChapter, GlobalVars::EndChapter,
+      GlobalVars::MaxLastLevel, WinBoxesManager::GetCrysNum, WinBoxesManager::GetGoldNum,
+      WinBoxesManager::GetFuelNum, static_cast<int>(GlobalVars::FightMode));
+}
+
+void GlobalManager::Destroyed() {
+  if (instance == this) instance = nullptr;
+}
+
+void GlobalManager::ColdStart() {
+  if (mainMenu) mainMenu->Prepare();
+  engine::log::Debug("PreEndPrepare");
+  if (mainMenu) mainMenu->EndPrepare();
+  isPrewarm = false;
+  StartParamsAfterColdStart();
+  engine::log::Debug("stop prepare");
+}
+
+void GlobalManager::StartParamsAfterColdStart() {
+  GlobalVars::EndChapter = LevelsUtils::GetChapterWithLastSector();
+  GlobalVars::CurrChapter = ExtPrefs::GetInt(kCurrChapterKey, 0);
+  if (GlobalVars::CurrChapter == 0)
+    GlobalVars::CurrChapter = LevelsUtils::GetChapterByLevel(GlobalVars::CurrLevel);
+  if (GlobalVars::CurrChapter == 0) GlobalVars::CurrChapter = GlobalVars::EndChapter;
+  ExtPrefs::SetInt(kCurrChapterKey, GlobalVars::CurrChapter);
+  GlobalVars::MaxLastLevel = LevelsUtils::GetMaxLastLevel();
+  if (attackManager) attackManager->Init();
+  NewMapInstatiate();
+  if (GlobalVars::OpenChapter < GlobalVars::EndChapter) {
+    NextChapter();
+    GlobalVars::OpenChapter = GlobalVars::EndChapter;
+    PrefsM::SaveResources();
+  }
+  SetDropNavigationMenu(LevelsUtils::GetChapterWithLastSector());
+  SetChapterParams();
+  engine::log::Debug("CurrChapter {}", GlobalVars::CurrChapter);
+  engine::log::Debug("EndChapter {}", GlobalVars::EndChapter);
+  engine::log::Debug("CurrLevel {}", GlobalVars::CurrLevel);
+  engine::log::Debug("MaxLastLevel {}", GlobalVars::MaxLastLevel);
+  // The research lesson of the map is the lessons' part; while none runs the badges count.
+  if (TutorManager::isActive)
+    NotificationManager::HideAll();
+  else
+    NotificationManager::CheckAllNotification();
+  SetWindowStack();
+  if (airHelp && AirHelp::IsDue()) airHelp->StartFly();
+  engine::log::Debug("StartParamsAfterColdStart end");
+}
+
+void GlobalManager::Frame() {
+  using engine::Input;
+  using engine::Key;
+  const bool backKey = Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Home);
+  if (backKey && engine::World::FindComponent<CloseableWType>()) GLMainMenu::GoTo("close", true);
+}
+
+void GlobalManager::GoToScene(SceneName scene) {
+  if (instance) GLTopPanel::StopTimers();
+  GlobalVars::isFight = scene == SceneName::Figth;
+  engine::SceneManager::Load(Preloader::kScene);
+}
+
+void GlobalManager::ReturnFromFailedFight() {
+  engine::log::Error("the fight of level {} cannot start; back to the map", GlobalVars::CurrLevel);
+  if (paidFuel > 0) {
+    GlobalVars::FuelNum += paidFuel;
+    paidFuel = 0;
+    GLU::enteredSectorDamage = 1;
+    PrefsM::SaveResources();
+  }
+  engine::Tweens::KillAll();
+  GoToScene(SceneName::GlobalMap);
+}
+
+bool GlobalManager::IsInfinityLife() { return GlobalVars::InfLifeEndTime > TimeManager::Now(); }

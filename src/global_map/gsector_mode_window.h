@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/handle.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+class GSector;
+
+// The window of a sector won in normal mode: the escape, night and survival fights with their
+// locks and what each still pays. One window serves the selected
+// sector.
+class GSectorModeWindow : public engine::Component {
+  ENGINE_COMPONENT(GSectorModeWindow)
+ public:
+  engine::Ref<engine::Text> sectorNumTxt;
+  engine::Ref<engine::Object> escapeDone;
+  engine::Ref<engine::Object> escapeGoldIco;
+  engine::Ref<engine::Text> escapeGoldTxt;
+  engine::Ref<engine::Object> nightLock;
+  engine::Ref<engine::Button> nightBtn;
+  engine::Ref<engine::Text> nightDone;
+  engine::Ref<engine::Object> nightGoldIco;
+  engine::Ref<engine::Text> nightGoldTxt;
+  engine::Ref<engine::Object> surviveLock;
+  engine::Ref<engine::Button> surviveBtn;
+  engine::Ref<engine::Text> surviveWaveTxt;
+  int levelNum = 0;
+
+  static void Describe(auto& type) {
+    type.Field("sectorNumTxt", &GSectorModeWindow::sectorNumTxt)
+        .Field("escapeDone", &GSectorModeWindow::escapeDone)
+        .Field("escapeGoldIco", &GSectorModeWindow::escapeGoldIco)
+        .Field("escapeGoldTxt", &GSectorModeWindow::escapeGoldTxt)
+        .Field("nightLock", &GSectorModeWindow::nightLock)
+        .Field("nightBtn", &GSectorModeWindow::nightBtn)
+        .Field("nightDone", &GSectorModeWindow::nightDone)
+        .Field("nightGoldIco", &GSectorModeWindow::nightGoldIco)
+        .Field("nightGoldTxt", &GSectorModeWindow::nightGoldTxt)
+        .Field("surviveLock", &GSectorModeWindow::surviveLock)
+        .Field("surviveBtn", &GSectorModeWindow::surviveBtn)
+        .Field("surviveWaveTxt", &GSectorModeWindow::surviveWaveTxt)
+        .Handler("InEscapeMode", &GSectorModeWindow::InEscapeMode)
+        .Handler("InNightMode", &GSectorModeWindow::InNightMode)
+        .Handler("InSurviveMode", &GSectorModeWindow::InSurviveMode);
+  }
+
+  void SetParams(int level);
+  void LockBtns();
+
+  // The buttons enter the selected sector's fight in their mode.
+  void InEscapeMode();
+  void InNightMode();
+  void InSurviveMode();
+
+  // What a side mode still pays: escape by barrels kept, night by the base life kept (0 when the
+  // open share rounds to nothing).
+  static int EscapeGoldStillToWin(int level);
+  static int NightGoldStillToWin(int level);
+};

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "app/driver.h"
+#include "core/ext_prefs.h"
+#include "core/global_vars.h"
+#include "core/glu.h"
+#include "core/prefs_m.h"
+#include "core/preloader.h"
+#include "core/time_manager.h"
+#include "fight_ui/win_boxes_manager.h"
+#include "global_map/attack_manager.h"
+#include "global_map/gl_main_menu.h"
+#include "global_map/gl_top_panel.h"
+#include "global_map/global_manager.h"
+#include "global_map/gsector.h"
+#include "global_map/new_level_weap_window.h"
+#include "platform/base/clock.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+using engine::World;
+
+constexpr int kSettle = 10;
+constexpr int64_t kStartClock = 1'800'000'000;  // a fixed date for the injected clock
+int64_t clockNow = kStartClock;
+
+// A player on the global map whose levels carry the given normal-mode results (level 1 first),
+// with the clock under the test's hand.
+class GlobalMapScene : public testing::Test {
+ protected:
+  void SetUp() override {
+    clockNow = kStartClock;
+    engine::Clock::Override([] { return clockNow; });
+    ASSERT_TRUE(driver.Open({})) << driver.error();
+    PrefsM::SetINIT(2, '1');
+  }
+  void TearDown() override { engine::Clock::Override({}); }
+
+  void Results(std::initializer_list<int> normal, int complete = 0) {
+    for (auto* results : {&GlobalVars::levels_normal, &GlobalVars::levels_escape, &GlobalVars::levels_night,
+                          &GlobalVars::levels_survive})
+      results->assign(GlobalVars::ALL_LEVEL_NUM, 0);
+    size_t i = 0;
+    for (int result : normal) GlobalVars::levels_normal[i++] = result;
+    for (size_t level = 0; level < static_cast<size_t>(complete); ++level) {
+      GlobalVars::levels_escape[level] = 10;
+      GlobalVars::levels_night[level] = 100;
+    }
+    PrefsM::SaveLevels();
+  }
+
+  // The research lesson bought the first upgrade: level 3 and on are entered from the map.
+  static void FirstUpgradeBought() {
+    GLU::updates.assign(GLU::kCategoryCount, std::vector<int>(PrefsM::kUpgradeFlagLength, 0));
+    GLU::updates[0][0] = 1;
+    PrefsM::SaveUpdates();
+  }
+
+  void OpenMap() {
+    PrefsM::SaveResources();
+    driver.RunFrames(1);
+    ASSERT_TRUE(driver.Start()) << driver.error();
+    ASSERT_TRUE(driver.RunUntil(
+        [] { return GlobalManager::instance && GlobalManager::instance->GetGSectorByLevel(1); },
+        "the global map", 3 * PlayDriver::kDefaultWaitFrames))
+        << driver.error();
+    driver.RunFrames(kSettle);
+  }
+
+  static GSector& Sector(int level) {
+    GSector* sector = GlobalManager::instance->GetGSectorByLevel(level);
+    EXPECT_NE(sector, nullptr) << level;
+    return *sector;
+  }
+
+  void TapSector(int level) {
+    const GSector& sector = Sector(level);
+    ASSERT_TRUE(driver.TapCell(4 * sector.coordX + 2, 4 * sector.coordY + 2)) << driver.error();
+    driver.RunFrames(kSettle);
+  }
+
+  // The first main button.
+  static engine::Object& SettingsButton() { return *GLMainMenu::instance->MainButtons.front(); }
+
+  bool WaitForScene(const char* scene) {
+    return driver.RunUntil([scene] { return engine::SceneManager::ActiveName() == scene; }, scene,
+                           3 * PlayDriver::kDefaultWaitFrames);
+  }
+
+  PlayDriver driver;
+};
+
+TEST_F(GlobalMapScene, SectorsShowWhatIsWonPlayableAndHidden) {
+  Results({100, 100, 60});
+  OpenMap();
+  EXPECT_EQ(Sector(1).currState, SectorState::Green);
+  EXPECT_EQ(Sector(3).currState, SectorState::Green);
+  EXPECT_EQ(Sector(4).currState, SectorState::Red) << "beside the won 3";
+  for (int level = 5; level <= 9; ++level) EXPECT_EQ(Sector(level).currState, SectorState::Fog) << level;
+  EXPECT_TRUE(Sector(1).winBadge->activeSelf());
+  EXPECT_FALSE(Sector(3).winBadge->activeSelf());
+  // Level 3 won with 60 still offers 40 crystals and 40 % of its 49 gold.
+  EXPECT_EQ(Sector(3).miniPanel->crysTxt->text(), "+40");
+  EXPECT_EQ(Sector(3).miniPanel->goldTxt->text(), "+20");
+  EXPECT_EQ(Sector(4).miniPanel->crysTxt->text(), "+100");
+}
+
+TEST_F(GlobalMapScene, ATapSelectsASecondTapEntersTheFightForTenFuel) {
+  Results({100, 100, 100});
+  GlobalVars::FuelNum = 25;
+  OpenMap();
+  TapSector(5);
+  EXPECT_FALSE(GlobalManager::currSelectedSector) << "fog selects nothing";
+  TapSector(4);
+  ASSERT_EQ(GlobalManager::currSelectedSector.TryGet(), &Sector(4));
+  EXPECT_TRUE(Sector(4).selecter->activeSelf());
+  TapSector(4);
+  ASSERT_TRUE(WaitForScene(Preloader::kFightScene)) << driver.error();
+  EXPECT_EQ(GlobalVars::CurrLevel, 4);
+  EXPECT_EQ(GlobalVars::FightMode, FightMode::Normal);
+  EXPECT_EQ(GlobalVars::FuelNum, 15);
+  EXPECT_EQ(ExtPrefs::GetInt("fuel", 0), 15);
+}
+
+TEST_F(GlobalMapScene, TooLittleFuelEntersNothing) {
+  Results({100, 100, 100});
+  GlobalVars::FuelNum = 9;
+  OpenMap();
+  TapSector(4);
+  TapSector(4);
+  driver.RunFrames(PlayDriver::kDefaultWaitFrames / 10);
+  EXPECT_EQ(engine::SceneManager::ActiveName(), "GlobalMenu");
+  EXPECT_EQ(GlobalVars::FuelNum, 9);
+}
+
+// Level 5 has no level text yet: its fight cannot start, and the player is back on the map with
+// the fuel the entry took.
+TEST_F(GlobalMapScene, AFightThatCannotStartGivesTheFuelBack) {
+  Results({100, 100, 100, 100});
+  GlobalVars::FuelNum = 40;
+  OpenMap();
+  TapSector(5);
+  EXPECT_EQ(GlobalVars::FuelNum, 40);
+  TapSector(5);
+  EXPECT_EQ(GlobalVars::FuelNum, 30) << "paid on entry";
+  ASSERT_TRUE(driver.RunUntil([] { return GlobalManager::instance == nullptr; }, "leaving the map"))
+      << driver.error();
+  ASSERT_TRUE(driver.RunUntil([] { return GlobalManager::instance != nullptr; }, "the map again",
+                              3 * PlayDriver::kDefaultWaitFrames))
+      << driver.error();
+  EXPECT_EQ(GlobalVars::FuelNum, 40);
+  EXPECT_EQ(ExtPrefs::GetInt("fuel", 0), 40);
+}
+
+TEST_F(GlobalMapScene, FuelRefillsForTheTimeAwayAndNotForAClockSetBack) {
+  Results({100, 100, 100});
+  GlobalVars::FuelNum = 37;
+  PrefsM::SaveLastTime(30 * 60 + 20);
+  OpenMap();
+  EXPECT_EQ(GlobalVars::FuelNum, 67);
+  EXPECT_EQ(GLTopPanel::instance->FuelTxt->text(), "67/100");
+  driver.RunFrames(61);
+  EXPECT_EQ(GLTopPanel::instance->FuelTimeTxt->text(), "00:40") << "20 s of the minute were served away";
+  driver.RunFrames(60);
+  EXPECT_EQ(GLTopPanel::instance->FuelTimeTxt->text(), "00:39");
+
+  clockNow -= 3 * 3600;  // the device's clock put back three hours
+  World::BroadcastFocus(false);
+  World::BroadcastFocus(true);
+  driver.RunFrames(2);
+  EXPECT_EQ(GlobalVars::FuelNum, 67);
+
+  clockNow += 10 * 60;  // ten minutes from the new time
+  World::BroadcastFocus(true);
+  driver.RunFrames(2);
+  EXPECT_EQ(GlobalVars::FuelNum, 77);
+  EXPECT_EQ(ExtPrefs::GetInt("fuel", 0), 77);
+}
+
+TEST_F(GlobalMapScene, UnlimitedFuelEntersForFree) {
+  Results({100, 100, 100});
+  GlobalVars::FuelNum = 0;
+  PrefsM::SaveAddInfLife();  // a day of unlimited fuel
+  OpenMap();
+  EXPECT_EQ(GLTopPanel::instance->FuelTxt->text(), "inf");
+  EXPECT_EQ(GLTopPanel::instance->FuelTimeTxt->text(), "~24h");
+  clockNow += 18 * 3600 + 20 * 60;  // 5 h 40 min left
+  driver.RunFrames(61);
+  EXPECT_EQ(GLTopPanel::instance->FuelTimeTxt->text(), "~6h");
+  TapSector(4);
+  TapSector(4);
+  ASSERT_TRUE(WaitForScene(Preloader::kFightScene)) << driver.error();
+  EXPECT_EQ(GlobalVars::FuelNum, 0);
+}
+
+TEST_F(GlobalMapScene, WonNeighboursRaiseTheTowersDamageInTheSectorsFight) {
+  Results({100, 100});
+  FirstUpgradeBought();
+  GlobalVars::FuelNum = 50;
+  OpenMap();
+  GLU::other_Sector_neighbors_plus_damage = 500;
+  TapSector(3);
+  EXPECT_EQ(GlobalManager::arrowCounter, 1) << "level 1 beside it is won with 100";
+  EXPECT_FLOAT_EQ(GLU::other_Sector_damage, 1.05f);
+  driver.RunFrames(40);
+  EXPECT_TRUE(Sector(3).arrow1txt->object().activeSelf() || Sector(3).arrow2txt->object().activeSelf() ||
+              Sector(3).arrow3txt->object().activeSelf() || Sector(3).arrow4txt->object().activeSelf());
+  TapSector(3);
+  ASSERT_TRUE(WaitForScene(Preloader::kFightScene)) << driver.error();
+  EXPECT_FLOAT_EQ(GLU::enteredSectorDamage, 1.05f);
+}
+
+TEST_F(GlobalMapScene, TheAttackedSectorPaysItsRewardAndShowsNoArrows) {
+  Results({100, 100, 100, 100}, 4);
+  AttackManager::AttackLevelNum = 2;
+  PrefsM::SaveAttackLevel();
+  OpenMap();
+  GSector& attacked = Sector(2);
+  EXPECT_EQ(attacked.currState, SectorState::UnderAttack);
+  EXPECT_TRUE(attacked.underAttackIco->activeSelf());
+  EXPECT_EQ(attacked.miniPanel->crysTxt->text(), "+20");
+  EXPECT_EQ(attacked.miniPanel->goldTxt->text(), "+" + std::to_string(AttackManager::GetGoldReward()));
+  EXPECT_EQ(AttackManager::instance->goldNumTxt->text(), attacked.miniPanel->goldTxt->text());
+  GLU::other_Sector_neighbors_plus_damage = 500;
+  TapSector(2);
+  EXPECT_EQ(GlobalManager::arrowCounter, 0);
+  EXPECT_FLOAT_EQ(GLU::other_Sector_damage, 1.0f);
+  driver.RunFrames(60);  // the panel slides in
+  EXPECT_TRUE(driver.Tap("AttackPanel/Face")) << driver.error();
+  driver.RunFrames(30);
+  EXPECT_TRUE(AttackManager::instance->isPanelOpen);
+  EXPECT_TRUE(AttackManager::instance->blockInfo->activeSelf());
+}
+
+// Reaching chapter 2 with towers at level 2 queues the window that announces level 3; the main
+// buttons stay hidden until it is closed.
+TEST_F(GlobalMapScene, TheQueueShowsTheNewTowerLevelAndThenTheMainButtons) {
+  Results({100, 100, 100, 100, 100, 100, 100, 100, 100});
+  GlobalVars::OpenChapter = 2;
+  ExtPrefs::SetInt(GlobalManager::kCurrChapterKey, 1);
+  GlobalVars::WeaponCurrLevel = 2;
+  PrefsM::SaveWeaponAndBoosters();
+  OpenMap();
+  driver.RunFrames(90);
+  auto* window = World::FindComponent<NewLevelWeapWindow>(true);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->object().activeInHierarchy());
+  EXPECT_EQ(window->announcedLevel, 3);
+  EXPECT_EQ(ExtPrefs::GetInt("curr_weap_level", 0), 3);
+  EXPECT_FALSE(SettingsButton().activeSelf());
+  ASSERT_TRUE(driver.Tap("NewLevelWeapWindow/Panel/Ok")) << driver.error();
+  driver.RunFrames(kSettle);
+  EXPECT_FALSE(window->object().activeInHierarchy());
+  EXPECT_TRUE(SettingsButton().activeSelf());
+}
+
+// After a won fight the amounts already in the wallet fly from the sector into the top panel,
+// which shows the totals less what is still in flight.
+TEST_F(GlobalMapScene, TheRewardsOfTheLastFightFlyIntoTheTopPanel) {
+  Results({100, 100, 100});
+  GlobalVars::CrystalNum = 300;
+  GlobalVars::GoldNum = 1049;
+  GlobalVars::CurrLevel = 3;
+  WinBoxesManager::GetCrysNum = 100;
+  WinBoxesManager::GetGoldNum = 49;
+  OpenMap();
+  auto* crystals = World::Find("Canvas/Rewards/Crystals");
+  ASSERT_TRUE(crystals && crystals->activeSelf()) << "in flight";
+  EXPECT_EQ(GLTopPanel::instance->crystallTxt->text(), "200");
+  driver.RunFrames(4 * 60);
+  EXPECT_FALSE(crystals->activeSelf());
+  EXPECT_EQ(GLTopPanel::instance->crystallTxt->text(), "300");
+  EXPECT_EQ(GLTopPanel::instance->goldTxt->text(), "1 049");
+  EXPECT_EQ(WinBoxesManager::GetCrysNum, 0);
+  EXPECT_EQ(WinBoxesManager::GetGoldNum, 0);
+  EXPECT_EQ(Sector(3).miniPanel->crysTxt->text(), "+0");
+}
+
+}  // namespace

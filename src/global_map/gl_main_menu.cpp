@@ -7,6 +7,7 @@
 #include "global_map/attack_manager.h"
 #include "global_map/global_manager.h"
 #include "global_map/notification_manager.h"
+#include "global_map/research/glu_window.h"
 #include "platform/base/log.h"
 
 ENGINE_REGISTER(GLMainMenu);
@@ -45,6 +46,26 @@ void GLMainMenu::SetStartParams(GlobalManager* gm) {
   engine::log::Debug("GLMainMenu SetStart");
   GM = gm;
   instance = this;
+  RegisterOwnScreens();
+}
+
+void GLMainMenu::RegisterOwnScreens() {
+  engine::Ref<GLMainMenu> self(this);
+  Screen research;
+  research.prepare = [self] {
+    if (self && !self->gluw) self->gluw = engine::Ref<GLUWindow>(GLUWindow::Create(&self->object()));
+  };
+  research.open = [self] {
+    GLUWindow* window = self ? self->gluw.TryGet() : nullptr;
+    if (!window) return;
+    GLUWindow::isFromMenuClick = true;
+    window->OpenTree(GLUWindow::currTowerSelect >= 1 ? GLUWindow::currTowerSelect : 1);
+  };
+  research.hide = [self] {
+    if (GLUWindow* window = self ? self->gluw.TryGet() : nullptr) window->object().SetActive(false);
+  };
+  RegisterScreen("update", std::move(research));
+  GLUWindow::onClose = [] { GoTo("close", true); };
 }
 
 void GLMainMenu::Destroyed() {

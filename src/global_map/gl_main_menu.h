@@ -9,6 +9,7 @@
 #include "platform/scene/handle.h"
 #include "platform/scene/registry.h"
 
+class GLUWindow;
 class GlobalManager;
 
 // The hub of the global map's interface: every meta window is opened through Select with a state
@@ -46,6 +47,8 @@ class GLMainMenu : public engine::Component {
   engine::Ref<engine::Object> topPanel;
   engine::Ref<engine::Object> saleBoardOnShopBtn;
   GlobalManager* GM = nullptr;
+  // The upgrade window, made when the menu is prepared.
+  engine::Ref<GLUWindow> gluw;
   // The state last opened, "close" for the bare map.
   std::string currentState = "close";
 
@@ -72,6 +75,8 @@ class GLMainMenu : public engine::Component {
 
  private:
   static std::map<std::string, Screen>& Screens();
+  // The screens of the global map's own folder: the research trees.
+  void RegisterOwnScreens();
   void HideEverything();
   void OpenState(const std::string& state);
   void CloseToMap();

@@ -4,6 +4,7 @@
 
 #include "battlefield/map.h"
 #include "battlefield/pinch_zoom.h"
+#include "collections/collection_hooks.h"
 #include "core/afx.h"
 #include "core/ext_prefs.h"
 #include "core/global_save_manager.h"
@@ -25,6 +26,7 @@
 #include "global_map/levels_utils.h"
 #include "global_map/new_level_weap_window.h"
 #include "global_map/notification_manager.h"
+#include "global_map/research/glu_update.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_manager.h"
@@ -49,6 +51,15 @@ void GlobalManager::InstallHooks() {
   SmallWindowsClass::stackWork = [] { StackWork(); };
   SmallWindowsClass::showMainButtons = [](bool show, bool hideTopPanel) {
     GLMainMenu::ShowMainButtons(show, hideTopPanel);
+  };
+  CollectionHooks::walletChanged = [] { GLTopPanel::SetAllResources(); };
+  CollectionHooks::openMenuState = [](const std::string& state) { GLMainMenu::GoTo(state, true); };
+  CollectionHooks::badgesChanged = [] { NotificationManager::CheckAllNotification(); };
+  GLUpdate::refreshTopPanel = [] { GLTopPanel::SetAllResources(); };
+  GLUpdate::checkAllNotification = [] { NotificationManager::CheckAllNotification(); };
+  GLUpdate::hideNotification = [](bool isUpdatePane) {
+    NotificationManager::HideNotification(isUpdatePane ? NotificationManager::NotificationType::Updates
+                                                       : NotificationManager::NotificationType::Cards);
   };
   // Closing the settings in a fight lets it go on unless a lesson's overlay is up.
   SmallWindowsClass::resumeFightAfterSettings = [] {

@@ -1,9 +1,11 @@
 #include "global_map/notification_manager.h"
 
 #include "collections/glu_cards.h"
+#include "collections/heroes.h"
 #include "core/global_vars.h"
 #include "fight_ui/tutor_manager.h"
 #include "global_map/global_manager.h"
+#include "global_map/research/glu_play_manager.h"
 #include "platform/base/log.h"
 #include "platform/tween/tween.h"
 
@@ -29,6 +31,21 @@ std::vector<engine::Ref<engine::Object>>& NotificationManager::Of(NotificationTy
   return updAttentions;
 }
 
+bool NotificationManager::CheckHeroes() {
+  bool lit = false;
+  for (int heroNum = 1; heroNum <= Heroes::kHeroCount; ++heroNum) {
+    Hero& hero = Heroes::heroes[static_cast<size_t>(heroNum) - 1];
+    if (Heroes::CanLevelUp(heroNum) && GlobalVars::GoldNum >= Heroes::GetCurrPrice(heroNum)) lit = true;
+    for (int slot = 0; slot < Heroes::PERK_NUM; ++slot) {
+      HeroPerk& perk = hero.perks[static_cast<size_t>(slot)];
+      perk.isUnblock = Heroes::IsPerkOpen(heroNum, slot);
+      const int price = Heroes::kPerkPrices[static_cast<size_t>(heroNum) - 1][static_cast<size_t>(slot)];
+      if (!perk.isBuy && perk.isUnblock && price <= GlobalVars::GoldNum) lit = true;
+    }
+  }
+  return lit;
+}
+
 bool NotificationManager::CheckCards() {
   for (const CardObj& card : GLUCards::MyCards)
     if (card.isNew == 1) return true;
@@ -36,13 +53,14 @@ bool NotificationManager::CheckCards() {
 }
 
 bool NotificationManager::CheckUpdates() {
-  for (int price : MinPricePossibleUpdate)
+  for (int price : GLUPlayManager::MinPricePossibleUpdate)
     if (GlobalVars::GoldNum >= price) return true;
   return false;
 }
 
 void NotificationManager::CheckAllNotification() {
   if (TutorManager::isActive || GlobalVars::isFight || !instance) return;
+  ShowAttention(instance->heroesAttentions, CheckHeroes());
   ShowAttention(instance->cardsAttentions, CheckCards());
   ShowAttention(instance->updAttentions, CheckUpdates());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -14,14 +13,10 @@ class NotificationManager : public engine::Component {
   ENGINE_COMPONENT(NotificationManager)
  public:
   enum class NotificationType { Achivs = 0, Cards = 1, Heroes = 2, Updates = 3 };
-  static constexpr int kNoUpgrade = 100000000;
   static constexpr float kPulseScale = 1.1f;
   static constexpr float kPulseSeconds = 0.3f;
 
   static inline NotificationManager* instance = nullptr;
-  // The cheapest upgrade that can be bought next in each research tree; kNoUpgrade when none.
-  // Written by the research trees.
-  static inline std::array<int, 8> MinPricePossibleUpdate{};
 
   std::vector<engine::Ref<engine::Object>> achivAttentions;
   std::vector<engine::Ref<engine::Object>> heroesAttentions;
@@ -43,7 +38,10 @@ class NotificationManager : public engine::Component {
   // Whether a kind's badge is lit now.
   static bool IsShown(NotificationType type);
 
+  // A hero's next level or an unlocked perk is affordable; marks each perk's unlock on the way.
+  static bool CheckHeroes();
   static bool CheckCards();
+  // The gold reaches the cheapest next upgrade of some research tree.
   static bool CheckUpdates();
 
  protected:

@@ -174,111 +174,113 @@ bool OpenResearch(PlayDriver& driver) {
   // The affordable marks grow in with a bounce for a second.
   driver.RunFrames(kResearchMarksFrames);
   return Settled(driver, window);
-  // A returning player who won the first levels (the lesson levels with 100, level 3 with 60) and
-  // has some gold and fuel, on the global map.
-  bool OpenMap(PlayDriver & driver) {
-    constexpr int kGold = 1240, kFuel = 57;
-    GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 0);
-    GlobalVars::levels_normal[0] = 100;
-    GlobalVars::levels_normal[1] = 100;
-    GlobalVars::levels_normal[2] = 60;
-    PrefsM::SaveLevels();
-    GlobalVars::GoldNum = kGold;
-    GlobalVars::FuelNum = kFuel;
-    PrefsM::SaveResources();
-    AcceptedTerms(driver);
-    if (!driver.Start()) return false;
-    if (!driver.RunUntil(
-            [] { return GlobalManager::instance && GlobalManager::instance->GetGSectorByLevel(1); },
-            "the global map", 3 * PlayDriver::kDefaultWaitFrames))
-      return false;
-    driver.RunFrames(2 * kSettleFrames);
-    return true;
+}
+
+// A returning player who won the first levels (the lesson levels with 100, level 3 with 60) and
+// has some gold and fuel, on the global map.
+bool OpenMap(PlayDriver& driver) {
+  constexpr int kGold = 1240, kFuel = 57;
+  GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 0);
+  GlobalVars::levels_normal[0] = 100;
+  GlobalVars::levels_normal[1] = 100;
+  GlobalVars::levels_normal[2] = 60;
+  PrefsM::SaveLevels();
+  GlobalVars::GoldNum = kGold;
+  GlobalVars::FuelNum = kFuel;
+  PrefsM::SaveResources();
+  AcceptedTerms(driver);
+  if (!driver.Start()) return false;
+  if (!driver.RunUntil(
+          [] { return GlobalManager::instance && GlobalManager::instance->GetGSectorByLevel(1); },
+          "the global map", 3 * PlayDriver::kDefaultWaitFrames))
+    return false;
+  driver.RunFrames(2 * kSettleFrames);
+  return true;
+}
+
+// Taps the centre of a sector through the map's road cells (four to a sector side).
+bool TapSector(PlayDriver& driver, int level) {
+  GSector* sector = GlobalManager::instance ? GlobalManager::instance->GetGSectorByLevel(level) : nullptr;
+  if (!sector) return driver.Fail("no sector of level " + std::to_string(level));
+  constexpr int kRoadCellsPerSector = 4, kCentre = 2;
+  if (!driver.TapCell(kRoadCellsPerSector * sector->coordX + kCentre,
+                      kRoadCellsPerSector * sector->coordY + kCentre))
+    return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+bool OpenMapSelected(PlayDriver& driver) { return OpenMap(driver) && TapSector(driver, 4); }
+
+bool OpenMapModes(PlayDriver& driver) { return OpenMap(driver) && TapSector(driver, 2); }
+
+bool OpenMapCrate(PlayDriver& driver) {
+  if (!OpenMap(driver)) return false;
+  AirHelp* crate = World::FindComponent<AirHelp>(true);
+  if (!crate) return driver.Fail("the map has no supply plane");
+  crate->StartFly();
+  constexpr int kLandingFrames = 60 * 6;
+  return driver.RunUntil([crate] { return crate->isCompleteDrop; }, "the crate's landing", kLandingFrames);
+}
+
+// The level editor on the fourth lesson level, with one of its tabs chosen; the balance tab has
+// optimised and calculated the level.
+constexpr std::array<const char*, 9> kEditorTabs = {"bg",        "relief", "roads",  "trees",  "rocks",
+                                                    "buildings", "other",  "global", "balance"};
+constexpr int kEditorReplayFrames = 600;
+template <int tab>
+bool OpenEditor(PlayDriver& driver) {
+  MapCanvas::filename = (engine::Paths::Data() / "levels/complete/0004.txt").string();
+  if (!driver.LoadScene(std::string(MapCanvas::kScene))) return false;
+  driver.RunFrames(2);
+  const std::string name = kEditorTabs[static_cast<size_t>(tab)];
+  if (!driver.Tap("Tabs/" + name)) return false;
+  if (name == "balance") {
+    if (!driver.Tap("balance/Buttons/B2")) return false;
+    const auto replayed = [] {
+      return MapCanvas::instance && !MapCanvas::instance->editor().balance.IsEditLock;
+    };
+    if (!driver.RunUntil(replayed, "the optimiser's replay", kEditorReplayFrames)) return false;
+    if (!driver.Tap("balance/Buttons/B3")) return false;
   }
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
 
-  // Taps the centre of a sector through the map's road cells (four to a sector side).
-  bool TapSector(PlayDriver & driver, int level) {
-    GSector* sector = GlobalManager::instance ? GlobalManager::instance->GetGSectorByLevel(level) : nullptr;
-    if (!sector) return driver.Fail("no sector of level " + std::to_string(level));
-    constexpr int kRoadCellsPerSector = 4, kCentre = 2;
-    if (!driver.TapCell(kRoadCellsPerSector * sector->coordX + kCentre,
-                        kRoadCellsPerSector * sector->coordY + kCentre))
-      return false;
-    driver.RunFrames(kSettleFrames);
-    return true;
-  }
-
-  bool OpenMapSelected(PlayDriver & driver) { return OpenMap(driver) && TapSector(driver, 4); }
-
-  bool OpenMapModes(PlayDriver & driver) { return OpenMap(driver) && TapSector(driver, 2); }
-
-  bool OpenMapCrate(PlayDriver & driver) {
-    if (!OpenMap(driver)) return false;
-    AirHelp* crate = World::FindComponent<AirHelp>(true);
-    if (!crate) return driver.Fail("the map has no supply plane");
-    crate->StartFly();
-    constexpr int kLandingFrames = 60 * 6;
-    return driver.RunUntil([crate] { return crate->isCompleteDrop; }, "the crate's landing", kLandingFrames);
-  }
-
-  // The level editor on the fourth lesson level, with one of its tabs chosen; the balance tab has
-  // optimised and calculated the level.
-  constexpr std::array<const char*, 9> kEditorTabs = {"bg",        "relief", "roads",  "trees",  "rocks",
-                                                      "buildings", "other",  "global", "balance"};
-  constexpr int kEditorReplayFrames = 600;
-  template <int tab>
-  bool OpenEditor(PlayDriver & driver) {
-    MapCanvas::filename = (engine::Paths::Data() / "levels/complete/0004.txt").string();
-    if (!driver.LoadScene(std::string(MapCanvas::kScene))) return false;
-    driver.RunFrames(2);
-    const std::string name = kEditorTabs[static_cast<size_t>(tab)];
-    if (!driver.Tap("Tabs/" + name)) return false;
-    if (name == "balance") {
-      if (!driver.Tap("balance/Buttons/B2")) return false;
-      const auto replayed = [] {
-        return MapCanvas::instance && !MapCanvas::instance->editor().balance.IsEditLock;
-      };
-      if (!driver.RunUntil(replayed, "the optimiser's replay", kEditorReplayFrames)) return false;
-      if (!driver.Tap("balance/Buttons/B3")) return false;
-    }
-    driver.RunFrames(kSettleFrames);
-    return true;
-  }
-
-  // Add a screen here: its picture's name, a few words, and how a session reaches it.
-  constexpr std::array kScreens{
-      TourScreen{"loading", "the loading screen", OpenLoading},
-      TourScreen{"privacy", "the first start's privacy window", OpenPrivacy},
-      TourScreen{"settings", "settings, over the start", OpenSettings},
-      TourScreen{"language", "the language window, from settings", OpenLanguage},
-      TourScreen{"settings_map", "settings, as the global map shows them", OpenSettingsOnMap},
-      TourScreen{"question", "a yes/no question", OpenQuestion},
-      TourScreen{"sale", "the sale confirmation", OpenSale},
-      TourScreen{"message", "a message window", OpenMessage},
-      TourScreen{"fight", "the fight scene", OpenFight},
-      TourScreen{"research_ghouse", "the siege house's research tree", OpenResearch<1>},
-      TourScreen{"research_minigun", "the minigun's research tree", OpenResearch<2>},
-      TourScreen{"research_holo", "the hologram's research tree", OpenResearch<3>},
-      TourScreen{"research_tank", "the tank's research tree", OpenResearch<4>},
-      TourScreen{"research_pvo", "the air defence's research tree", OpenResearch<5>},
-      TourScreen{"research_azs", "the gas station's research tree", OpenResearch<6>},
-      TourScreen{"research_base", "the base's research tree", OpenResearch<7>},
-      TourScreen{"research_other", "the other buildings' research tree", OpenResearch<8>},
-      TourScreen{"editor_bg", "the level editor's ground tab", OpenEditor<0>},
-      TourScreen{"editor_relief", "the level editor's relief tab", OpenEditor<1>},
-      TourScreen{"editor_roads", "the level editor's road tab", OpenEditor<2>},
-      TourScreen{"editor_trees", "the level editor's tree tab", OpenEditor<3>},
-      TourScreen{"editor_rocks", "the level editor's rock tab", OpenEditor<4>},
-      TourScreen{"editor_buildings", "the level editor's house tab", OpenEditor<5>},
-      TourScreen{"editor_other", "the level editor's tab of other scenery", OpenEditor<6>},
-      TourScreen{"editor_global", "the level editor's chapter-map tab", OpenEditor<7>},
-      TourScreen{"editor_balance", "the level editor's balance tab after optimising and calculating",
-                 OpenEditor<8>},
-      TourScreen{"map", "the global map of a returning player", OpenMap},
-      TourScreen{"map_selected", "a playable sector selected", OpenMapSelected},
-      TourScreen{"map_modes", "a won sector's mode window", OpenMapModes},
-      TourScreen{"map_crate", "the supply crate landed on the map", OpenMapCrate},
-  };
+// Add a screen here: its picture's name, a few words, and how a session reaches it.
+constexpr std::array kScreens{
+    TourScreen{"loading", "the loading screen", OpenLoading},
+    TourScreen{"privacy", "the first start's privacy window", OpenPrivacy},
+    TourScreen{"settings", "settings, over the start", OpenSettings},
+    TourScreen{"language", "the language window, from settings", OpenLanguage},
+    TourScreen{"settings_map", "settings, as the global map shows them", OpenSettingsOnMap},
+    TourScreen{"question", "a yes/no question", OpenQuestion},
+    TourScreen{"sale", "the sale confirmation", OpenSale},
+    TourScreen{"message", "a message window", OpenMessage},
+    TourScreen{"fight", "the fight scene", OpenFight},
+    TourScreen{"research_ghouse", "the siege house's research tree", OpenResearch<1>},
+    TourScreen{"research_minigun", "the minigun's research tree", OpenResearch<2>},
+    TourScreen{"research_holo", "the hologram's research tree", OpenResearch<3>},
+    TourScreen{"research_tank", "the tank's research tree", OpenResearch<4>},
+    TourScreen{"research_pvo", "the air defence's research tree", OpenResearch<5>},
+    TourScreen{"research_azs", "the gas station's research tree", OpenResearch<6>},
+    TourScreen{"research_base", "the base's research tree", OpenResearch<7>},
+    TourScreen{"research_other", "the other buildings' research tree", OpenResearch<8>},
+    TourScreen{"editor_bg", "the level editor's ground tab", OpenEditor<0>},
+    TourScreen{"editor_relief", "the level editor's relief tab", OpenEditor<1>},
+    TourScreen{"editor_roads", "the level editor's road tab", OpenEditor<2>},
+    TourScreen{"editor_trees", "the level editor's tree tab", OpenEditor<3>},
+    TourScreen{"editor_rocks", "the level editor's rock tab", OpenEditor<4>},
+    TourScreen{"editor_buildings", "the level editor's house tab", OpenEditor<5>},
+    TourScreen{"editor_other", "the level editor's tab of other scenery", OpenEditor<6>},
+    TourScreen{"editor_global", "the level editor's chapter-map tab", OpenEditor<7>},
+    TourScreen{"editor_balance", "the level editor's balance tab after optimising and calculating",
+               OpenEditor<8>},
+    TourScreen{"map", "the global map of a returning player", OpenMap},
+    TourScreen{"map_selected", "a playable sector selected", OpenMapSelected},
+    TourScreen{"map_modes", "a won sector's mode window", OpenMapModes},
+    TourScreen{"map_crate", "the supply crate landed on the map", OpenMapCrate},
+};
 
 }  // namespace
 

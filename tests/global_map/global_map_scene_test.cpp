@@ -75,8 +75,8 @@ class GlobalMapScene : public testing::Test {
     return *sector;
   }
 
-  void TapSector(int level) {
-    const GSector& sector = Sector(level);
+  void TapSector(int level) { TapSector(Sector(level)); }
+  void TapSector(const GSector& sector) {
     ASSERT_TRUE(driver.TapCell(4 * sector.coordX + 2, 4 * sector.coordY + 2)) << driver.error();
     driver.RunFrames(kSettle);
   }
@@ -135,15 +135,17 @@ TEST_F(GlobalMapScene, TooLittleFuelEntersNothing) {
   EXPECT_EQ(GlobalVars::FuelNum, 9);
 }
 
-// Level 5 has no level text yet: its fight cannot start, and the player is back on the map with
-// the fuel the entry took.
+// A level without its level text (411, the last before the ones under construction, is written
+// last): its fight cannot start, and the player is back on the map with the fuel the entry took.
 TEST_F(GlobalMapScene, AFightThatCannotStartGivesTheFuelBack) {
   Results({100, 100, 100, 100});
   GlobalVars::FuelNum = 40;
   OpenMap();
   TapSector(5);
   EXPECT_EQ(GlobalVars::FuelNum, 40);
-  TapSector(5);
+  GSector& sector = Sector(5);
+  sector.levelNum = 411;
+  TapSector(sector);
   EXPECT_EQ(GlobalVars::FuelNum, 30) << "paid on entry";
   ASSERT_TRUE(driver.RunUntil([] { return GlobalManager::instance == nullptr; }, "leaving the map"))
       << driver.error();

@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "battlefield/calc_balance.h"
+#include "battlefield/map.h"
 #include "battlefield/name_families.h"
 #include "battlefield/text_fields.h"
 #include "core/global_vars.h"
+#include "core/logic.h"
 #include "editor/test_fight_return.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
@@ -624,6 +626,27 @@ void MapCanvas::Load() {
     }
   });
   if (!shown) SetConsole("no file dialog could be shown");
+}
+
+void MapCanvas::MyAtvDamageOnRoad() {
+  const auto& paths = editor_->balance.GlobalPathes;
+  if (paths.empty() || !paths[0] || paths[0]->size() < 2) return;
+  const Path& path = *paths[0];
+  const EditorLevel& level = editor_->level;
+  Map::OFFSETX = level.OFFSETX;
+  Map::OFFSETY = level.OFFSETY;
+  glm::vec3 from = level.iMapToStage(static_cast<float>(path[0].x), static_cast<float>(path[0].y), kRoadStep);
+  const glm::vec3 to =
+      level.iMapToStage(static_cast<float>(path[1].x), static_cast<float>(path[1].y), kRoadStep);
+  from.z = from.y - 1;
+  if (atv_) engine::Object::Destroy(atv_.get());
+  atv_ = engine::Templates::Instantiate("editor/quad_bike", from, layerMarkers.get());
+  // Eight body pictures, one for every three of the 24 directions.
+  constexpr int kDirectionsPerPicture = 3;
+  const int frame = (Logic::gradToFrameFlyXY(from, to) - 1) / kDirectionsPerPicture + 1;
+  if (atv_)
+    if (auto* sprite = atv_->GetComponent<engine::SpriteRenderer>())
+      sprite->sprite = engine::SpriteRef::Named(fmt::format("enemy/atv/body_{:02d}", frame));
 }
 
 void MapCanvas::TestMapFromEditor() {

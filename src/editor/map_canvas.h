@@ -140,7 +140,8 @@ class MapCanvas : public engine::Component {
         .Handler("Save", &MapCanvas::Save)
         .Handler("SaveAs", &MapCanvas::SaveAs)
         .Handler("Load", &MapCanvas::Load)
-        .Handler("TestMapFromEditor", &MapCanvas::TestMapFromEditor);
+        .Handler("TestMapFromEditor", &MapCanvas::TestMapFromEditor)
+        .Handler("MyAtvDamageOnRoad", &MapCanvas::MyAtvDamageOnRoad);
   }
 
   static MapCanvas* instance;
@@ -191,6 +192,10 @@ class MapCanvas : public engine::Component {
   void SaveAs();
   void Load();
   void TestMapFromEditor();
+  // An unfinished tool kept as it is: a quad bike put on the first entry, facing along its path,
+  // with the fight's map origin set to the editor's. Nothing moves it; what it was to measure
+  // along the road is open.
+  void MyAtvDamageOnRoad();
   // A click on a cell of the current mode's grid, as the mouse makes it.
   void MouseDraw(glm::vec2 cell);
   void EraseAt(glm::vec2 cell);
@@ -213,6 +218,7 @@ class MapCanvas : public engine::Component {
 
   std::unique_ptr<LevelEditor> editor_;
   engine::Ref<engine::Object> selecter_;  // the cursor over the cell under the pointer
+  engine::Ref<engine::Object> atv_;
   std::unique_ptr<EditorView> view_;
   std::string currMode_;
   float mouseStep_ = kSectorStep;

@@ -83,6 +83,8 @@ TEST_F(EditorScene, ALevelIsMadeSavedReopenedAndFoughtByMouseAndKeys) {
       << driver.error();
   Tap("balance/Buttons/B3");
   EXPECT_FALSE(CalcBalance::WavesStr.empty()) << editor().balance.panel.consoleLine;
+  Tap("balance/Buttons/B6");  // the quad bike stands on the entry and changes nothing
+  EXPECT_EQ(Map::OFFSETX, editor().level.OFFSETX);
 
   // Ctrl+S writes the named level; reopening it gives the same text.
   const std::string path = (folder / "made.txt").string();

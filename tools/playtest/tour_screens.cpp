@@ -13,6 +13,7 @@
 #include "global_map/air_help.h"
 #include "global_map/global_manager.h"
 #include "global_map/gsector.h"
+#include "global_map/research/glu_play_manager.h"
 #include "global_map/research/glu_window.h"
 #include "platform/base/paths.h"
 #include "platform/scene/object.h"
@@ -247,6 +248,20 @@ bool OpenEditor(PlayDriver& driver) {
   return true;
 }
 
+// The siege house's tree with a locked node selected: its price, lock and prerequisites.
+bool OpenResearchLocked(PlayDriver& driver) {
+  if (!OpenResearch<1>(driver)) return false;
+  constexpr int kLockedColumn = 7;
+  GLUPlayManager* tree = GLUWindow::currTowerSelect == 1 ? World::FindComponent<GLUPlayManager>() : nullptr;
+  if (!tree || !tree->NodeAt(kLockedColumn, 1)) {
+    driver.Fail("the siege house's tree has no node to show locked");
+    return false;
+  }
+  tree->OnCell(kLockedColumn, 1, true);
+  driver.RunFrames(kResearchMarksFrames);
+  return true;
+}
+
 // Add a screen here: its picture's name, a few words, and how a session reaches it.
 constexpr std::array kScreens{
     TourScreen{"loading", "the loading screen", OpenLoading},
@@ -266,6 +281,7 @@ constexpr std::array kScreens{
     TourScreen{"research_azs", "the gas station's research tree", OpenResearch<6>},
     TourScreen{"research_base", "the base's research tree", OpenResearch<7>},
     TourScreen{"research_other", "the other buildings' research tree", OpenResearch<8>},
+    TourScreen{"research_locked", "a research node that waits for others", OpenResearchLocked},
     TourScreen{"editor_bg", "the level editor's ground tab", OpenEditor<0>},
     TourScreen{"editor_relief", "the level editor's relief tab", OpenEditor<1>},
     TourScreen{"editor_roads", "the level editor's road tab", OpenEditor<2>},

@@ -216,6 +216,7 @@ void GSector::UnSelect() {
   SetShown(greenOverLight, false);
   const bool full = LevelsUtils::NormalResult(levelNum) == kFullNormal;
   if (GM && GM->modesWindow) {
+    GM->modesWindow->DestroyPreview();
     GM->modesWindow->object().SetActive(false);
   }
   if (!full) {

@@ -4,13 +4,15 @@
 #include "platform/scene/handle.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 class GSector;
+class MiniMap;
 
 // The window of a sector won in normal mode: the escape, night and survival fights with their
-// locks and what each still pays. One window serves the selected
-// sector.
+// locks and what each still pays, and a live preview of the level in a screen frame beside it.
+// One window serves the selected sector.
 class GSectorModeWindow : public engine::Component {
   ENGINE_COMPONENT(GSectorModeWindow)
  public:
@@ -26,6 +28,10 @@ class GSectorModeWindow : public engine::Component {
   engine::Ref<engine::Object> surviveLock;
   engine::Ref<engine::Button> surviveBtn;
   engine::Ref<engine::Text> surviveWaveTxt;
+  // The preview's template and the frame it is shown in.
+  engine::TemplateRef miniMapOriginal;
+  engine::Ref<engine::RectTransform> TVPoint;
+  engine::Ref<MiniMap> miniMap;
   int levelNum = 0;
 
   static void Describe(auto& type) {
@@ -41,6 +47,8 @@ class GSectorModeWindow : public engine::Component {
         .Field("surviveLock", &GSectorModeWindow::surviveLock)
         .Field("surviveBtn", &GSectorModeWindow::surviveBtn)
         .Field("surviveWaveTxt", &GSectorModeWindow::surviveWaveTxt)
+        .Field("miniMapOriginal", &GSectorModeWindow::miniMapOriginal)
+        .Field("TVPoint", &GSectorModeWindow::TVPoint)
         .Handler("InEscapeMode", &GSectorModeWindow::InEscapeMode)
         .Handler("InNightMode", &GSectorModeWindow::InNightMode)
         .Handler("InSurviveMode", &GSectorModeWindow::InSurviveMode);
@@ -48,6 +56,9 @@ class GSectorModeWindow : public engine::Component {
 
   void SetParams(int level);
   void LockBtns();
+  // A new preview of the level in the frame; the old one goes.
+  void ViewMap();
+  void DestroyPreview();
 
   // The buttons enter the selected sector's fight in their mode.
   void InEscapeMode();
@@ -58,4 +69,8 @@ class GSectorModeWindow : public engine::Component {
   // open share rounds to nothing).
   static int EscapeGoldStillToWin(int level);
   static int NightGoldStillToWin(int level);
+
+ protected:
+  void LateFrame() override;
+  void Disabled() override;
 };

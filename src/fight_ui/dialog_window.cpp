@@ -59,6 +59,9 @@ void DialogWindow::PlaceAt(glm::vec2 shareOfParent) {
   if (shown)
     if (auto* layout = shown->GetComponent<engine::RectTransform>()) size = layout->size();
   const glm::vec2 room = parent->rect().size;
+  // The speaker's name stands out over the top edge.
+  constexpr float kNameRoom = 40;
+  size.y += 2 * kNameRoom;
   glm::vec2 share = shareOfParent;
   for (int axis = 0; axis < 2; ++axis) {
     if (room[axis] <= 0) continue;

@@ -41,6 +41,8 @@ engine::RectTransform* RectOf(const engine::Ref<engine::Object>& object) {
 // A piece of the overlay laid in screen pixels from the bottom left.
 void Lay(engine::RectTransform* rect, glm::vec2 at, glm::vec2 size) {
   if (!rect) return;
+  // A story's bars may still be sliding away.
+  engine::Tweens::Kill(rect->object());
   rect->SetAnchors({0, 0}, {0, 0});
   rect->SetPivot({0, 0});
   rect->SetAnchoredPosition(at);

@@ -10,6 +10,8 @@
 #include "core/setting_windows.h"
 #include "core/small_windows.h"
 #include "editor/map_canvas.h"
+#include "fight_ui/dialog_window.h"
+#include "fight_ui/tutor_manager.h"
 #include "global_map/air_help.h"
 #include "global_map/global_manager.h"
 #include "global_map/gsector.h"
@@ -21,6 +23,7 @@
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
 #include "platform/text/localization.h"
+#include "platform/tween/tween.h"
 #include "tour.h"
 
 namespace {
@@ -262,6 +265,53 @@ bool OpenResearchLocked(PlayDriver& driver) {
   return true;
 }
 
+// The first fight of a new player, its lesson's story opening on screen.
+bool OpenLessonOpening(PlayDriver& driver) {
+  if (!OpenFight(driver)) return false;
+  return driver.RunUntil(
+      [] {
+        const DialogWindow* bubble =
+            TutorManager::instance ? TutorManager::instance->dialogWindow.TryGet() : nullptr;
+        return bubble && bubble->object().activeInHierarchy() && bubble->IsTapClose &&
+               !engine::Tweens::IsTweening(bubble->object());
+      },
+      "the lesson's story opening");
+}
+
+// Taps the lesson's bubbles away until the first plate is highlighted.
+bool OpenLessonFirstPlate(PlayDriver& driver) {
+  if (!OpenLessonOpening(driver)) return false;
+  for (int tap = 0; tap < 2; ++tap) {
+    if (!driver.Tap("Talk/Bubble")) return false;
+    driver.RunFrames(kSettleFrames);
+    if (tap == 0 &&
+        !driver.RunUntil(
+            [] { return !engine::Tweens::IsTweening(TutorManager::instance->dialogWindow->object()); },
+            "the second line"))
+      return false;
+  }
+  if (!driver.RunUntil([] { return TutorManager::stepNum == 1; }, "the first plate's highlight"))
+    return false;
+  driver.RunFrames(3 * kSettleFrames);
+  return true;
+}
+
+bool OpenLessonMenu(PlayDriver& driver) {
+  if (!OpenLessonFirstPlate(driver) || !driver.Tap("Dim/Mask")) return false;
+  driver.RunFrames(3 * kSettleFrames);
+  return true;
+}
+
+// A hint in the bubble's compact layout, the one that asks for an anti-air launcher.
+bool OpenLessonHint(PlayDriver& driver) {
+  if (!OpenLessonFirstPlate(driver)) return false;
+  TutorManager::ShowHideFade(false);
+  TutorManager::ShowDialog({576, 972}, engine::Localization::Get("TutorText30"),
+                           DialogWindow::DialogHeroType::TankHero, DialogWindow::Type::Tutor, true);
+  driver.RunFrames(3 * kSettleFrames);
+  return true;
+}
+
 // Add a screen here: its picture's name, a few words, and how a session reaches it.
 constexpr std::array kScreens{
     TourScreen{"loading", "the loading screen", OpenLoading},
@@ -273,6 +323,10 @@ constexpr std::array kScreens{
     TourScreen{"sale", "the sale confirmation", OpenSale},
     TourScreen{"message", "a message window", OpenMessage},
     TourScreen{"fight", "the fight scene", OpenFight},
+    TourScreen{"lesson_opening", "the first lesson's story opening, a dialog", OpenLessonOpening},
+    TourScreen{"lesson_plate", "the first lesson's highlighted plate", OpenLessonFirstPlate},
+    TourScreen{"lesson_menu", "the first lesson's build menu with its one tower", OpenLessonMenu},
+    TourScreen{"lesson_hint", "a lesson's hint in the compact bubble", OpenLessonHint},
     TourScreen{"research_ghouse", "the siege house's research tree", OpenResearch<1>},
     TourScreen{"research_minigun", "the minigun's research tree", OpenResearch<2>},
     TourScreen{"research_holo", "the hologram's research tree", OpenResearch<3>},

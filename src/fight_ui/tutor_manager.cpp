@@ -11,6 +11,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/templates.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 
@@ -51,24 +52,49 @@ void Lay(engine::RectTransform* rect, glm::vec2 at, glm::vec2 size) {
 
 glm::vec2 ScreenSize() { return glm::vec2(engine::Screen::size()); }
 
-bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
-  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+float OverlapArea(const engine::UiRect& a, const engine::UiRect& b) {
+  const glm::vec2 low = glm::max(a.min, b.min);
+  const glm::vec2 high = glm::min(a.max(), b.max());
+  return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.0f;
 }
 
-// A bubble that would cover the open build menu moves to the other half of the screen, so that
-// the tower it speaks of can be tapped.
+// A bubble that would cover the open build menu moves to where it covers least of it, so that the
+// tower it speaks of shows and can be tapped.
 void KeepBubbleOffTheMenu(DialogWindow& bubble, glm::vec2 share) {
   const UIManager* ui = UIManager::instance;
   const engine::Object* menu = ui && ui->weaponPanel ? &ui->weaponPanel->object() : nullptr;
   auto* bubbleRect = bubble.GetComponent<engine::RectTransform>();
-  auto* menuRect = menu && menu->activeInHierarchy() ? menu->GetComponent<engine::RectTransform>() : nullptr;
-  if (!bubbleRect || !menuRect) return;
-  const engine::UiRect avoid = menuRect->WorldRect();
-  const glm::vec2 tries[] = {{share.x, 1 - share.y}, {1 - share.x, share.y}, {1 - share.x, 1 - share.y}};
-  for (const glm::vec2 other : tries) {
-    if (!Overlap(bubbleRect->WorldRect(), avoid)) return;
-    bubble.PlaceAt(other);
+  if (!bubbleRect || !menu || !menu->activeInHierarchy()) return;
+  auto* menuRect = menu->GetComponent<engine::RectTransform>();
+  if (engine::Canvas* canvas = menuRect ? menuRect->canvas() : nullptr) canvas->rootCanvas()->UpdateLayout();
+  // The menu is still growing in: its parts are taken at their full size about its centre.
+  const float scale = menu->transform().localScale().x;
+  const float grow = scale > 0 ? 1 / scale : 1;
+  const glm::vec2 centre = menuRect ? menuRect->WorldRect().center() : glm::vec2(0.0f);
+  std::vector<engine::UiRect> avoid;
+  for (const auto* part : menu->GetComponentsInChildren<engine::RectTransform>()) {
+    const engine::UiRect seen = part->WorldRect();
+    avoid.push_back({centre + (seen.min - centre) * grow, seen.size * grow});
   }
+  const auto covered = [&] {
+    float area = 0;
+    for (const engine::UiRect& part : avoid) area += OverlapArea(bubbleRect->WorldRect(), part);
+    return area;
+  };
+  const glm::vec2 tries[] = {
+      share, {share.x, 1 - share.y}, {1 - share.x, share.y}, {1 - share.x, 1 - share.y}};
+  glm::vec2 best = share;
+  float least = -1;
+  for (const glm::vec2 other : tries) {
+    bubble.PlaceAt(other);
+    const float area = covered();
+    if (least < 0 || area < least) {
+      least = area;
+      best = other;
+    }
+    if (area == 0) return;
+  }
+  bubble.PlaceAt(best);
 }
 
 bool LevelWon(int level) {
@@ -77,6 +103,13 @@ bool LevelWon(int level) {
 }
 
 }  // namespace
+
+void TutorManager::LateFrame() {
+  if (!bubbleAwaitsMenu) return;
+  bubbleAwaitsMenu = false;
+  if (dialogWindow && dialogWindow->object().activeInHierarchy())
+    KeepBubbleOffTheMenu(*dialogWindow, bubbleShare);
+}
 
 void TutorManager::Destroyed() {
   if (instance == this) instance = nullptr;
@@ -204,7 +237,9 @@ void TutorManager::ShowDialog(glm::vec2 position, const std::string& text, Hero 
   bubble.object().SetActive(true);
   bubble.SetParams(text, heroType, type, isTapToContinue);
   bubble.PlaceAt(position / kLayout);
-  KeepBubbleOffTheMenu(bubble, position / kLayout);
+  // The build menu that opens with the bubble is placed after it, so the bubble looks at it then.
+  instance->bubbleShare = position / kLayout;
+  instance->bubbleAwaitsMenu = true;
   engine::Transform& transform = bubble.object().transform();
   engine::Tweens::Kill(transform.object());
   transform.SetLocalScale({kBubbleGrowFrom, kBubbleGrowFrom, 1});

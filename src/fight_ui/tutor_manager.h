@@ -159,10 +159,13 @@ class TutorManager : public engine::Component {
   void EndDialog();
 
  protected:
+  void LateFrame() override;
   void Destroyed() override;
 
  private:
   friend struct LessonSteps;
+  glm::vec2 bubbleShare{0.5f};
+  bool bubbleAwaitsMenu = false;
   void ZoomCamera(float size, float seconds, bool notify);
   void MoveCamera(glm::vec3 to, float seconds, bool notify);
   void CentreCamera();

@@ -90,6 +90,13 @@ void AirHelp::Drop(int index) {
 void AirHelp::OnCompleteDrop() {
   SetShown(parashute, false);
   isCompleteDrop = true;
+  // The landed crate beckons until it is tapped.
+  if (box) {
+    engine::Transform& crate = box->transform();
+    engine::Tweens::Scale(crate, crate.localScale() * kBeckonScale, kBeckonSeconds)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetTarget(*box);
+  }
 }
 
 void AirHelp::OnCompleteFly() { SetShown(airCraft, false); }
@@ -99,6 +106,7 @@ void AirHelp::OnPointerClick(engine::PointerEvent&) { OpenCrate(); }
 void AirHelp::OpenCrate() {
   if (!isCompleteDrop) return;
   isCompleteDrop = false;
+  if (box) engine::Tweens::Kill(*box);
   SetShown(box, false);
   if (bigBox) {
     if (box) bigBox->transform().SetPosition(box->transform().position());

@@ -15,6 +15,8 @@ class AirHelp : public engine::Component, public engine::PointerClickHandler {
   static constexpr float kFallSeconds = 2;
   static constexpr float kOpenedSeconds = 5;
   static constexpr float kLandingY = -2;
+  static constexpr float kBeckonScale = 1.12f;
+  static constexpr float kBeckonSeconds = 0.45f;
   // The plane comes in from the upper right and leaves at the lower left through the middle.
   static constexpr glm::vec3 kFlightStart{20, 5, 0};
   static constexpr glm::vec3 kFlightMiddle{0, 0, 0};

@@ -8,6 +8,7 @@
 #include "core/preloader.h"
 #include "core/time_manager.h"
 #include "fight_ui/win_boxes_manager.h"
+#include "global_map/air_help.h"
 #include "global_map/attack_manager.h"
 #include "global_map/gl_main_menu.h"
 #include "global_map/gl_top_panel.h"
@@ -15,6 +16,7 @@
 #include "global_map/gsector.h"
 #include "global_map/new_level_weap_window.h"
 #include "platform/base/clock.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
 
@@ -278,6 +280,45 @@ TEST_F(GlobalMapScene, TheRewardsOfTheLastFightFlyIntoTheTopPanel) {
   EXPECT_EQ(WinBoxesManager::GetCrysNum, 0);
   EXPECT_EQ(WinBoxesManager::GetGoldNum, 0);
   EXPECT_EQ(Sector(3).miniPanel->crysTxt->text(), "+0");
+}
+
+// The crate comes on the return from a level's first win when the level is a fifth one; a tap
+// before it lands does nothing, one after it lands grants its crystals five seconds later.
+TEST_F(GlobalMapScene, TheSupplyCrateComesAfterAFifthLevelsFirstWinAndGivesItsCrystals) {
+  Results({100, 100, 100, 100, 100});
+  GlobalVars::CrystalNum = 150;
+  GlobalVars::CurrLevel = 5;
+  WinBoxesManager::GetCrysNum = 100;
+  OpenMap();
+  auto* crate = World::FindComponent<AirHelp>(true);
+  ASSERT_NE(crate, nullptr);
+  ASSERT_TRUE(crate->isFlying);
+  driver.RunFrames(4 * 60);  // the plane is past the middle of its six seconds: the crate falls
+  ASSERT_FALSE(crate->isCompleteDrop);
+  crate->OpenCrate();
+  EXPECT_FALSE(crate->bigBox->activeSelf()) << "a falling crate does not open";
+  ASSERT_TRUE(driver.RunUntil([crate] { return crate->isCompleteDrop; }, "the landing"));
+  engine::Camera* camera = engine::Camera::main();
+  const glm::vec3 at = camera->WorldToScreenPoint(crate->box->transform().position());
+  driver.TapAt({at.x, at.y});
+  driver.RunFrames(2);
+  EXPECT_TRUE(crate->bigBox->activeSelf());
+  EXPECT_EQ(crate->crysNumTxt->text(), "+ 10");
+  EXPECT_EQ(GlobalVars::CrystalNum, 150);
+  driver.RunFrames(5 * 60 + 2);
+  EXPECT_EQ(GlobalVars::CrystalNum, 160);
+  EXPECT_EQ(ExtPrefs::GetInt("crystals", 0), 160);
+  crate->OpenCrate();
+  driver.RunFrames(6 * 60);
+  EXPECT_EQ(GlobalVars::CrystalNum, 160) << "one flight grants once";
+}
+
+TEST_F(GlobalMapScene, NoCrateAfterAnotherLevelOrAReplay) {
+  Results({100, 100, 100, 100, 100, 100});
+  GlobalVars::CurrLevel = 6;
+  WinBoxesManager::GetCrysNum = 100;
+  OpenMap();
+  EXPECT_FALSE(World::FindComponent<AirHelp>(true)->isFlying);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 class AirStrike;
 class Booms;
+class Boosters;
 class Enemy;
 class InstWeapon;
 class Tyre;
@@ -56,6 +57,8 @@ class Fight : public engine::Component {
   static inline float DifficultyPercentage = 1.0f;
 
   UIManager* UIM = nullptr;
+  // The paid boosters of the interface; started at every fight start, recharged by the timers.
+  Boosters* boosters = nullptr;
   // The armour bar of the panel: its fill and its text.
   float baseArmorFill = 1;
   std::string baseArmorLineText;

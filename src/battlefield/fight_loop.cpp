@@ -12,6 +12,7 @@
 #include "core/glu.h"
 #include "enemies/baza.h"
 #include "enemies/enemy.h"
+#include "fight_ui/boosters.h"
 #include "fight_ui/ui_manager.h"
 #include "fight_ui/win_window.h"
 #include "platform/render/animator.h"
@@ -78,6 +79,7 @@ void Fight::TimerListener(float currTimeDelta) {
     }
   }
   if (Baza::IsRecovery()) SetBaseArmor(true);
+  if (boosters) boosters->SetTimers();
   WaveManager::Iteration();
   FreeBoosters::Iteration(currTimeDelta);
 }

@@ -18,6 +18,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_gift.h"
 #include "enemies/storm_cloud.h"
+#include "fight_ui/boosters.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "fight_ui/win_window.h"
@@ -133,6 +134,7 @@ void Fight::Init() {
   if (UIM) UIM->ShowNextWaveButton(false);
   CheckWeaponLevel();
   WinWindow::ClearStatistic();
+  WinBoxesManager::ResetWon();
   if (GlobalVars::FightMode == FightMode::Craft && map && map->craft) {
     money = std::max(kCraftMoneyPerPlate * map->craft->GetPlatesNum(), kCraftLeastMoney);
     UIManager::SetMoney(engine::Round(GLU::baza_Start_money * static_cast<float>(money)) - money);
@@ -212,6 +214,8 @@ void Fight::StartStaticClasses() {
   if (map && !airStrike) airStrike = map->object().GetComponentInChildren<AirStrike>(true);
   EnemyGift::CSumm = 0;
   EnemyGift::GSumm = 0;
+  if (!boosters) boosters = engine::World::FindComponent<Boosters>(true);
+  if (boosters) boosters->Init();
 }
 
 void Fight::CheckWeaponLevel() {

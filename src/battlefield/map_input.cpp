@@ -7,6 +7,7 @@
 #include "battlefield/start_point_manager.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
+#include "fight_ui/boosters.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "global_map/global_manager.h"
@@ -94,6 +95,8 @@ bool Map::IsAcceptedByTutor(int x, int y) const {
 
 void Map::onMap(int x, int y) {
   if (!GlobalVars::isFight || IsLockMove) return;
+  if (Boosters::currSelected != Boosters::BoostType::none && Boosters::instance)
+    Boosters::instance->CancelAll();
   if (TutorManager::isActive && !IsAcceptedByTutor(x, y)) return;
   if (mode == "katana") {
     if (UIM) UIM->OpenPanel("close_all");

@@ -11,6 +11,9 @@
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "core/prefs_m.h"
+#include "core/setting_windows.h"
+#include "fight_ui/boosters.h"
+#include "fight_ui/level_exit.h"
 #include "fight_ui/win_window.h"
 #include "global_map/global_manager.h"
 #include "platform/base/log.h"
@@ -83,6 +86,19 @@ void UIManager::SetStartParams() {
   disColor = Map::hexToColor(kDisabledButton);
   SetShown(winWindow, false);
   SetShown(loseWindow, false);
+  if (winWindow) {
+    winWindow->circleMenuCanvas = circleMenuCanvas;
+    winWindow->battleCanvas = battleCanvas;
+  }
+  if (loseWindow) {
+    loseWindow->circleMenuCanvas = circleMenuCanvas;
+    loseWindow->battleCanvas = battleCanvas;
+  }
+  if (updateWindow) {
+    updateWindow->UIM = this;
+    updateWindow->fight = fight;
+  }
+  if (pauseWindow) pauseWindow->fight = fight;
   SetShown(fullScreenBtn, false);
   SetShown(tutorSettingsCanvas, !LevelWon(1));
   ShowHideMainUI(true);
@@ -206,7 +222,10 @@ void UIManager::Pause(bool isQuitApp) {
   ShowHideMainUI(false);
   closeAllPanel();
   SetShown(pauseWindow, true);
-  (void)isQuitApp;
+  if (pauseWindow) {
+    pauseWindow->SetStartParams();
+    if (isQuitApp) pauseWindow->SaveAndQuitApp();
+  }
   Map::IsLockMove = true;
   Map::IsPause = true;
   ShowCountdown(false);
@@ -218,6 +237,8 @@ void UIManager::UnPause() {
   ShowHideMainUI(true);
   closeAllPanel();
   SetShown(pauseWindow, false);
+  if (pauseWindow && pauseWindow->settingWindowSteam)
+    pauseWindow->settingWindowSteam->object().SetActive(false);
   Map::IsLockMove = false;
   Map::IsPause = false;
   ShowCountdown(true);
@@ -253,11 +274,47 @@ void UIManager::InGlobalMenu() {
 void UIManager::StartWinWindow() {
   openWindow = "win";
   SetShown(winWindow, true);
+  if (winWindow) winWindow->SetStartParams();
   AFX::Play(SoundType::Win);
 }
 
 void UIManager::StartLoseWindow() {
+  // The bases go on taking hits after the armour is gone: the defeat opens its window once.
+  if (openWindow == "lose") return;
   openWindow = "lose";
   SetShown(loseWindow, true);
+  if (loseWindow) loseWindow->SetParams();
   AFX::Play(SoundType::Lose);
+}
+
+bool UIManager::OnShop(bool onFuel) {
+  if (!shop || !LevelWon(1) || !LevelWon(2)) return false;
+  if (fight) fight->SetPause(true);
+  SetShown(wavePanel, true);
+  SetShown(lifePanel, true);
+  SetShown(almazPanel, true);
+  closeAllPanel();
+  shop->SetActive(true);
+  shopTab = onFuel ? kShopFuelTab : kShopCrystalTab;
+  Map::IsLockMove = true;
+  if (map) map->object().SetActive(false);
+  AFX::Play(SoundType::Click);
+  return true;
+}
+
+void UIManager::ExitShop() {
+  if (shop) shop->SetActive(false);
+  if (map) map->object().SetActive(true);
+  Map::IsLockMove = false;
+  if (Boosters::currSelected != Boosters::BoostType::none) {
+    AFX::Play(SoundType::Click);
+    return;
+  }
+  if (fight) fight->SetPause(false);
+  // The pause window was hidden for the shop: the fight runs again, so the pause is over too.
+  Map::IsPause = false;
+  ShowHideMainUI(true);
+  closeAllPanel();
+  if (Boosters::instance) Boosters::instance->CancelAll();
+  AFX::Play(SoundType::Click);
 }

@@ -7,6 +7,10 @@
 #include <glm/glm.hpp>
 
 #include "fight_ui/circle_menu.h"
+#include "fight_ui/lose_window.h"
+#include "fight_ui/pause_window.h"
+#include "fight_ui/update_window.h"
+#include "fight_ui/win_window.h"
 #include "platform/render/camera.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -65,19 +69,24 @@ class UIManager : public engine::Component {
   engine::Ref<engine::Text> lifeTxt;
   engine::Ref<engine::Object> almazPanel;  // the crystals' panel (odd name kept)
   engine::Ref<CircleMenu> weaponPanel;
-  engine::Ref<engine::Object> updateWindow;
-  engine::Ref<engine::Object> pauseWindow;
+  engine::Ref<UpdateWindow> updateWindow;
+  engine::Ref<PauseWindow> pauseWindow;
   engine::Ref<engine::Object> speedX1;
   engine::Ref<engine::Object> speedX2;
   engine::Ref<engine::Camera> camera1;
   engine::Ref<engine::Image> fade;
-  engine::Ref<engine::Object> winWindow;
-  engine::Ref<engine::Object> loseWindow;
+  engine::Ref<WinWindow> winWindow;
+  engine::Ref<LoseWindow> loseWindow;
   engine::Ref<engine::Canvas> circleMenuCanvas;
   engine::Ref<engine::Canvas> battleCanvas;
   engine::Ref<engine::Object> fullScreenBtn;
   engine::Ref<engine::Object> CraftNewTowerBtn;
   engine::Ref<engine::Object> tutorSettingsCanvas;
+  // The in-fight shop, where the scene has one, and the tab it was opened on.
+  engine::Ref<engine::Object> shop;
+  static constexpr int kShopCrystalTab = 1;
+  static constexpr int kShopFuelTab = 3;
+  int shopTab = 0;
   engine::Color moneyColor;
 
   // The build menu is open; the map keeps it over the selected cell while the camera moves.
@@ -139,6 +148,7 @@ class UIManager : public engine::Component {
         .Field("fullScreenBtn", &UIManager::fullScreenBtn)
         .Field("CraftNewTowerBtn", &UIManager::CraftNewTowerBtn)
         .Field("tutorSettingsCanvas", &UIManager::tutorSettingsCanvas)
+        .Field("shop", &UIManager::shop)
         .Field("moneyColor", &UIManager::moneyColor)
         .Handler("OnX2", &UIManager::OnX2)
         .Handler("Pause", &UIManager::Pause)
@@ -178,8 +188,17 @@ class UIManager : public engine::Component {
   void UnPause();
   void OnNextWaveBtn();
   void InGlobalMenu();
-  // The lose window's repair offer, which asks no payment: it stays unbound.
+  // The lose window's repair offer does nothing; the repair itself, which asks no payment, has no
+  // control.
   void OnWEBGLRepairBtn(int num) {}
+  // The in-fight shop on its fuel or crystal tab; false when it cannot open (no shop in the
+  // scene, or the first two levels not won yet).
+  bool OnShop(bool onFuel);
+  void ExitShop();
+
+  // The tower panel's upgrade and the hologram's conversion of the selected tower.
+  void LevelUp();
+  void HoloSetMode(int num);
 
   // The build menu's fill, placement and purchase.
   void RefreshWeaponPanel();
@@ -206,6 +225,7 @@ class UIManager : public engine::Component {
 
  private:
   void closeAllPanel();
+  void TutorHooksOnTowerPanel();
   void ShowCountdown(bool isShow);
   void PulseMoney(int loops);
   void FollowMinesPrice();

@@ -6,6 +6,7 @@
 #include "battlefield/start_point_manager.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
+#include "core/glu.h"
 #include "fight_ui/circle_menu.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
@@ -13,6 +14,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
 #include "towers/building_manager.h"
+#include "towers/kinds/hologram.h"
 #include "towers/range_radius.h"
 #include "towers/weapon.h"
 
@@ -35,7 +37,10 @@ engine::Color Hex(std::string_view hex) { return Map::hexToColor(hex); }
 
 void UIManager::closeAllPanel() {
   if (weaponPanel) weaponPanel->object().SetActive(false);
-  if (updateWindow) updateWindow->SetActive(false);
+  if (updateWindow) {
+    updateWindow->SetUpdatePanelSize();
+    updateWindow->object().SetActive(false);
+  }
 }
 
 void UIManager::OpenPanel(const std::string& keyword) {
@@ -45,17 +50,22 @@ void UIManager::OpenPanel(const std::string& keyword) {
     RefreshWeaponPanel();
     SetWeaponPanelSize();
     if (weaponPanel) weaponPanel->object().SetActive(true);
-    if (updateWindow) updateWindow->SetActive(false);
+    if (updateWindow) updateWindow->object().SetActive(false);
     ShowHideMainUI(false);
     ShowCountdown(false);
     AFX::Play(SoundType::Tab);
   } else if (keyword == "update") {
     SetFade(true, Map::hexToColor(kPanelFade));
+    Weapon* tower = map ? dynamic_cast<Weapon*>(map->currSelectedObj.TryGet()) : nullptr;
+    if (updateWindow && tower) updateWindow->RefreshUpdPanel(*tower);
     if (weaponPanel) weaponPanel->object().SetActive(false);
-    if (updateWindow) updateWindow->SetActive(GlobalVars::FightMode != FightMode::Craft);
+    if (updateWindow) updateWindow->object().SetActive(GlobalVars::FightMode != FightMode::Craft);
     ShowHideMainUI(false);
+    if (updateWindow) updateWindow->SetUpdatePanelSize();
     ShowCountdown(false);
     AFX::Play(SoundType::Tab);
+    if (updateWindow) updateWindow->SetTutoreState(false);
+    TutorHooksOnTowerPanel();
   } else if (keyword == "close_all") {
     isCircleMenuEnabled = false;
     closeAllPanel();
@@ -149,4 +159,70 @@ void UIManager::BuildWeapon(int num) {
   SetMoney(0);
   BuildingManager::Build(num, "", nullptr, 0, false, false);
   TutorManager::OnWeaponBuilt();
+}
+
+namespace {
+
+// A lesson step at which the tower panel shows the upgrade's hint, and where its upgrade leads.
+struct TutorUpgradeStep {
+  int level;
+  int step;
+  int nextStep;  // 0: the upgrade does not move the lesson on
+};
+constexpr TutorUpgradeStep kTutorUpgradeSteps[] = {{1, 7, 8}, {1, 55, 56}, {2, 10, 11}, {238, 1, 0}};
+
+const TutorUpgradeStep* CurrentTutorUpgradeStep() {
+  if (!TutorManager::isActive) return nullptr;
+  for (const TutorUpgradeStep& rule : kTutorUpgradeSteps)
+    if (rule.level == GlobalVars::CurrLevel && rule.step == TutorManager::stepNum) return &rule;
+  return nullptr;
+}
+
+}  // namespace
+
+void UIManager::TutorHooksOnTowerPanel() {
+  if (updateWindow && CurrentTutorUpgradeStep()) updateWindow->SetTutoreState(true);
+}
+
+void UIManager::LevelUp() {
+  Weapon* tower = map ? dynamic_cast<Weapon*>(map->currSelectedObj.TryGet()) : nullptr;
+  if (!tower) return;
+  const bool isActivation = tower->buildName == Weapon::WName::Agerichon && tower->level == 0;
+  const size_t step = isActivation ? 0 : static_cast<size_t>(std::max(tower->level - 1, 0));
+  const int price = step < tower->updCost.size() ? tower->updCost[step] : 0;
+  if (Fight::money < price) {
+    WrongMoney();
+    return;
+  }
+  const TutorUpgradeStep* lesson = CurrentTutorUpgradeStep();
+  BuildingManager::LevelUp();
+  if (isActivation) {
+    if (lesson && GlobalVars::CurrLevel == 238) {
+      Map::IsLockMove = true;
+      TutorManager::stepNum = 2;
+    }
+    return;
+  }
+  if (lesson && lesson->nextStep > 0) {
+    Map::IsLockMove = false;
+    TutorManager::stepNum = lesson->nextStep;
+  }
+  AFX::Play(SoundType::Update);
+}
+
+void UIManager::HoloSetMode(int num) {
+  auto* holo = map ? dynamic_cast<Hologram*>(map->currSelectedObj.TryGet()) : nullptr;
+  if (!holo) return;
+  const bool known = num == 1 || num == 2;
+  const int price = num == 1 ? GLU::holo_Dollar_cost : GLU::holo_Tesla_cost;
+  if (!known || Fight::money < price) {
+    WrongMoney();
+    return;
+  }
+  Fight::money -= price;
+  SetMoney(0);
+  holo->SetMode(num == 1 ? Hologram::HoloMode::Dollar : Hologram::HoloMode::Tesla);
+  holo->StartBuilding();
+  AFX::Play(SoundType::Click);
+  if (fight) fight->SetPause(false);
 }

@@ -27,10 +27,22 @@ float Subscribes::GetDamageKoef() {
   return factor;
 }
 
-float Subscribes::GetBoostChargeKoef() {
-  if (!subs) return 1;
+namespace {
+float EnabledProduct(float Sub::*factorOf) {
+  if (!Subscribes::subs) return 1;
   float factor = 1;
-  for (const Sub& sub : *subs)
-    if (sub.isEnable) factor *= sub.boosterChargeKoef;
+  for (const Sub& sub : *Subscribes::subs)
+    if (sub.isEnable) factor *= sub.*factorOf;
   return factor;
+}
+}  // namespace
+
+float Subscribes::GetBoostChargeKoef() { return EnabledProduct(&Sub::boosterChargeKoef); }
+float Subscribes::GetGoldKoef() { return EnabledProduct(&Sub::goldPlusKoef); }
+float Subscribes::GetCrysKoef() { return EnabledProduct(&Sub::crysPlusKoef); }
+float Subscribes::GetHeroExpKoef() { return EnabledProduct(&Sub::heroExpKoef); }
+
+bool Subscribes::IsEnabled(int id) {
+  return subs && id >= 1 && id <= static_cast<int>(subs->size()) &&
+         (*subs)[static_cast<size_t>(id - 1)].isEnable;
 }

@@ -30,4 +30,9 @@ class Subscribes {
   // The product of the enabled subscriptions' charge factors: it lengthens the recharge totals of
   // the boosters, the strikes and the mines' cooldown.
   static float GetBoostChargeKoef();
+  // Products over the enabled subscriptions (1 when none) of the rewards' factors.
+  static float GetGoldKoef();
+  static float GetCrysKoef();
+  static float GetHeroExpKoef();
+  static bool IsEnabled(int id);
 };

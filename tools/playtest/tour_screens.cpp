@@ -1,7 +1,10 @@
 #include <array>
+#include <optional>
 
 #include "app/driver.h"
+#include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/wave_manager.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "core/prefs_m.h"
@@ -10,8 +13,12 @@
 #include "core/setting_windows.h"
 #include "core/small_windows.h"
 #include "editor/map_canvas.h"
+#include "enemies/baza.h"
+#include "enemies/enemy_gift.h"
+#include "fight_ui/circle_menu.h"
 #include "fight_ui/dialog_window.h"
 #include "fight_ui/tutor_manager.h"
+#include "fight_ui/ui_manager.h"
 #include "global_map/air_help.h"
 #include "global_map/global_manager.h"
 #include "global_map/gsector.h"
@@ -25,6 +32,8 @@
 #include "platform/text/localization.h"
 #include "platform/tween/tween.h"
 #include "tour.h"
+#include "towers/building_manager.h"
+#include "towers/weapon.h"
 
 namespace {
 
@@ -35,6 +44,30 @@ constexpr int kSettleFrames = 10;
 // Shown on the loading screen once the background load is this far along.
 constexpr float kLoadingShown = 0.3f;
 constexpr int kSaleValue = 250;
+// The played fight: levels won before it, their result, and what the player holds.
+constexpr int kLevelsWonBefore = 4;
+constexpr int kEarlierResult = 100;
+constexpr int kCrystals = 1250;
+constexpr int kFightMoney = 1850;
+// The kinds shown on the build pages and the tower panel.
+constexpr int kAttackShown = 4;
+constexpr int kSupportShown = 8;
+constexpr int kTankKind = 4;
+constexpr int kHologramKind = 3;
+// Frames a level-end window is given: the lose window at once, the win after its opening and
+// count-ups.
+constexpr int kWindowFrames = 30;
+constexpr int kWinFrames = 360;
+constexpr int kGiftCrystals = 5;
+constexpr int kGiftGold = 40;
+constexpr float kNormalHealth = 0.85f;
+constexpr int kNormalBefore = 60;
+constexpr float kBarrelsKept = 7;
+constexpr int kBarrelsBefore = 4;
+constexpr float kNightHealth = 0.62f;
+constexpr int kNightBefore = 40;
+constexpr int kSurvivedWaves = 13;
+constexpr int kSurvivalRecord = 10;
 
 // A player who has accepted the privacy terms before.
 void AcceptedTerms(PlayDriver& driver) {
@@ -312,6 +345,133 @@ bool OpenLessonHint(PlayDriver& driver) {
   return true;
 }
 
+// A returning player's fight: the first levels won, so that the pause offers the map, the
+// boosters are open and the lessons are over; the window as the player sees it after a while.
+bool OpenPlayedFight(PlayDriver& driver) {
+  if (!OpenFight(driver)) return false;
+  for (int level = 0; level < kLevelsWonBefore; ++level) GlobalVars::levels_normal[level] = kEarlierResult;
+  GlobalVars::aOpenBoosters.fill(true);
+  GlobalVars::FuelNum = GlobalVars::MAX_FUEL;
+  GlobalVars::CrystalNum = kCrystals;
+  Fight::money = kFightMoney;
+  UIManager::SetMoney(0);
+  UIManager::SetCrystals();
+  if (UIManager::instance) UIManager::instance->ShowHideMainUI(true);
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+// A free plate near the middle of the screen.
+std::optional<MapCell> PlateOnScreen() {
+  std::optional<MapCell> best;
+  int bestDistance = 0;
+  for (int x = 0; x < Map::WIDTH; ++x)
+    for (int y = 0; y < Map::HEIGHT; ++y) {
+      if (Map::aMap(x, y) != MapObjType::Plate) continue;
+      const int distance = std::abs(2 * x - Map::WIDTH) + std::abs(2 * y - Map::HEIGHT);
+      if (!best || distance < bestDistance) {
+        best = MapCell{x, y};
+        bestDistance = distance;
+      }
+    }
+  return best;
+}
+
+bool OpenBuildPage(PlayDriver& driver, bool support) {
+  if (!OpenPlayedFight(driver)) return false;
+  const auto plate = PlateOnScreen();
+  if (!plate || !driver.TapCell(plate->x, plate->y)) return driver.Fail("no free plate to tap");
+  driver.RunFrames(kSettleFrames);
+  CircleMenu* menu = UIManager::instance ? UIManager::instance->weaponPanel.TryGet() : nullptr;
+  if (!menu || !menu->object().activeInHierarchy()) return driver.Fail("the build menu did not open");
+  if (support) menu->OnTumblerClick();
+  menu->OnTowerButton(support ? kSupportShown : kAttackShown);
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+bool OpenBuildAttack(PlayDriver& driver) { return OpenBuildPage(driver, false); }
+bool OpenBuildSupport(PlayDriver& driver) { return OpenBuildPage(driver, true); }
+
+// A built tower of the kind, past its building phase, tapped on its cell.
+bool OpenTowerPanel(PlayDriver& driver, int kind, int level) {
+  if (!OpenPlayedFight(driver)) return false;
+  const auto plate = PlateOnScreen();
+  if (!plate || !Map::instance) return driver.Fail("no free plate to build on");
+  Map::instance->currIMapClick = {static_cast<float>(plate->x), static_cast<float>(plate->y)};
+  if (!BuildingManager::Build(kind, "", nullptr, 0, false, false))
+    return driver.Fail("the tower was refused");
+  Weapon* tower = Map::aWeaponPlace(plate->x, plate->y);
+  if (!tower) return driver.Fail("no tower on the plate");
+  tower->BuildingComplete(true);
+  tower->InstanstlyLevelUp(level);
+  GlobalVars::WeaponCurrLevel = Weapon::MAX_LEVEL;
+  driver.RunFrames(kSettleFrames);
+  if (!driver.TapCell(plate->x, plate->y)) return driver.Fail("the tower's cell is off the screen");
+  driver.RunFrames(kSettleFrames);
+  UpdateWindow* panel = UIManager::instance ? UIManager::instance->updateWindow.TryGet() : nullptr;
+  if (!panel || !panel->object().activeInHierarchy()) return driver.Fail("the tower panel did not open");
+  return true;
+}
+
+bool OpenTowerPanelTank(PlayDriver& driver) { return OpenTowerPanel(driver, kTankKind, 2); }
+bool OpenTowerPanelHologram(PlayDriver& driver) { return OpenTowerPanel(driver, kHologramKind, 1); }
+
+bool OpenPause(PlayDriver& driver) {
+  if (!OpenPlayedFight(driver) || !driver.Tap("Hud/Pause")) return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+bool OpenBooster(PlayDriver& driver) {
+  if (!OpenPlayedFight(driver) || !driver.Tap("Hud/BoostRage")) return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+bool OpenLose(PlayDriver& driver) {
+  if (!OpenPlayedFight(driver) || !Fight::instance) return false;
+  Baza::armor = 0;
+  Fight::instance->SetBaseArmor(false);
+  driver.RunFrames(kWindowFrames);
+  return true;
+}
+
+// A win in a mode against an earlier best, with gifts picked up, looked at once it has counted up.
+bool OpenWin(PlayDriver& driver, FightMode mode) {
+  if (!OpenPlayedFight(driver) || !Fight::instance) return false;
+  GlobalVars::FightMode = mode;
+  const auto index = static_cast<size_t>(GlobalVars::CurrLevel - 1);
+  EnemyGift::CSumm = kGiftCrystals;
+  EnemyGift::GSumm = kGiftGold;
+  switch (mode) {
+    case FightMode::Escape:
+      Baza::armor = kBarrelsKept;
+      GlobalVars::levels_escape[index] = kBarrelsBefore;
+      break;
+    case FightMode::Night:
+      Baza::armor = Baza::totalArmor * kNightHealth;
+      GlobalVars::levels_night[index] = kNightBefore;
+      break;
+    case FightMode::Survival:
+      WaveManager::surviveWaveNum = kSurvivedWaves + 1;
+      GlobalVars::levels_survive[index] = kSurvivalRecord;
+      break;
+    default:
+      Baza::armor = Baza::totalArmor * kNormalHealth;
+      GlobalVars::levels_normal[index] = kNormalBefore;
+      break;
+  }
+  Fight::instance->StartWin();
+  driver.RunFrames(kWinFrames);
+  return true;
+}
+
+bool OpenWinNormal(PlayDriver& driver) { return OpenWin(driver, FightMode::Normal); }
+bool OpenWinEscape(PlayDriver& driver) { return OpenWin(driver, FightMode::Escape); }
+bool OpenWinNight(PlayDriver& driver) { return OpenWin(driver, FightMode::Night); }
+bool OpenWinSurvival(PlayDriver& driver) { return OpenWin(driver, FightMode::Survival); }
+
 // Add a screen here: its picture's name, a few words, and how a session reaches it.
 constexpr std::array kScreens{
     TourScreen{"loading", "the loading screen", OpenLoading},
@@ -350,6 +510,18 @@ constexpr std::array kScreens{
     TourScreen{"map_selected", "a playable sector selected", OpenMapSelected},
     TourScreen{"map_modes", "a won sector's mode window", OpenMapModes},
     TourScreen{"map_crate", "the supply crate landed on the map", OpenMapCrate},
+    TourScreen{"hud", "the fight's HUD of a returning player", OpenPlayedFight},
+    TourScreen{"build_attack", "the build menu's attack towers", OpenBuildAttack},
+    TourScreen{"build_support", "the build menu's support buildings", OpenBuildSupport},
+    TourScreen{"tower_panel", "the tower panel of a tank", OpenTowerPanelTank},
+    TourScreen{"tower_panel_hologram", "the tower panel of a hologram", OpenTowerPanelHologram},
+    TourScreen{"booster", "a booster asking for its second tap", OpenBooster},
+    TourScreen{"pause", "the pause window", OpenPause},
+    TourScreen{"lose", "the lost fight", OpenLose},
+    TourScreen{"win_normal", "a won fight in normal mode", OpenWinNormal},
+    TourScreen{"win_escape", "a won fight in escape mode", OpenWinEscape},
+    TourScreen{"win_night", "a won fight in night mode", OpenWinNight},
+    TourScreen{"win_survival", "a won fight in survival mode", OpenWinSurvival},
 };
 
 }  // namespace

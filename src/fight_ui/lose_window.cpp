@@ -1,0 +1,71 @@
+#include "fight_ui/lose_window.h"
+
+#include "battlefield/fight.h"
+#include "battlefield/map.h"
+#include "core/global_save_manager.h"
+#include "core/global_vars.h"
+#include "core/prefs_m.h"
+#include "core/server_requests.h"
+#include "fight_ui/level_exit.h"
+#include "platform/base/log.h"
+#include "platform/tween/tween.h"
+
+ENGINE_REGISTER(LoseWindow);
+
+namespace {
+
+// Until this level is won the defeat offers the retry alone.
+constexpr int kExitFromLevel = 2;
+constexpr float kShakeScale = 1.12f;
+constexpr float kShakeSeconds = 0.35f;
+constexpr int kShakeLoops = 4;
+
+void Show(const engine::Ref<engine::Object>& object, bool isShown) {
+  if (object) object->SetActive(isShown);
+}
+
+}  // namespace
+
+void LoseWindow::SetParams() {
+  if (isReported) return;
+  isReported = true;
+  engine::log::Debug("LoseW SetParams");
+  Map::IsLockMove = true;
+  if (circleMenuCanvas) circleMenuCanvas->object().SetActive(false);
+  if (battleCanvas) battleCanvas->object().SetActive(false);
+  const bool exitShown = LevelExit::LevelWon(kExitFromLevel);
+  Show(exitBtn, exitShown);
+  // Without the exit the retry is the only way on; it is free then (level 4 is not won yet).
+  Show(AgainBtn, !exitShown || LevelExit::CanPayRetry());
+  SaveResult();
+  if (!exitShown) Lose();
+}
+
+void LoseWindow::SaveResult() {
+  PrefsM::SaveResources();
+  PrefsM::ClearUncompleteSector();
+  GlobalSaveManager::SaveGame(true);
+  HTTPLog::Log("lose", {std::to_string(GlobalVars::CurrLevel)});
+}
+
+void LoseWindow::Lose() {
+  engine::Object* part = banner.TryGet();
+  if (!part) return;
+  engine::Tweens::Kill(*part);
+  part->transform().SetLocalScale(glm::vec3(1.0f));
+  engine::Tweens::Scale(part->transform(), glm::vec3(kShakeScale, kShakeScale, 1), kShakeSeconds)
+      .SetLoops(kShakeLoops, engine::LoopType::Yoyo)
+      .SetTarget(*part);
+}
+
+void LoseWindow::Again() {
+  Fight::isRestartLevelAfterDead = true;
+  engine::Tweens::KillAll();
+  LevelExit::PayRetry();
+  LevelExit::GoToScene(SceneName::Figth);
+}
+
+void LoseWindow::Exit() {
+  engine::Tweens::KillAll();
+  LevelExit::GoToScene(SceneName::GlobalMap);
+}

@@ -1,0 +1,102 @@
+#include "fight_ui/win_window.h"
+
+#include <cmath>
+
+#include "battlefield/map.h"
+#include "battlefield/wave_manager.h"
+#include "collections/achiv.h"
+#include "core/global_save_manager.h"
+#include "core/global_vars.h"
+#include "core/prefs_m.h"
+#include "core/server_requests.h"
+#include "enemies/baza.h"
+#include "fight_ui/level_exit.h"
+#include "global_map/attack_manager.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+#include "platform/tween/tween.h"
+#include "store/subscribes.h"
+
+ENGINE_REGISTER(WinWindow);
+
+namespace {
+
+constexpr float kOpenFrom = 0.6f;
+constexpr float kOpenSeconds = 0.35f;
+constexpr int kAirStrikesForAchievement = 5;
+constexpr int kWavesForMintCondition = 15;
+constexpr int kFullHealth = 100;
+
+}  // namespace
+
+void WinWindow::SetStartParams() {
+  engine::log::Debug("WinW SetStart");
+  if (GlobalVars::FightMode == FightMode::Craft) GlobalVars::FightMode = FightMode::Normal;
+  engine::Tweens::KillAll();
+  Map::IsLockMove = true;
+  engine::Tweens::SetTimeScale(1);
+  if (capsuleWinModule) capsuleWinModule->SetActive(false);
+  isNextToSector = false;
+  if (circleMenuCanvas) circleMenuCanvas->object().SetActive(false);
+  if (battleCanvas) battleCanvas->object().SetActive(false);
+  if (winBoxesManager) {
+    winBoxesManager->SetStart();
+    if (badgeModule) badgeModule->SetStartParams(*winBoxesManager);
+  }
+  capsulePending_ = false;
+  if (exitBtn) exitBtn->SetInteractable(!capsulePending_);
+  SaveResult();
+  StartRoutine(OpenLater());
+}
+
+engine::Routine WinWindow::OpenLater() {
+  if (engine::Object* grow = panel.TryGet()) {
+    grow->transform().SetLocalScale(glm::vec3(kOpenFrom, kOpenFrom, 1));
+    engine::Tweens::Scale(grow->transform(), glm::vec3(1.0f), kOpenSeconds)
+        .SetEase(engine::Ease::OutBack)
+        .SetTarget(*grow);
+  }
+  co_await engine::WaitSeconds{DELAY};
+  SetParamsOnAnimation();
+}
+
+void WinWindow::SetParamsOnAnimation() {
+  const bool subscribed = Subscribes::IsEnabled(1) || Subscribes::IsEnabled(2);
+  if (subscribed && BadgeBonusModule::isActivate && badgeModule) badgeModule->Play();
+}
+
+void WinWindow::SaveResult() {
+  if (GlobalVars::FightMode == FightMode::Clear) return;
+  GlobalVars::GoldNum += WinBoxesManager::GetGoldNum;
+  GlobalVars::CrystalNum += WinBoxesManager::GetCrysNum;
+  if (GlobalVars::FightMode == FightMode::Escape) GlobalVars::FuelNum += WinBoxesManager::GetFuelNum;
+  GlobalVars::OpenWeaponAndBoosters();
+  PrefsM::SaveResources();
+  PrefsM::SaveLevels();
+  PrefsM::SaveHeroes();
+  CollectAchievements();
+  GlobalSaveManager::SaveGame(false);
+  HTTPLog::Log("win",
+               {std::to_string(GlobalVars::CurrLevel), std::to_string(WinBoxesManager::GetCrysNum),
+                std::to_string(WinBoxesManager::GetGoldNum), std::to_string(WinBoxesManager::GetFuelNum)});
+}
+
+void WinWindow::CollectAchievements() {
+  const int percent = Baza::GetCurrPercent();
+  if (StatAirStrike >= kAirStrikesForAchievement) Achiv::Collect(AA::Get5AirStrikes, 1);
+  if (WaveManager::WaveCount() >= kWavesForMintCondition && percent >= kFullHealth)
+    Achiv::Collect(AA::InMintCondition, 1);
+  if (percent == 1) Achiv::Collect(AA::ItsJustAScratch, 1);
+  Achiv::Collect(AA::AllMonet, StatEarn);
+}
+
+void WinWindow::Exit() {
+  if (capsulePending_) return;
+  engine::Tweens::KillAll();
+  if (isNextToSector) {
+    GlobalVars::CurrLevel += 1;
+    LevelExit::GoToScene(SceneName::Figth);
+  } else {
+    LevelExit::GoToScene(SceneName::GlobalMap);
+  }
+}

@@ -2,6 +2,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "collections/capsules.h"
 #include "core/global_save_manager.h"
 #include "core/global_vars.h"
 #include "core/prefs_m.h"
@@ -59,6 +60,7 @@ void LoseWindow::Lose() {
 }
 
 void LoseWindow::Again() {
+  CapsuleInFight::isGet = false;
   Fight::isRestartLevelAfterDead = true;
   engine::Tweens::KillAll();
   LevelExit::PayRetry();
@@ -66,6 +68,7 @@ void LoseWindow::Again() {
 }
 
 void LoseWindow::Exit() {
+  CapsuleInFight::isGet = false;
   engine::Tweens::KillAll();
   LevelExit::GoToScene(SceneName::GlobalMap);
 }

@@ -2,6 +2,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "collections/capsules.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/setting_windows.h"
@@ -108,6 +109,7 @@ void PauseWindow::ConfirmAgain() {
   LevelExit::PayRetry();
   CloseQuestion();
   AFX::Play(SoundType::Click);
+  CapsuleInFight::isGet = false;
   engine::Tweens::KillAll();
   Fight::isRestartLevelFromPause = true;
   LevelExit::GoToScene(SceneName::Figth);
@@ -126,6 +128,7 @@ void PauseWindow::SaveAndExit() {
 void PauseWindow::ConfirmSaveAndExit() {
   CloseQuestion();
   AFX::Play(SoundType::Click);
+  CapsuleInFight::isGet = false;
   engine::Tweens::KillAll();
   LevelExit::GoToScene(SceneName::GlobalMap);
 }

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/wave_manager.h"
 #include "collections/achiv.h"
+#include "collections/capsules.h"
+#include "collections/heroes.h"
 #include "core/global_save_manager.h"
 #include "core/global_vars.h"
 #include "core/prefs_m.h"
@@ -26,6 +29,7 @@ constexpr float kOpenSeconds = 0.35f;
 constexpr int kAirStrikesForAchievement = 5;
 constexpr int kWavesForMintCondition = 15;
 constexpr int kFullHealth = 100;
+constexpr const char* kCapsulePictures[] = {"ui/capsule/simple", "ui/capsule/rare", "ui/capsule/legendary"};
 
 }  // namespace
 
@@ -36,17 +40,47 @@ void WinWindow::SetStartParams() {
   Map::IsLockMove = true;
   engine::Tweens::SetTimeScale(1);
   if (capsuleWinModule) capsuleWinModule->SetActive(false);
+  CreditHeroes();
   isNextToSector = false;
+  CapsuleInFight::isActive = false;
   if (circleMenuCanvas) circleMenuCanvas->object().SetActive(false);
   if (battleCanvas) battleCanvas->object().SetActive(false);
   if (winBoxesManager) {
     winBoxesManager->SetStart();
     if (badgeModule) badgeModule->SetStartParams(*winBoxesManager);
   }
-  capsulePending_ = false;
+  // A capsule taken in the fight is awarded after the opening; leaving before would lose it.
+  capsulePending_ = CapsuleInFight::isGet;
   if (exitBtn) exitBtn->SetInteractable(!capsulePending_);
+  if (capsulePending_) {
+    engine::log::Debug("CapsuleInit");
+    StartRoutine(AwardCapsuleLater());
+  }
   SaveResult();
   StartRoutine(OpenLater());
+}
+
+void WinWindow::CreditHeroes() {
+  if (GlobalVars::FightMode == FightMode::Survival) return;
+  const float factor = Subscribes::GetHeroExpKoef();
+  for (size_t k = 0; k < Heroes::heroes.size(); ++k)
+    if (Heroes::heroes[k].level > 0) Heroes::CollectedExp[k] *= factor;
+  Heroes::AddCollectExp();
+}
+
+engine::Routine WinWindow::AwardCapsuleLater() {
+  co_await engine::WaitSeconds{DELAY};
+  const int level = GlobalVars::CurrLevel;
+  Capsules::IsForced = Capsules::IsForcedCapsuleInFight(level) && !Fight::IsReplayLevel;
+  const int type = Capsules::IsForced ? Capsules::GetForcedCapsuleTypeOnSector(level)
+                                      : Capsules::GetNextCapsuleTypeFromPool();
+  Capsules::SetCurrCapsule(type);
+  CapsuleInFight::isGet = false;
+  if (capsuleImage && type >= 1 && type <= static_cast<int>(std::size(kCapsulePictures)))
+    capsuleImage->sprite = engine::SpriteRef::Named(kCapsulePictures[type - 1]);
+  if (capsuleWinModule) capsuleWinModule->SetActive(true);
+  capsulePending_ = false;
+  if (exitBtn) exitBtn->SetInteractable(true);
 }
 
 engine::Routine WinWindow::OpenLater() {

@@ -70,5 +70,6 @@ class WinWindow : public engine::Component {
   engine::Routine OpenLater();
   engine::Routine AwardCapsuleLater();
   void CollectAchievements();
+  void CreditHeroes();
   bool capsulePending_ = false;
 };

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "battlefield/wave_manager.h"
+#include "collections/capsules.h"
+#include "core/ext_prefs.h"
+#include "core/small_windows.h"
+#include "enemies/baza.h"
+#include "enemies/enemy_gift.h"
+#include "fight_scene.h"
+#include "fight_ui/level_exit.h"
+#include "global_map/levels_utils.h"
+#include "platform/base/numbers.h"
+
+namespace {
+
+// The ends of a fight on a sample level: the win with its rewards per mode, the defeat, and the
+// pause window's restart.
+class LevelEnd : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scene.Open({1280, 720}, true));
+    GlobalVars::levels_escape.assign(1000, 0);
+    GlobalVars::levels_night.assign(1000, 0);
+    GlobalVars::levels_survive.assign(1000, 0);
+    GlobalVars::CurrLevel = 7;
+    GlobalVars::GoldNum = GlobalVars::CrystalNum = 0;
+    GlobalVars::FuelNum = 50;
+    EnemyGift::CSumm = 2;
+    EnemyGift::GSumm = 30;
+    CapsuleInFight::isGet = false;
+  }
+  void TearDown() override {
+    GlobalVars::FightMode = FightMode::Normal;
+    scene.Close();
+  }
+
+  void Win(FightMode mode) {
+    GlobalVars::FightMode = mode;
+    scene.ui->StartWinWindow();
+  }
+  static void Health(float share) { Baza::armor = Baza::totalArmor * share; }
+  static int& Best(std::vector<int>& results) {
+    return results[static_cast<size_t>(GlobalVars::CurrLevel - 1)];
+  }
+  static void WonLevels(int count) {
+    for (int level = 0; level < count; ++level) GlobalVars::levels_normal[static_cast<size_t>(level)] = 100;
+  }
+
+  FightScene scene;
+};
+
+TEST_F(LevelEnd, ANormalWinPaysForTheImprovementOnlyAndStoresTheNewBest) {
+  const int gold = LevelsUtils::GetGoldOnNormalLevel(7);
+  struct Case {
+    int before;
+    float health;
+    int crystals;
+    int gold;
+    int stored;
+  };
+  const Case cases[] = {
+      {0, 1.0f, 100 + 2, gold + 30, 100},                          // a first win at full health
+      {60, 0.855f, 25 + 2, engine::Round(0.25f * gold) + 30, 85},  // a quarter better
+      {100, 1.0f, 2, 30, 100},                                     // no better: the gifts only
+      {0, 0.004f, 1 + 2, engine::Round(0.01f * gold) + 30, 1},     // a scrap of armour still wins
+  };
+  for (const Case& one : cases) {
+    Best(GlobalVars::levels_normal) = one.before;
+    Health(one.health);
+    GlobalVars::GoldNum = GlobalVars::CrystalNum = 0;
+    scene.ui->openWindow.clear();
+    Win(FightMode::Normal);
+    EXPECT_EQ(WinBoxesManager::GetCrysNum, one.crystals) << one.before << " " << one.health;
+    EXPECT_EQ(WinBoxesManager::GetGoldNum, one.gold) << one.before << " " << one.health;
+    EXPECT_EQ(Best(GlobalVars::levels_normal), one.stored) << one.before << " " << one.health;
+    // The wallet and the stored results hold the win at once.
+    EXPECT_EQ(GlobalVars::CrystalNum, one.crystals);
+    EXPECT_EQ(ExtPrefs::GetInt("crystals", -1), one.crystals);
+    EXPECT_NE(ExtPrefs::GetString("levels_normal", "").find(std::to_string(one.stored)), std::string::npos);
+  }
+}
+
+TEST_F(LevelEnd, EachModePaysByItsOwnMeasure) {
+  Best(GlobalVars::levels_escape) = 4;
+  Baza::armor = 7;
+  Win(FightMode::Escape);
+  EXPECT_EQ(WinBoxesManager::GetFuelNum, 3);
+  EXPECT_EQ(GlobalVars::FuelNum, 53);
+  EXPECT_EQ(WinBoxesManager::GetGoldNum, 30 + LevelsUtils::GetGoldOnEscapeLevel(7) / 10 * 3);
+  EXPECT_EQ(Best(GlobalVars::levels_escape), 7);
+  EXPECT_EQ(scene.ui->winWindow->winBoxesManager->resultNumTxtEscape->text(), "7 / 10");
+
+  Best(GlobalVars::levels_night) = 100;
+  Health(1);
+  Win(FightMode::Night);
+  EXPECT_EQ(WinBoxesManager::GetGoldNum, 30);
+  EXPECT_EQ(scene.ui->winWindow->winBoxesManager->ostatokGoldTxtNight->text(), "Completed");
+
+  Best(GlobalVars::levels_survive) = 10;
+  WaveManager::surviveWaveNum = 13;  // the wave under way when the bases fell
+  Win(FightMode::Survival);
+  EXPECT_EQ(WinBoxesManager::GetCrysNum, 21 - 15 + 2);
+  EXPECT_EQ(Best(GlobalVars::levels_survive), 12);
+
+  // A clear-mode fight wins nothing and stores nothing.
+  GlobalVars::GoldNum = 0;
+  Best(GlobalVars::levels_normal) = 0;
+  Win(FightMode::Clear);
+  EXPECT_EQ(GlobalVars::GoldNum, 0);
+  EXPECT_EQ(Best(GlobalVars::levels_normal), 0);
+}
+
+TEST_F(LevelEnd, TheSurvivalPrizeGrowsEveryFiveWaves) {
+  const std::pair<int, int> prizes[] = {{-3, 0}, {0, 0},   {1, 1},   {5, 5},
+                                        {6, 7},  {10, 15}, {15, 30}, {20, 50}};
+  for (const auto& [waves, prize] : prizes)
+    EXPECT_EQ(WinBoxesManager::CalcSurvivePrizeByWaveNum(waves), prize) << waves;
+}
+
+TEST_F(LevelEnd, TheFirstWinOfLevelOneLeadsStraightIntoLevelTwo) {
+  GlobalVars::CurrLevel = 1;
+  Health(1);
+  Win(FightMode::Normal);
+  EXPECT_TRUE(WinWindow::isNextToSector);
+  GlobalVars::CurrLevel = 1;
+  Win(FightMode::Normal);  // a replay
+  EXPECT_FALSE(WinWindow::isNextToSector);
+}
+
+// Leaving while the capsule was still to come would lose it: the way on waits for the award.
+TEST_F(LevelEnd, TheWinsExitWaitsForTheCapsuleTakenInTheFight) {
+  Capsules::SetCurrCapsule(0);
+  CapsuleInFight::isGet = true;
+  Health(1);
+  Win(FightMode::Normal);
+  WinWindow& window = *scene.ui->winWindow;
+  EXPECT_FALSE(window.exitBtn->interactable());
+  window.Exit();
+  EXPECT_TRUE(GlobalVars::isFight);  // still here
+  engine::AppLoop::RunFrames(static_cast<int>(WinWindow::DELAY * 60) + 5);
+  EXPECT_GE(Capsules::GetCurrCapsule(), 1);
+  EXPECT_TRUE(window.capsuleWinModule->activeSelf());
+  EXPECT_TRUE(window.exitBtn->interactable());
+  window.Exit();
+  EXPECT_FALSE(GlobalVars::isFight);
+}
+
+TEST_F(LevelEnd, TheDefeatOffersAWayOnWhateverTheFuelAndSavesOnce) {
+  struct Case {
+    int levelsWon;
+    int fuel;
+    bool again;
+    bool exit;
+  };
+  // Before level 2 is won the free retry is the only way on, even without fuel.
+  const Case cases[] = {{0, 0, true, false}, {0, 100, true, false}, {2, 9, false, true}, {2, 10, true, true}};
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.levelsWon * 1000 + one.fuel);
+    GlobalVars::levels_normal.assign(1000, 0);
+    WonLevels(one.levelsWon);
+    GlobalVars::FuelNum = one.fuel;
+    LoseWindow& window = *scene.ui->loseWindow;
+    window.isReported = false;
+    scene.ui->openWindow.clear();
+    Baza::armor = 0;
+    scene.map->fight->SetBaseArmor(false);
+    EXPECT_EQ(window.AgainBtn->activeSelf(), one.again);
+    EXPECT_EQ(window.exitBtn->activeSelf(), one.exit);
+    // Usable from the first frame: in place and at full size, not grown in by an animation.
+    EXPECT_EQ(window.AgainBtn->transform().localScale(), glm::vec3(1.0f));
+    EXPECT_GE(window.AgainBtn->GetComponent<engine::RectTransform>()->size().y, 88);
+    EXPECT_EQ(ExtPrefs::GetInt("fuel", -1), one.fuel);
+
+    // The bases go on being hit: the defeat is neither stored nor reported again.
+    GlobalVars::FuelNum = one.fuel + 1;
+    Baza::Hit(1);
+    scene.map->fight->SetBaseArmor(false);
+    EXPECT_EQ(ExtPrefs::GetInt("fuel", -1), one.fuel);
+  }
+}
+
+TEST_F(LevelEnd, TheRetryIsFreeUntilLevelFourIsWonAndThenCostsTheLevelsFuel) {
+  GlobalVars::FuelNum = 10;
+  WonLevels(3);
+  LevelExit::PayRetry();
+  EXPECT_EQ(GlobalVars::FuelNum, 10);
+  WonLevels(4);
+  LevelExit::PayRetry();
+  EXPECT_EQ(GlobalVars::FuelNum, 0);
+  EXPECT_EQ(ExtPrefs::GetInt("fuel", -1), 0);
+  EXPECT_FALSE(LevelExit::CanPayRetry());
+}
+
+// Without a shop to go to, a refused restart leaves the pause window up and the map locked, so the
+// player can still resume or leave.
+TEST_F(LevelEnd, ARefusedRestartKeepsThePauseWindowWhenNoShopOpens) {
+  WonLevels(4);
+  GlobalVars::FuelNum = 9;
+  FightScene::Tap(FightScene::Centre(*scene.ui->pauseButton));
+  PauseWindow& pause = *scene.ui->pauseWindow;
+  ASSERT_TRUE(pause.object().activeSelf());
+  EXPECT_TRUE(pause.exitBtn->activeSelf());
+  EXPECT_EQ(pause.levelNumTxt->text(), "7");
+  pause.Again();
+  ASSERT_TRUE(pause.yesNoWindow->object().activeSelf());
+  pause.yesNoWindow->OnYesBtnClick();
+  EXPECT_FALSE(pause.yesNoWindow->object().activeSelf());
+  EXPECT_TRUE(pause.object().activeSelf());
+  EXPECT_TRUE(Map::IsLockMove);
+  EXPECT_EQ(GlobalVars::FuelNum, 9);
+  EXPECT_FALSE(Fight::isRestartLevelFromPause);
+
+  scene.ui->UnPause();
+  EXPECT_FALSE(pause.object().activeSelf());
+  EXPECT_FALSE(Map::IsLockMove);
+  EXPECT_FALSE(Map::IsPause);
+  EXPECT_FALSE(Fight::isGlobalPause);
+}
+
+TEST_F(LevelEnd, ClosingTheShopResumesTheFightAndEndsThePause) {
+  scene.ui->Pause(false);
+  ASSERT_TRUE(Map::IsPause);
+  scene.ui->ExitShop();
+  EXPECT_FALSE(Map::IsPause);
+  EXPECT_FALSE(Map::IsLockMove);
+  EXPECT_FALSE(Fight::isGlobalPause);
+}
+
+}  // namespace

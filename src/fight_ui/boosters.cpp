@@ -165,6 +165,7 @@ void Boosters::OnTap(BoostType type) {
       Apply(type);
       TutorManager::stepNum = member.tutorNextStep;
       TutorManager::isActive = false;
+      TutorManager::HideAll();
       Map::IsLockMove = false;
       CancelAll();
       if (fight) fight->SetPause(false);

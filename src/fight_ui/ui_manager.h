@@ -225,7 +225,6 @@ class UIManager : public engine::Component {
 
  private:
   void closeAllPanel();
-  void TutorHooksOnTowerPanel();
   void ShowCountdown(bool isShow);
   void PulseMoney(int loops);
   void FollowMinesPrice();

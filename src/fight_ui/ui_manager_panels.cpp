@@ -65,7 +65,7 @@ void UIManager::OpenPanel(const std::string& keyword) {
     ShowCountdown(false);
     AFX::Play(SoundType::Tab);
     if (updateWindow) updateWindow->SetTutoreState(false);
-    TutorHooksOnTowerPanel();
+    if (updateWindow && TutorManager::OnUpdatePanelOpen()) updateWindow->SetTutoreState(true);
   } else if (keyword == "close_all") {
     isCircleMenuEnabled = false;
     closeAllPanel();
@@ -161,29 +161,6 @@ void UIManager::BuildWeapon(int num) {
   TutorManager::OnWeaponBuilt();
 }
 
-namespace {
-
-// A lesson step at which the tower panel shows the upgrade's hint, and where its upgrade leads.
-struct TutorUpgradeStep {
-  int level;
-  int step;
-  int nextStep;  // 0: the upgrade does not move the lesson on
-};
-constexpr TutorUpgradeStep kTutorUpgradeSteps[] = {{1, 7, 8}, {1, 55, 56}, {2, 10, 11}, {238, 1, 0}};
-
-const TutorUpgradeStep* CurrentTutorUpgradeStep() {
-  if (!TutorManager::isActive) return nullptr;
-  for (const TutorUpgradeStep& rule : kTutorUpgradeSteps)
-    if (rule.level == GlobalVars::CurrLevel && rule.step == TutorManager::stepNum) return &rule;
-  return nullptr;
-}
-
-}  // namespace
-
-void UIManager::TutorHooksOnTowerPanel() {
-  if (updateWindow && CurrentTutorUpgradeStep()) updateWindow->SetTutoreState(true);
-}
-
 void UIManager::LevelUp() {
   Weapon* tower = map ? dynamic_cast<Weapon*>(map->currSelectedObj.TryGet()) : nullptr;
   if (!tower) return;
@@ -194,20 +171,9 @@ void UIManager::LevelUp() {
     WrongMoney();
     return;
   }
-  const TutorUpgradeStep* lesson = CurrentTutorUpgradeStep();
   BuildingManager::LevelUp();
-  if (isActivation) {
-    if (lesson && GlobalVars::CurrLevel == 238) {
-      Map::IsLockMove = true;
-      TutorManager::stepNum = 2;
-    }
-    return;
-  }
-  if (lesson && lesson->nextStep > 0) {
-    Map::IsLockMove = false;
-    TutorManager::stepNum = lesson->nextStep;
-  }
-  AFX::Play(SoundType::Update);
+  TutorManager::OnWeaponLevelUp(isActivation);
+  if (!isActivation) AFX::Play(SoundType::Update);
 }
 
 void UIManager::HoloSetMode(int num) {

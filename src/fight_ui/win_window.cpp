@@ -13,6 +13,7 @@
 #include "core/prefs_m.h"
 #include "core/server_requests.h"
 #include "enemies/baza.h"
+#include "fight_ui/care_manager.h"
 #include "fight_ui/level_exit.h"
 #include "global_map/attack_manager.h"
 #include "platform/base/log.h"
@@ -29,6 +30,8 @@ constexpr float kOpenSeconds = 0.35f;
 constexpr int kAirStrikesForAchievement = 5;
 constexpr int kWavesForMintCondition = 15;
 constexpr int kFullHealth = 100;
+// The assist for the next fights: the bases' health in fifths.
+constexpr float kCareSteps = 5;
 constexpr const char* kCapsulePictures[] = {"ui/capsule/simple", "ui/capsule/rare", "ui/capsule/legendary"};
 
 }  // namespace
@@ -39,6 +42,7 @@ void WinWindow::SetStartParams() {
   engine::Tweens::KillAll();
   Map::IsLockMove = true;
   engine::Tweens::SetTimeScale(1);
+  SetCareForNextFights();
   if (capsuleWinModule) capsuleWinModule->SetActive(false);
   CreditHeroes();
   isNextToSector = false;
@@ -81,6 +85,12 @@ engine::Routine WinWindow::AwardCapsuleLater() {
   if (capsuleWinModule) capsuleWinModule->SetActive(true);
   capsulePending_ = false;
   if (exitBtn) exitBtn->SetInteractable(true);
+}
+
+void WinWindow::SetCareForNextFights() {
+  if (AttackManager::ThisFightIsAttackLevel() || Baza::totalArmor <= 0) return;
+  const int fifths = engine::Round(kCareSteps * Baza::armor / Baza::totalArmor);
+  CareManager::SetCarePercent(static_cast<int>(kCareSteps) - fifths);
 }
 
 engine::Routine WinWindow::OpenLater() {

@@ -71,5 +71,6 @@ class WinWindow : public engine::Component {
   engine::Routine AwardCapsuleLater();
   void CollectAchievements();
   void CreditHeroes();
+  void SetCareForNextFights();
   bool capsulePending_ = false;
 };

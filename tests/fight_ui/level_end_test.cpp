@@ -7,6 +7,7 @@
 #include "enemies/baza.h"
 #include "enemies/enemy_gift.h"
 #include "fight_scene.h"
+#include "fight_ui/care_manager.h"
 #include "fight_ui/level_exit.h"
 #include "global_map/levels_utils.h"
 #include "platform/base/numbers.h"
@@ -19,6 +20,8 @@ class LevelEnd : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(scene.Open({1280, 720}, true));
+    // A player on the early levels: the results are what each test sets.
+    GlobalVars::levels_normal.assign(1000, 0);
     GlobalVars::levels_escape.assign(1000, 0);
     GlobalVars::levels_night.assign(1000, 0);
     GlobalVars::levels_survive.assign(1000, 0);
@@ -77,6 +80,8 @@ TEST_F(LevelEnd, ANormalWinPaysForTheImprovementOnlyAndStoresTheNewBest) {
     EXPECT_EQ(GlobalVars::CrystalNum, one.crystals);
     EXPECT_EQ(ExtPrefs::GetInt("crystals", -1), one.crystals);
     EXPECT_NE(ExtPrefs::GetString("levels_normal", "").find(std::to_string(one.stored)), std::string::npos);
+    // The assist of the next fights follows how much of the bases stood: 0 at full health.
+    EXPECT_EQ(CareManager::CarePercent, 5 - engine::Round(5 * one.health));
   }
 }
 

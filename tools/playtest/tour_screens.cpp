@@ -350,7 +350,13 @@ bool OpenLessonHint(PlayDriver& driver) {
 bool OpenPlayedFight(PlayDriver& driver) {
   if (!OpenFight(driver)) return false;
   for (int level = 0; level < kLevelsWonBefore; ++level) GlobalVars::levels_normal[level] = kEarlierResult;
+  // The first level's lesson is for a new player.
+  TutorManager::HideAll();
+  TutorManager::isActive = false;
+  Map::IsLockMove = false;
+  if (Fight::instance) Fight::instance->SetPause(false);
   GlobalVars::aOpenBoosters.fill(true);
+  GlobalVars::aOpenWeapon.fill(true);
   GlobalVars::FuelNum = GlobalVars::MAX_FUEL;
   GlobalVars::CrystalNum = kCrystals;
   Fight::money = kFightMoney;

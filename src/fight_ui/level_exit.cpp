@@ -3,30 +3,19 @@
 #include "core/global_save_manager.h"
 #include "core/global_vars.h"
 #include "core/prefs_m.h"
-#include "core/preloader.h"
-#include "core/time_manager.h"
-#include "platform/scene/scene_manager.h"
+#include "global_map/global_manager.h"
 
 namespace {
 // Retries cost fuel once this level is won.
 constexpr int kPaidRetriesFromLevel = 4;
 }  // namespace
 
-void LevelExit::GoToScene(SceneName scene) {
-  GlobalVars::isFight = scene == SceneName::Figth;
-  engine::SceneManager::Load(Preloader::kScene);
-}
-
-bool LevelExit::IsInfinityLife() {
-  return GlobalVars::InfLifeEndTime != kUnsetMoment && GlobalVars::InfLifeEndTime > TimeManager::Now();
-}
-
 bool LevelExit::CanPayRetry() {
-  return GlobalVars::FuelNum > GlobalVars::FUEL_ON_LEVEL - 1 || IsInfinityLife();
+  return GlobalVars::FuelNum > GlobalVars::FUEL_ON_LEVEL - 1 || GlobalManager::IsInfinityLife();
 }
 
 void LevelExit::PayRetry() {
-  if (IsInfinityLife()) return;
+  if (GlobalManager::IsInfinityLife()) return;
   if (LevelWon(kPaidRetriesFromLevel)) GlobalVars::FuelNum -= GlobalVars::FUEL_ON_LEVEL;
   PrefsM::SaveResources();
   GlobalSaveManager::SaveGame(false);

@@ -8,6 +8,7 @@
 #include "core/prefs_m.h"
 #include "core/server_requests.h"
 #include "fight_ui/level_exit.h"
+#include "global_map/global_manager.h"
 #include "platform/base/log.h"
 #include "platform/tween/tween.h"
 
@@ -64,11 +65,11 @@ void LoseWindow::Again() {
   Fight::isRestartLevelAfterDead = true;
   engine::Tweens::KillAll();
   LevelExit::PayRetry();
-  LevelExit::GoToScene(SceneName::Figth);
+  GlobalManager::GoToScene(SceneName::Figth);
 }
 
 void LoseWindow::Exit() {
   CapsuleInFight::isGet = false;
   engine::Tweens::KillAll();
-  LevelExit::GoToScene(SceneName::GlobalMap);
+  GlobalManager::GoToScene(SceneName::GlobalMap);
 }

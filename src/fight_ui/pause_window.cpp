@@ -9,6 +9,7 @@
 #include "core/small_windows.h"
 #include "fight_ui/level_exit.h"
 #include "fight_ui/ui_manager.h"
+#include "global_map/global_manager.h"
 #include "platform/app/app_loop.h"
 #include "platform/base/log.h"
 #include "platform/text/localization.h"
@@ -112,7 +113,7 @@ void PauseWindow::ConfirmAgain() {
   CapsuleInFight::isGet = false;
   engine::Tweens::KillAll();
   Fight::isRestartLevelFromPause = true;
-  LevelExit::GoToScene(SceneName::Figth);
+  GlobalManager::GoToScene(SceneName::Figth);
 }
 
 void PauseWindow::CancelAgain() {
@@ -130,7 +131,7 @@ void PauseWindow::ConfirmSaveAndExit() {
   AFX::Play(SoundType::Click);
   CapsuleInFight::isGet = false;
   engine::Tweens::KillAll();
-  LevelExit::GoToScene(SceneName::GlobalMap);
+  GlobalManager::GoToScene(SceneName::GlobalMap);
 }
 
 void PauseWindow::CancelSaveAndExit() { CancelAgain(); }

@@ -16,6 +16,7 @@
 #include "fight_ui/care_manager.h"
 #include "fight_ui/level_exit.h"
 #include "global_map/attack_manager.h"
+#include "global_map/global_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/tween/tween.h"
@@ -139,8 +140,8 @@ void WinWindow::Exit() {
   engine::Tweens::KillAll();
   if (isNextToSector) {
     GlobalVars::CurrLevel += 1;
-    LevelExit::GoToScene(SceneName::Figth);
+    GlobalManager::GoToScene(SceneName::Figth);
   } else {
-    LevelExit::GoToScene(SceneName::GlobalMap);
+    GlobalManager::GoToScene(SceneName::GlobalMap);
   }
 }

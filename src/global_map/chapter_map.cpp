@@ -6,6 +6,7 @@
 
 #include "core/global_vars.h"
 #include "global_map/levels_utils.h"
+#include "platform/base/paths.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ std::vector<MapCell> ChapterMap::StartSectors(const LevelText& level) {
     starts.push_back({entry.x / kRoadCellsPerSector, entry.y / kRoadCellsPerSector});
   return starts;
 }
+
+bool ChapterMap::Exists(int chapter) { return engine::Paths::DataExists(ChapterResourceName(chapter)); }
 
 Parsed<SectorNumbering> ChapterMap::Read(int chapter) {
   const std::string name = ChapterResourceName(chapter);

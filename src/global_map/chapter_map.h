@@ -34,6 +34,8 @@ class ChapterMap {
   static SectorNumbering Number(const Grid<bool>& shown, const std::vector<MapCell>& starts, int firstLevel);
   // The start sectors of a level text: its entries' road cells divided by 4.
   static std::vector<MapCell> StartSectors(const LevelText& level);
+  // Whether the chapter's map is in the data: chapters whose maps are not drawn yet are not shown.
+  static bool Exists(int chapter);
   // Reads chapter `chapter` and numbers it; an error when the file is missing or malformed, or when
   // the sectors reachable from its starts are not as many as the chapter's levels.
   static Parsed<SectorNumbering> Read(int chapter);

@@ -19,6 +19,7 @@
 #include "fight_ui/win_boxes_manager.h"
 #include "global_map/air_help.h"
 #include "global_map/attack_manager.h"
+#include "global_map/chapter_map.h"
 #include "global_map/gl_main_menu.h"
 #include "global_map/gl_top_panel.h"
 #include "global_map/gsector.h"
@@ -111,11 +112,15 @@ void GlobalManager::StartParamsAfterColdStart() {
   if (GlobalVars::CurrChapter == 0)
     GlobalVars::CurrChapter = LevelsUtils::GetChapterByLevel(GlobalVars::CurrLevel);
   if (GlobalVars::CurrChapter == 0) GlobalVars::CurrChapter = GlobalVars::EndChapter;
+  // The latest chapter whose map is drawn stands in for one that is not yet.
+  while (GlobalVars::CurrChapter > 1 && !ChapterMap::Exists(GlobalVars::CurrChapter))
+    --GlobalVars::CurrChapter;
   ExtPrefs::SetInt(kCurrChapterKey, GlobalVars::CurrChapter);
   GlobalVars::MaxLastLevel = LevelsUtils::GetMaxLastLevel();
   if (attackManager) attackManager->Init();
   NewMapInstatiate();
-  if (GlobalVars::OpenChapter < GlobalVars::EndChapter) {
+  // The opening of a newly reached chapter waits until its map is drawn.
+  if (GlobalVars::OpenChapter < GlobalVars::EndChapter && ChapterMap::Exists(GlobalVars::CurrChapter + 1)) {
     NextChapter();
     GlobalVars::OpenChapter = GlobalVars::EndChapter;
     PrefsM::SaveResources();

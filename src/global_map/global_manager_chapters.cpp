@@ -6,6 +6,7 @@
 #include "core/ext_prefs.h"
 #include "core/global_vars.h"
 #include "global_map/attack_manager.h"
+#include "global_map/chapter_map.h"
 #include "global_map/global_manager.h"
 #include "global_map/gsector.h"
 #include "global_map/levels_utils.h"
@@ -66,7 +67,8 @@ std::string GlobalManager::ChapterOptionText(int chapter) {
 void GlobalManager::SetDropNavigationMenu(int lastChapter) {
   if (lastChapter <= 0 || !dropNavigationMenu) return;
   std::vector<std::string> options;
-  for (int chapter = 1; chapter <= lastChapter && chapter <= GlobalVars::CHAPTER_NUM; ++chapter)
+  for (int chapter = 1;
+       chapter <= lastChapter && chapter <= GlobalVars::CHAPTER_NUM && ChapterMap::Exists(chapter); ++chapter)
     options.push_back(ChapterOptionText(chapter));
   dropNavigationMenu->AddOptions(options);
 }
@@ -74,7 +76,9 @@ void GlobalManager::SetDropNavigationMenu(int lastChapter) {
 void GlobalManager::SetChapterParams() {
   MoveCamera({0, 0}, kCameraMoveSeconds);
   if (prevChapterBtn) prevChapterBtn->SetActive(GlobalVars::CurrChapter > 1);
-  if (nextChapterBtn) nextChapterBtn->SetActive(GlobalVars::CurrChapter < GlobalVars::EndChapter);
+  if (nextChapterBtn)
+    nextChapterBtn->SetActive(GlobalVars::CurrChapter < GlobalVars::EndChapter &&
+                              ChapterMap::Exists(GlobalVars::CurrChapter + 1));
   if (chapterNumTxt)
     chapterNumTxt->SetText(fmt::format("{} {}", engine::Localization::Get("Глава"), GlobalVars::CurrChapter));
   isChangesDrop = false;
@@ -138,6 +142,8 @@ void GlobalManager::SlideChapter(int step) {
 
 void GlobalManager::NextChapter() {
   if (GlobalVars::CurrChapter >= GlobalVars::CHAPTER_NUM || isGMMove) return;
+  // A chapter whose map is not drawn yet would slide in as empty sky.
+  if (!ChapterMap::Exists(GlobalVars::CurrChapter + 1)) return;
   SlideChapter(1);
 }
 
@@ -152,6 +158,7 @@ void GlobalManager::OnCompleteGlobalMapMove() {
 }
 
 void GlobalManager::GoToChapter(int chapterNum) {
+  if (!ChapterMap::Exists(chapterNum)) return;
   GlobalVars::CurrChapter = chapterNum;
   ExtPrefs::SetInt(kCurrChapterKey, chapterNum);
   KillAllTweenButRes();

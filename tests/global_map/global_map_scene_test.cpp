@@ -321,4 +321,20 @@ TEST_F(GlobalMapScene, NoCrateAfterAnotherLevelOrAReplay) {
   EXPECT_FALSE(World::FindComponent<AirHelp>(true)->isFlying);
 }
 
+// Chapter 1 won: chapter 2 is reached, but while its map is not drawn the map stays on chapter 1,
+// offers no arrow to it and keeps its opening for later.
+TEST_F(GlobalMapScene, AReachedChapterWithoutItsMapWaits) {
+  Results({100, 100, 100, 100, 100, 100, 100, 100, 100});
+  OpenMap();
+  driver.RunFrames(60);
+  EXPECT_EQ(GlobalVars::EndChapter, 2);
+  EXPECT_EQ(GlobalVars::CurrChapter, 1);
+  EXPECT_EQ(GlobalVars::OpenChapter, 1);
+  EXPECT_FALSE(GlobalManager::instance->nextChapterBtn->activeSelf());
+  ASSERT_NE(GlobalManager::instance->GetGSectorByLevel(9), nullptr);
+  GlobalManager::instance->NextChapter();
+  driver.RunFrames(2);
+  EXPECT_EQ(GlobalVars::CurrChapter, 1);
+}
+
 }  // namespace

@@ -10,32 +10,33 @@
 #include "app/driver.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
-#include "battlefield/start_point_manager.h"
-#include "battlefield/wave_manager.h"
-#include "core/prefs_m.h"
-#include "core/preloader.h"
 #include "fight_ui/dialog_window.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "platform/render/screen.h"
-#include "platform/scene/scene_manager.h"
 #include "platform/tween/tween.h"
+#include "towers/weapon.h"
 
 // A new player who does what the lessons say, by taps alone: taps a bubble that invites a tap,
-// the highlighted frame when there is one, the one tower the build menu offers (twice, to choose
-// and to build), and waits otherwise. What it did is kept for the test's messages.
+// the highlighted frame, the one tower the build menu offers (twice: to choose it and to build it)
+// and the upgrade the tower panel offers. While no lesson asks for anything the player builds
+// minigun towers beside the enemies' road with the money it has. What it did is kept for the
+// test's messages.
 class LessonPlayer {
  public:
   explicit LessonPlayer(PlayDriver& driver) : driver_(driver) {}
 
-  // A control of the lesson or the build menu shown now, by the end of its path.
-  bool Shows(std::string_view tail) const {
+  // Controls shown now whose path ends so.
+  std::vector<std::string> Shown(std::string_view tail) const {
+    std::vector<std::string> found;
     for (const auto& control : driver_.Layout().controls)
-      if (control.path.ends_with(tail) && control.interactable && control.onScreen) return true;
-    return false;
+      if (control.path.ends_with(tail) && control.interactable && control.onScreen)
+        found.push_back(control.path);
+    return found;
   }
+  bool Shows(std::string_view tail) const { return !Shown(tail).empty(); }
 
-  // The build buttons the menu shows now.
+  // The build buttons the menu shows now, by the end of their path ("Attack/Build2").
   std::vector<std::string> BuildButtons() const {
     std::vector<std::string> found;
     for (const auto& control : driver_.Layout().controls) {
@@ -47,40 +48,40 @@ class LessonPlayer {
     return found;
   }
 
-  // One move of the player, or a short wait when the lesson asks for none. False with the driver's
-  // error when a tap failed.
+  // One move of the player, or a short wait. False with the driver's error when a tap failed.
   bool Step() {
-    DialogWindow* bubble = TutorManager::instance ? TutorManager::instance->dialogWindow.TryGet() : nullptr;
-    if (bubble && bubble->object().activeInHierarchy() && bubble->IsTapClose &&
-        !engine::Tweens::IsTweening(bubble->object())) {
-      log.push_back("bubble at step " + std::to_string(TutorManager::stepNum));
-      return Tap("Talk/Bubble");
+    if (BubbleInvitesTap()) return Note("bubble") && Tap("Talk/Bubble");
+    if (const auto upgrade = Shown("updatePanel/Upgrade"); !upgrade.empty()) {
+      if (LessonAsksForUpgrade()) return Note("upgrade") && Tap(upgrade.front());
+      return Note("panel closed") &&
+             Tap(Shown("UpdateWindow/Close").empty() ? upgrade.front() : Shown("UpdateWindow/Close").front());
     }
     const std::vector<std::string> builds = BuildButtons();
     if (builds.size() == 1) return Build(builds.front());
-    // A menu of several kinds: the lesson lets the player choose, and a minigun is a good choice.
-    if (builds.size() > 1)
-      return Build(std::find(builds.begin(), builds.end(), "Build2") != builds.end() ? "Build2"
-                                                                                     : builds.front());
-    // Blinking plates ask for a tower anywhere: the one nearest the lesson's last cell.
-    if (!TutorManager::aPlates.empty() && !Shows("Dim/Mask")) {
-      if (const auto plate = FreePlateNear(TutorManager::iMapV)) {
-        log.push_back("blinking plate at step " + std::to_string(TutorManager::stepNum));
+    // A menu of several kinds lets the player choose: a minigun, or a siege house when short.
+    if (builds.size() > 1) {
+      const bool minigun = std::find(builds.begin(), builds.end(), "Attack/Build2") != builds.end() &&
+                           Fight::money >= Weapon::aCurrPrices[1];
+      return Build(minigun ? "Attack/Build2" : "Attack/Build1");
+    }
+    if (Shows("Dim/Mask") && !CameraMoving()) return Note("highlight") && Tap("Dim/Mask");
+    // Blinking plates, or spare money while no lesson shows: a tower beside the road.
+    const bool overlayShown = TutorManager::instance && TutorManager::instance->overlay &&
+                              TutorManager::instance->overlay->activeInHierarchy() && Shows("Dim/Mask");
+    if (!overlayShown && !Fight::isGlobalPause &&
+        (!TutorManager::aPlates.empty() || Fight::money >= kSpareMoney))
+      if (const auto plate = PlateBesideTheRoad()) {
+        Note("plate " + std::to_string(plate->x) + "," + std::to_string(plate->y));
         if (!driver_.TapCell(plate->x, plate->y)) return false;
         driver_.RunFrames(kSettleFrames);
+        lastPlate_ = plate;
         return true;
       }
-    }
-    if (Shows("Dim/Mask") && !CameraMoving()) {
-      log.push_back("highlight at step " + std::to_string(TutorManager::stepNum));
-      return Tap("Dim/Mask");
-    }
     driver_.RunFrames(kWaitFrames);
     return true;
   }
 
-  // Follows the lessons until the fight is over (won: the win window is open), or fails after
-  // `limit` frames of game time.
+  // Follows the lessons until the fight ends (an end window opens), or fails after `limit` frames.
   bool PlayToTheEnd(int limit) {
     for (int frames = 0; frames < limit; frames += kWaitFrames) {
       if (UIManager::instance && !UIManager::instance->openWindow.empty()) return true;
@@ -94,6 +95,13 @@ class LessonPlayer {
 
  private:
   static constexpr int kWaitFrames = 15;
+  static constexpr int kSettleFrames = 4;
+  static constexpr int kSpareMoney = 450;
+
+  bool Note(const std::string& what) {
+    log.push_back(what + " at step " + std::to_string(TutorManager::stepNum));
+    return true;
+  }
 
   bool Tap(const std::string& control) {
     if (!driver_.Tap(control)) return false;
@@ -101,40 +109,72 @@ class LessonPlayer {
     return true;
   }
 
+  // A menu that closed under the player's finger (the fight ended, a lesson moved on) is no fault.
+  bool Build(const std::string& button) {
+    Note(button);
+    if (!driver_.Tap(button)) return true;
+    driver_.RunFrames(kSettleFrames);
+    if (!driver_.Tap(button)) return true;
+    driver_.RunFrames(kSettleFrames);
+    // A tower that would close the road is refused: that plate is not tried again.
+    if (lastPlate_ && Map::aMap(lastPlate_->x, lastPlate_->y) == MapObjType::Plate)
+      refused_.push_back(*lastPlate_);
+    lastPlate_.reset();
+    return true;
+  }
+
+  static bool BubbleInvitesTap() {
+    const DialogWindow* bubble =
+        TutorManager::instance ? TutorManager::instance->dialogWindow.TryGet() : nullptr;
+    return bubble && bubble->object().activeInHierarchy() && bubble->IsTapClose &&
+           !engine::Tweens::IsTweening(bubble->object());
+  }
+
+  // The steps at which the lessons ask for an upgrade in the tower panel.
+  static bool LessonAsksForUpgrade() {
+    const int level = GlobalVars::CurrLevel;
+    const int step = TutorManager::stepNum;
+    return TutorManager::isActive && ((level == 1 && (step == 7 || step == 55)) ||
+                                      (level == 2 && step == 10) || (level == 238 && step == 1));
+  }
+
   static bool CameraMoving() {
     return Map::instance && Map::instance->camera1 &&
            engine::Tweens::IsTweening(Map::instance->camera1->object());
   }
 
-  bool Build(const std::string& button) {
-    log.push_back(button + " at step " + std::to_string(TutorManager::stepNum));
-    return Tap(button) && Tap(button);
-  }
-
-  static std::optional<MapCell> FreePlateNear(MapCell near) {
-    std::optional<MapCell> best;
-    int bestDistance = 0;
-    for (int x = 0; x < Map::WIDTH; ++x)
-      for (int y = 0; y < Map::HEIGHT; ++y) {
-        if (Map::aMap(x, y) != MapObjType::Plate || !OnScreen(x, y)) continue;
-        const int distance = std::abs(x - near.x) + std::abs(y - near.y);
-        if (!best || distance < bestDistance) {
-          best = MapCell{x, y};
-          bestDistance = distance;
-        }
-      }
-    return best;
-  }
-
   static bool OnScreen(int x, int y) {
-    constexpr float kMargin = 60;
+    constexpr float kMargin = 80;
     if (!Map::instance || !Map::instance->camera1) return false;
     const glm::vec3 at = Map::instance->camera1->WorldToScreenPoint(
         Map::iMapToStage(static_cast<float>(x), static_cast<float>(y), Map::ST));
     const glm::vec2 size = glm::vec2(engine::Screen::size());
-    return at.x > kMargin && at.y > kMargin && at.x < size.x - kMargin && at.y < size.y - 2 * kMargin;
+    return at.x > kMargin && at.y > 2 * kMargin && at.x < size.x - kMargin && at.y < size.y - 2 * kMargin;
   }
 
-  static constexpr int kSettleFrames = 4;
+  // A free plate on screen next to a cell of some enemy's road, the one nearest the road's end.
+  std::optional<MapCell> PlateBesideTheRoad() const {
+    if (!Fight::instance) return std::nullopt;
+    for (const Path& path : Fight::instance->aPathes)
+      for (auto node = path.rbegin(); node != path.rend(); ++node)
+        for (const MapCell side : {MapCell{1, 0}, MapCell{-1, 0}, MapCell{0, 1}, MapCell{0, -1}}) {
+          const int x = node->x + side.x, y = node->y + side.y;
+          if (Map::aMap.Contains(x, y) && Map::aMap(x, y) == MapObjType::Plate && OnScreen(x, y) &&
+              !(TutorManager::isActive && IsLessonCell(x, y)) &&
+              std::find(refused_.begin(), refused_.end(), MapCell{x, y}) == refused_.end())
+            return MapCell{x, y};
+        }
+    return std::nullopt;
+  }
+
+  // The first level's lesson keeps its plates for its own steps.
+  static bool IsLessonCell(int x, int y) {
+    if (GlobalVars::CurrLevel != 1) return false;
+    const MapCell kept[] = {{2, 12}, {4, 12}, {4, 9}, {5, 9}, {6, 6}, {1, 8}};
+    return std::find(std::begin(kept), std::end(kept), MapCell{x, y}) != std::end(kept);
+  }
+
   PlayDriver& driver_;
+  std::optional<MapCell> lastPlate_;
+  std::vector<MapCell> refused_;
 };

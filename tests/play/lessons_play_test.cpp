@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "app/driver.h"
+#include "battlefield/fight.h"
+#include "battlefield/map.h"
+#include "battlefield/wave_manager.h"
+#include "core/global_vars.h"
+#include "core/prefs_m.h"
+#include "core/preloader.h"
+#include "enemies/baza.h"
+#include "fight_ui/tutor_manager.h"
+#include "fight_ui/ui_manager.h"
+#include "fight_ui/win_window.h"
+#include "lesson_player.h"
+#include "platform/scene/scene_manager.h"
+#include "towers/weapon.h"
+
+namespace {
+
+// Frames of game time a lesson level may take to be played through.
+constexpr int kFightFrames = 60 * 60 * 12;
+
+class LessonsPlayTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    PlayDriver::Options options;
+    options.headless = true;
+    ASSERT_TRUE(driver.Open(options)) << driver.error();
+  }
+
+  // A new player starts the game and accepts the terms by taps.
+  void StartAsNewPlayer() {
+    ASSERT_TRUE(driver.Start()) << driver.error();
+    ASSERT_TRUE(driver.RunUntil([this] { return driver.Shows("Accept and play"); }, "the privacy window"))
+        << driver.error();
+    ASSERT_TRUE(driver.Tap("Accept")) << driver.error();
+    WaitForFight();
+  }
+
+  void WaitForFight() {
+    ASSERT_TRUE(driver.RunUntil(
+        [] {
+          return engine::SceneManager::ActiveName() == Preloader::kFightScene && Map::instance &&
+                 TutorManager::instance;
+        },
+        "the fight", 3 * PlayDriver::kDefaultWaitFrames))
+        << driver.error();
+  }
+
+  std::string Log() const {
+    std::string text;
+    for (const auto& line : player.log) text += line + "\n";
+    return text;
+  }
+
+  int TowersOf(Weapon::WName kind) const {
+    int count = 0;
+    for (const auto& tower : *Fight::instance->aWeap)
+      if (tower && tower->buildName == kind) ++count;
+    return count;
+  }
+
+  PlayDriver driver;
+  LessonPlayer player{driver};
+};
+
+// The first fight of a new player is the first level's lesson: the story opening, a siege house
+// and a minigun on their plates, more towers and upgrades after the early waves, and closing words
+// before the win window.
+TEST_F(LessonsPlayTest, ANewPlayerWinsTheFirstLevelByFollowingItsLesson) {
+  StartAsNewPlayer();
+  EXPECT_EQ(GlobalVars::CurrLevel, 1);
+  ASSERT_TRUE(TutorManager::isActive);
+  EXPECT_EQ(TutorManager::stepNum, -2);
+  ASSERT_TRUE(player.PlayToTheEnd(kFightFrames)) << driver.error() << "\n" << Log();
+  EXPECT_EQ(UIManager::instance->openWindow, "win")
+      << Log() << " wave " << WaveManager::waveCount << " towers " << Fight::instance->aWeap->size();
+  EXPECT_GT(Baza::armor, 0);
+  EXPECT_EQ(TutorManager::stepNum, 777) << "the closing words came before the win window";
+  EXPECT_EQ(Map::aMap(2, 12), MapObjType::GHouse) << "the first tower stands where the lesson said";
+  EXPECT_EQ(Map::aMap(4, 12), MapObjType::Minigun);
+}
+
+// Taps beside the highlight, on the dimmed field and on the HUD, change nothing: the lesson waits
+// for its cell. A second attempt at the level starts the lesson from its opening again.
+TEST_F(LessonsPlayTest, StrayTapsAndARetryNeverStrandTheFirstLesson) {
+  StartAsNewPlayer();
+  while (TutorManager::stepNum != 1) {
+    ASSERT_TRUE(player.Step()) << driver.error();
+    ASSERT_LT(player.log.size(), 10u) << Log();
+  }
+  for (const MapCell cell : {MapCell{4, 12}, MapCell{6, 6}, MapCell{5, 9}}) {
+    ASSERT_TRUE(driver.TapCell(cell.x, cell.y)) << driver.error();
+    driver.RunFrames(4);
+  }
+  EXPECT_FALSE(UIManager::instance->weaponPanel->object().activeSelf()) << "no menu on another plate";
+  EXPECT_EQ(TutorManager::stepNum, 1);
+  EXPECT_FALSE(driver.Tap("Hud/Pause")) << "the dimming keeps the HUD's taps";
+  EXPECT_FALSE(Map::IsPause);
+  ASSERT_TRUE(player.Step()) << driver.error();
+  EXPECT_TRUE(UIManager::instance->weaponPanel->object().activeSelf()) << Log();
+
+  // The level again from its start: the opening, not the step the first attempt stood at.
+  ASSERT_TRUE(driver.LoadScene(Preloader::kFightScene)) << driver.error();
+  WaitForFight();
+  EXPECT_TRUE(TutorManager::isActive);
+  EXPECT_EQ(TutorManager::stepNum, -2);
+  ASSERT_TRUE(player.PlayToTheEnd(kFightFrames)) << driver.error() << "\n" << Log();
+  EXPECT_EQ(UIManager::instance->openWindow, "win") << Log();
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <optional>
 
 #include "battlefield/map.h"
 #include "core/languages.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
+#include "platform/ui/rect_transform.h"
 
 namespace {
 
@@ -135,6 +137,52 @@ bool PlayDriver::Tap(std::string_view control) {
   if (!target.interactable) return Fail("the control " + target.path + " is disabled");
   if (!target.onScreen) return Fail("the control " + target.path + " is outside the screen");
   TapAt(target.screenRect.center());
+  return true;
+}
+
+bool PlayDriver::Drag(std::string_view from, std::string_view to, int frames) {
+  const auto centre = [this](std::string_view path) -> std::optional<glm::vec2> {
+    std::optional<glm::vec2> found;
+    int matches = 0;
+    for (const engine::Object* root : engine::World::Roots())
+      for (const auto* rect : root->GetComponentsInChildren<engine::RectTransform>(false)) {
+        std::string full;
+        for (const engine::Object* at = &rect->object(); at; at = at->parent())
+          full = full.empty() ? at->name() : at->name() + "/" + full;
+        if (!EndsWithSegment(full, path)) continue;
+        ++matches;
+        found = rect->WorldRect().center();
+      }
+    if (matches != 1) {
+      Fail("the element '" + std::string(path) + "' is shown " + std::to_string(matches) +
+           " times, not once");
+      return std::nullopt;
+    }
+    return found;
+  };
+  const auto start = centre(from);
+  if (!start) return false;
+  // The target is looked for once the drag has begun: some only show while something is dragged.
+  constexpr glm::vec2 kFirstStep{0, 24};
+  engine::Input::InjectMouseMove(*start);
+  engine::Input::InjectMouseButton(kLeftButton, true, *start);
+  RunFrames(1);
+  const glm::vec2 moved = *start + kFirstStep;
+  engine::Input::InjectMouseMove(moved);
+  RunFrames(1);
+  const auto end = centre(to);
+  if (!end) {
+    engine::Input::InjectMouseButton(kLeftButton, false, moved);
+    RunFrames(kTapFrames);
+    return false;
+  }
+  for (int step = 1; step <= frames; ++step) {
+    engine::Input::InjectMouseMove(moved +
+                                   (*end - moved) * (static_cast<float>(step) / static_cast<float>(frames)));
+    RunFrames(1);
+  }
+  engine::Input::InjectMouseButton(kLeftButton, false, *end);
+  RunFrames(kTapFrames);
   return true;
 }
 

@@ -56,6 +56,10 @@ class PlayDriver {
   bool Tap(std::string_view control);
   // A press and release at a screen point (pixels from the bottom left).
   void TapAt(glm::vec2 screen);
+  // Presses the shown element `from` (found as Tap finds a control, among every shown element),
+  // moves the finger over `frames` frames onto the centre of `to`, and lets go there.
+  bool Drag(std::string_view from, std::string_view to, int frames = kDragFrames);
+  static constexpr int kDragFrames = 12;
   // Taps a road cell of the current map through its camera; false when there is no map or camera,
   // or the cell is off the screen.
   bool TapCell(int mapX, int mapY);

@@ -5,6 +5,7 @@
 #include "battlefield/modes/craft_mode.h"
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
+#include "collections/capsule_in_fight.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
 #include "fight_ui/boosters.h"
@@ -58,9 +59,12 @@ void Map::TapDetection() {
   if (PseudoFight::isPseudoFightEnebled || engine::Input::touchCount() != 1) return;
   const engine::Touch& touch = engine::Input::GetTouch(0);
   if (touch.phase == engine::TouchPhase::Began) {
-    // A touch that starts on the interface belongs to it until it ends.
+    // A touch that starts on the interface, or on the dropped capsule, which takes its own taps,
+    // belongs to it until it ends.
+    const engine::Object* onWorld = engine::EventSystem::WorldAt(touch.position);
     tapStartedOnField_ = !engine::EventSystem::IsPointerOverInterface(touch.fingerId) &&
-                         !engine::EventSystem::InterfaceAt(touch.position);
+                         !engine::EventSystem::InterfaceAt(touch.position) &&
+                         !(onWorld && onWorld->GetComponentInParent<CapsuleInFight>());
     timePerMouseUp = engine::Time::time();
     startTouchPosition = touch.position;
     return;

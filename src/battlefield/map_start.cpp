@@ -6,6 +6,7 @@
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
 #include "battlefield/wave_manager.h"
+#include "collections/capsule_in_fight.h"
 #include "collections/glu_cards.h"
 #include "collections/heroes.h"
 #include "core/global_vars.h"
@@ -59,6 +60,7 @@ bool Map::StartFight() {
   if (!PseudoFight::isPseudoFightEnebled) GLUCards::SetParams();
   Weapon::HeroesIsPlace = {};
   Heroes::CollectedExp = {};
+  if (CapsuleInFight::instance) CapsuleInFight::instance->SetStartParams();
   Weapon::SetAllWeaponsPrices();
   Fight::isGlobalPause = false;
   IsLockMove = false;

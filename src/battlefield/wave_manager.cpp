@@ -1,6 +1,7 @@
 #include "battlefield/wave_manager.h"
 #include "battlefield/modes/escape_mode.h"
 #include "battlefield/modes/temporary_plate_block.h"
+#include "towers/kinds/ghouse.h"
 
 #include <algorithm>
 
@@ -90,6 +91,7 @@ void WaveManager::Announce() {
   waveStartPending = true;
   if (map->SPManger) map->SPManger->NewWave();
   fight->currStartPointIndx = 0;
+  GHouse::CheckHeroMinesPlace(*fight->aWeap, fight->aPathes);
   TemporaryPlateBlock::RemoveBlocks();
   if (fight->stormCloud) fight->stormCloud->CheckCloudFreeze(*fight->aWeap, true);
   TutorManager::CheckTutor();

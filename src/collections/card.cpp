@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "collections/cards_manager.h"
+#include "collections/drag_handeler.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/scene/object.h"
@@ -90,6 +91,7 @@ void Card::Fill(const CardObj& card, const CardsManager& manager) {
   SetCategory();
   SetLevel();
   SetTexts();
+  if (auto* drag = GetComponent<DragHandeler>()) drag->cardObj = card;
 }
 
 void Card::SetName() {

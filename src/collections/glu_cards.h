@@ -17,7 +17,9 @@ class SellWindow;
 // The player's cards, owned and installed, the factors the installed ones give the fight, and the
 // card screen: the owned cards of one category five to a page, the category's two slots and a sell
 // field; cards are dragged between them.
-class GLUCards {
+class GLUCards : public engine::Component {
+  ENGINE_COMPONENT(GLUCards)
+
  public:
   static constexpr int kCategoryCount = CardObj::kCategoryCount;
   static constexpr int kSlotCount = 2;
@@ -27,6 +29,7 @@ class GLUCards {
   // The help step of the install hint.
   static constexpr int kInstallHelpStep = 2;
   static constexpr const char* kTemplate = "collections/cards";
+  static constexpr const char* kPaneTemplate = "collections/card_pane";
   using InstallGrid = std::array<std::array<std::optional<CardObj>, kSlotCount>, kCategoryCount>;
 
   // Factors of the installed cards that towers and bases read: 1 (multipliers) and 0 (price
@@ -60,5 +63,100 @@ class GLUCards {
   // The whole catalogue becomes the owned list (a developer's button).
   static void GetAllCards();
 
+  // The screen.
+  std::vector<engine::Ref<engine::Object>> selectedTowers;
+  engine::Ref<CardsManager> cardsManager;
+  std::vector<engine::Ref<Card>> slotsCards;
+  std::vector<engine::Ref<engine::Object>> attentionIcos;
+  std::vector<engine::Ref<engine::Object>> attentionIcosUpMenu;
+  engine::Ref<Card> installCard1, installCard2;
+  engine::Ref<engine::Object> frame1, frame2, lock1, lock2, lockTxt1, lockTxt2;
+  engine::Ref<SellWindow> sellWindow;
+  engine::Ref<engine::Object> sellObj;
+  engine::Ref<engine::Object> helpFinger;
+  std::vector<engine::Ref<engine::Object>> pluses;
+  engine::Ref<engine::Text> pageTxt;
+  engine::Ref<engine::Object> emptyTxt;
+  int pageNum = 1;
+  // Indexes into MyCards of the cards shown for the category, in page order.
+  std::vector<size_t> currCards;
+  // The screen was just opened from the main menu: no tab sound for the first selection.
+  bool isOpenedFromMenu = false;
+  // The card screen that holds this pane when it stands on its own; empty in the upgrade window.
+  engine::Ref<engine::Object> screenRoot;
+
+  static void Describe(auto& type) {
+    type.Field("selectedTowers", &GLUCards::selectedTowers)
+        .Field("cardsManager", &GLUCards::cardsManager)
+        .Field("slotsCards", &GLUCards::slotsCards)
+        .Field("attentionIcos", &GLUCards::attentionIcos)
+        .Field("attentionIcosUpMenu", &GLUCards::attentionIcosUpMenu)
+        .Field("installCard1", &GLUCards::installCard1)
+        .Field("installCard2", &GLUCards::installCard2)
+        .Field("frame1", &GLUCards::frame1)
+        .Field("frame2", &GLUCards::frame2)
+        .Field("lock1", &GLUCards::lock1)
+        .Field("lock2", &GLUCards::lock2)
+        .Field("lockTxt1", &GLUCards::lockTxt1)
+        .Field("lockTxt2", &GLUCards::lockTxt2)
+        .Field("sellWindow", &GLUCards::sellWindow)
+        .Field("sellObj", &GLUCards::sellObj)
+        .Field("helpFinger", &GLUCards::helpFinger)
+        .Field("pluses", &GLUCards::pluses)
+        .Field("pageTxt", &GLUCards::pageTxt)
+        .Field("emptyTxt", &GLUCards::emptyTxt)
+        .Handler("SelectTab", &GLUCards::SelectTab)
+        .Handler("NextPage", &GLUCards::NextPage)
+        .Handler("PrevPage", &GLUCards::PrevPage)
+        .Handler("OnCardClick", &GLUCards::OnCardClick)
+        .Handler("OnInstalledCardClick", &GLUCards::OnInstalledCardClick)
+        .Handler("Close", &GLUCards::Close);
+  }
+
+  // Opens the card screen on `canvas` (made from its template the first time) on tab `tab`.
+  static GLUCards* Show(engine::Object& canvas, int tab = 1);
+  // Makes the card pane the upgrade window's card tab: made in its card area when the window is
+  // set up, and redrawn for the window's tower tab whenever the tab is shown.
+  static void HostInUpgradeWindow();
+  void SetStartParams();
+  void CheckNewCardsAttention();
+  // A tower tab tapped: currTowerSelect = tab, then SelectTowers.
+  void SelectTab(int tab);
+  void SelectTowers();
+  void ShowMyCards();
+  void ShowInstallCards();
+  void SortCards();
+  std::vector<size_t> GetMatchCards() const;
+  void ClearFramesAndLocks();
+
+  void InstallCard(int slot, const CardObj& card);
+  void DeleteCardFromSlot(int slot, bool refresh);
+  static void SellCardFromMy(const CardObj& card);
+  void RefreshAndSave();
+  // Locks the slot whose twin already holds the dragged card's perk.
+  void CheckMatchPerks(const CardObj& dragged);
+  bool IsLocked(int slot) const;
+  // The sale of a card dragged onto the sell field; `slot` is its install slot, 0 for an owned one.
+  void AskSell(const CardObj& card, int slot);
+  void Sell(const CardObj& card, int slot);
+
+  void NextPage();
+  void PrevPage();
+  void OnCardClick(int slot);
+  void OnInstalledCardClick(int slot);
+  int PageCount() const;
+  void Close();
+
   static inline GLUCards* instance = nullptr;
+
+ protected:
+  void Created() override;
+  void Enabled() override;
+  void Disabled() override;
+  void Destroyed() override;
+
+ private:
+  void SetPlusesAnim(bool show);
+  void OpenCapsuleShop();
+  void FillView(const engine::Ref<Card>& view, const std::optional<CardObj>& card, int slot);
 };

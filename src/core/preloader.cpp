@@ -1,5 +1,7 @@
 #include "core/preloader.h"
 
+#include "collections/capsules.h"
+
 #include <fmt/format.h>
 #include "core/afx.h"
 #include "core/cicle_fade.h"
@@ -65,6 +67,7 @@ void Preloader::Init() {
   // The language the player chose last, before the first text of the process is drawn.
   if (isGameStart) languages::RestoreSaved();
   SetHints();
+  Capsules::SetForcedSpec();
   if (!isGameStart) {
     ManageStartCourse();
   } else {

@@ -1,6 +1,7 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/modes/escape_mode.h"
+#include "collections/capsule_in_fight.h"
 #include "core/global_vars.h"
 #include "enemies/baza.h"
 #include "enemies/doomsday.h"
@@ -73,6 +74,7 @@ void Enemy::checkDead() {
   engine::Tweens::Kill(*this);
   ShowBars(false);
   if (isGift && map && map->enemyGift) map->enemyGift->InitShow(transform().position());
+  CapsuleInFight::TryDropAt(transform().position());
   if (auto* soldier = dynamic_cast<Solder*>(this)) {
     soldier->die();
   } else if (!flying) {

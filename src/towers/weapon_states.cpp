@@ -2,6 +2,7 @@
 #include "battlefield/map.h"
 #include "battlefield/pseudo_fight.h"
 #include "collections/heroes.h"
+#include "towers/kinds/azs.h"
 #include "towers/kinds/ghouse.h"
 #include "towers/kinds/minigun.h"
 #include "towers/kinds/pvo.h"
@@ -11,8 +12,10 @@
 
 namespace {
 constexpr float kRageFactor = 2;
-// The hero's own attack of a minigun: its reach and interval.
+// The hero's own attack of a minigun, a hologram and a flame tower: its reach and interval.
 constexpr float kMinigunHeroRange = 4, kMinigunHeroRate = 100;
+constexpr float kHoloHeroRange = 4, kHoloHeroRate = 70;
+constexpr float kFlameHeroRange = 5, kFlameHeroRate = 90;
 
 bool Perk(int heroNum, int perk) {
   return Heroes::heroes[static_cast<size_t>(heroNum - 1)].perks[static_cast<size_t>(perk)].isBuy;
@@ -106,9 +109,17 @@ void Weapon::SetHero(bool isEnable) {
   if (kind >= 1 && kind <= ATTACK_KIND_NUM) heroDamageKoef = Heroes::GetDamageKoef(kind);
   if (buildName != WName::Hologram && buildName != WName::AZS)
     damage = Scale(damage, heroDamageKoef, isEnable);
+  if (buildName == WName::AZS)
+    if (auto* line = static_cast<Azs&>(*this).sniperLine.TryGet()) line->object().SetActive(false);
   if (buildName == WName::Minigun) {
     heroRange = kMinigunHeroRange;
     heroRate = kMinigunHeroRate;
+  } else if (buildName == WName::Hologram) {
+    heroRange = kHoloHeroRange;
+    heroRate = kHoloHeroRate;
+  } else if (buildName == WName::AZS) {
+    heroRange = kFlameHeroRange;
+    heroRate = kFlameHeroRate;
   }
   CheckHeroPerks(isEnable);
 }
@@ -134,6 +145,25 @@ void Weapon::CheckHeroPerks(bool isEnable) {
       range = Scale(range, FirstPerk(hero, {{6, 1.7f}, {4, 1.5f}, {0, 1.2f}}), isEnable);
       gun.warmingTime = Scale(gun.warmingTime, FirstPerk(hero, {{8, 100000}, {2, 1.5f}}), isEnable);
       gun.kHeroGrenadeFireRate = isEnable && Perk(hero, 1) ? 0.7f : 1;
+      break;
+    }
+    case WName::Hologram: {
+      range = Scale(range, FirstPerk(hero, {{7, 1.7f}, {4, 1.2f}}), isEnable);
+      heroRange = Scale(Scale(heroRange, FirstPerk(hero, {{5, 1.2f}}), isEnable),
+                        FirstPerk(hero, {{8, 1.8f}}), isEnable);
+      heroRate = Scale(Scale(Scale(heroRate, FirstPerk(hero, {{0, 0.9f}}), isEnable),
+                             FirstPerk(hero, {{3, 0.8f}}), isEnable),
+                       FirstPerk(hero, {{6, 0.5f}}), isEnable);
+      break;
+    }
+    case WName::AZS: {
+      auto& flame = static_cast<Azs&>(*this);
+      range = Scale(range, FirstPerk(hero, {{6, 1.3f}}), isEnable);
+      heroRange = Scale(Scale(heroRange, FirstPerk(hero, {{0, 1.1f}}), isEnable),
+                        FirstPerk(hero, {{1, 1.2f}}), isEnable);
+      heroRate = Scale(Scale(heroRate, FirstPerk(hero, {{3, 0.9f}}), isEnable), FirstPerk(hero, {{7, 0.8f}}),
+                       isEnable);
+      flame.isHeroAntiVdv = isEnable && Perk(hero, 5);
       break;
     }
     case WName::Tank: {

@@ -7,6 +7,7 @@
 #include "enemies/baza.h"
 #include "global_map/attack_manager.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/localization.h"
 
 namespace {
 
@@ -103,12 +104,23 @@ TEST_F(HeroesTest, PerksOpenEveryFiveLevelsAndHeroesOpenOnce) {
   EXPECT_FALSE(Heroes::CanLevelUp(1));
 }
 
-TEST_F(HeroesTest, TheTableCarriesNamesPricesAndTranslatedTexts) {
+TEST_F(HeroesTest, TheTableCarriesNamesPricesAndTextsInBothLanguages) {
   EXPECT_EQ(Heroes::heroes[4].name, "Tor Brannick");
   EXPECT_EQ(Heroes::heroes[2].perks[9].price, 10000);
-  for (const Hero& hero : Heroes::heroes) {
-    EXPECT_FALSE(hero.info.empty()) << hero.name;
-    for (const HeroPerk& perk : hero.perks) EXPECT_FALSE(perk.info.empty()) << hero.name;
+  for (const char* language : {"English", "Russian"}) {
+    ASSERT_TRUE(engine::Localization::SetCurrentLanguage(language));
+    Heroes::ReLang();
+    for (int h = 1; h <= Heroes::kHeroCount; ++h) {
+      EXPECT_TRUE(engine::Localization::HasTerm(Heroes::kInfoTerms[static_cast<size_t>(h - 1)]))
+          << language << h;
+      const Hero& hero = Heroes::heroes[static_cast<size_t>(h - 1)];
+      for (size_t slot = 0; slot < hero.perks.size(); ++slot) {
+        EXPECT_TRUE(
+            engine::Localization::HasTerm("hero_perks_" + std::to_string(h) + "_" + std::to_string(slot)))
+            << language << " hero " << h << " perk " << slot;
+        EXPECT_FALSE(hero.perks[slot].info.empty());
+      }
+    }
   }
 }
 

@@ -1,10 +1,20 @@
 #include <array>
 #include <optional>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 #include "app/driver.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/wave_manager.h"
+#include "collections/capsule_windows.h"
+#include "collections/capsules.h"
+#include "collections/glu_cards.h"
+#include "collections/hero_plant_module.h"
+#include "collections/hero_windows.h"
+#include "collections/heroes.h"
+#include "core/fight_mode.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "core/prefs_m.h"
@@ -31,6 +41,7 @@
 #include "platform/scene/world.h"
 #include "platform/text/localization.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/rect_transform.h"
 #include "tour.h"
 #include "towers/building_manager.h"
 #include "towers/weapon.h"
@@ -478,6 +489,151 @@ bool OpenWinEscape(PlayDriver& driver) { return OpenWin(driver, FightMode::Escap
 bool OpenWinNight(PlayDriver& driver) { return OpenWin(driver, FightMode::Night); }
 bool OpenWinSurvival(PlayDriver& driver) { return OpenWin(driver, FightMode::Survival); }
 
+// Heroes, cards and capsules, shown over the start as the global map will show them.
+constexpr int kCollectionGold = 4000;
+constexpr int kAnimationFrames = 90;
+constexpr int kOpeningFrames = 200;
+
+engine::Object* MenuCanvas(PlayDriver& driver) {
+  engine::Object* canvas = World::Find("Canvas");
+  if (!canvas) driver.Fail("the scene has no Canvas to show a screen on");
+  return canvas;
+}
+
+// A player some way into the game: five heroes opened at different levels with perks bought, and
+// cards of several kinds owned and installed.
+void SeasonedPlayer() {
+  Heroes::SetHeroes();
+  constexpr std::array<int, Heroes::kHeroCount> kLevels = {23, 7, 51, 0, 3, 12};
+  for (size_t h = 0; h < kLevels.size(); ++h) Heroes::heroes[h].level = kLevels[h];
+  Heroes::heroes[0].exp = 120;
+  for (int slot : {0, 1, 2, 3}) Heroes::heroes[0].perks[static_cast<size_t>(slot)].isBuy = true;
+  GlobalVars::GoldNum = kCollectionGold;
+  GLUCards::GetAllCards();
+  for (size_t i = 0; i < GLUCards::MyCards.size(); ++i) GLUCards::MyCards[i].isNew = i % 3 == 0 ? 1 : 0;
+  GLUCards::MyInstallCards[0][0] = GLUCards::MyCards[4];
+  GLUCards::MyInstallCards[0][1] = GLUCards::MyCards[7];
+  GLUCards::MyCards.erase(GLUCards::MyCards.begin() + 7);
+  GLUCards::MyCards.erase(GLUCards::MyCards.begin() + 4);
+}
+
+template <bool full>
+bool OpenHeroes(PlayDriver& driver) {
+  if (!AtPreloader(driver)) return false;
+  if (full) SeasonedPlayer();
+  engine::Object* canvas = MenuCanvas(driver);
+  return canvas && Settled(driver, Heroes::Show(*canvas));
+}
+
+bool OpenHeroPerk(PlayDriver& driver) {
+  if (!OpenHeroes<true>(driver) || !driver.Tap("Perks/Perk4")) return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+template <bool full>
+bool OpenCards(PlayDriver& driver) {
+  if (!AtPreloader(driver)) return false;
+  if (full) SeasonedPlayer();
+  GLUCards::myCardsLoaded = true;
+  engine::Object* canvas = MenuCanvas(driver);
+  return canvas && Settled(driver, GLUCards::Show(*canvas, 1));
+}
+
+bool OpenCardPane(PlayDriver& driver) {
+  if (!AtPreloader(driver)) return false;
+  SeasonedPlayer();
+  GLUCards::myCardsLoaded = true;
+  GLUWindow* window = GLUWindow::Create(World::Find("Canvas"));
+  if (!window) return driver.Fail(engine::Templates::LastError());
+  window->OpenCards();
+  return Settled(driver, window);
+}
+
+// The capsule window for a waiting capsule of rarity `rarity`, after its intro.
+template <int rarity>
+bool OpenCapsule(PlayDriver& driver) {
+  if (!AtPreloader(driver)) return false;
+  Capsules::SetCurrCapsule(rarity);
+  engine::Object* canvas = MenuCanvas(driver);
+  if (!canvas || !CapsulesOpenWindow::Open(*canvas, nullptr)) return driver.Fail("no capsule window");
+  driver.RunFrames(kAnimationFrames);
+  return true;
+}
+
+bool OpenCapsuleCard(PlayDriver& driver) {
+  if (!OpenCapsule<3>(driver) || !driver.Tap("Open")) return false;
+  return driver.RunUntil([] { return CapsulesOpenWindow::IsEndAnimation; }, "the revealed card",
+                         kOpeningFrames);
+}
+
+bool OpenCapsuleChances(PlayDriver& driver) {
+  if (!AtPreloader(driver)) return false;
+  auto* module = Show<CapsuleWinModule>(driver, CapsuleWinModule::kTemplate);
+  if (!module) return false;
+  module->Init(2);
+  module->OnClick();
+  return Settled(driver, module);
+}
+
+bool OpenNewHero(PlayDriver& driver) {
+  if (!AtPreloader(driver)) return false;
+  engine::Object* canvas = MenuCanvas(driver);
+  if (!canvas || !OpenHeroWindow::Show(*canvas, 5)) return driver.Fail("no new-hero window");
+  driver.RunFrames(kAnimationFrames);
+  return true;
+}
+
+// The win window's hero rows for three heroes after a fight that brought them experience.
+bool OpenHeroRows(PlayDriver& driver) {
+  if (!AtPreloader(driver)) return false;
+  SeasonedPlayer();
+  GlobalVars::CurrLevel = 10;
+  GlobalVars::MaxLastLevel = 10;
+  GlobalVars::FightMode = FightMode::Survival;
+  Heroes::CollectedExp = {60, 2, 300, 0, 20, 5};
+  engine::Object* canvas = MenuCanvas(driver);
+  if (!canvas) return false;
+  constexpr std::array<int, 3> kShown = {1, 3, 5};
+  constexpr float kRowStep = 120;
+  for (size_t i = 0; i < kShown.size(); ++i) {
+    engine::Object* row = engine::Templates::Instantiate(HeroModuleInWin::kTemplate, canvas);
+    if (!row) return driver.Fail(engine::Templates::LastError());
+    if (auto* rect = row->GetComponent<engine::RectTransform>())
+      rect->SetAnchoredPosition({0, kRowStep - kRowStep * static_cast<float>(i)});
+    row->GetComponent<HeroModuleInWin>()->SetParams(kShown[i]);
+  }
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+// A hero's portrait over a siege house of the fight, ready to be planted.
+bool OpenHeroPlant(PlayDriver& driver) {
+  if (!OpenFight(driver)) return false;
+  Heroes::heroes[0].level = 10;
+  Fight::money = 5000;
+  // The plates from the middle of the map outwards: the first that takes a tower.
+  std::vector<MapCell> plates;
+  for (int x = 0; x < Map::WIDTH; ++x)
+    for (int y = 0; y < Map::HEIGHT; ++y)
+      if (Map::aMap(x, y) == MapObjType::Plate) plates.push_back({x, y});
+  const auto fromMiddle = [](const MapCell& c) {
+    return std::abs(2 * c.x - Map::WIDTH) + std::abs(2 * c.y - Map::HEIGHT);
+  };
+  std::sort(plates.begin(), plates.end(),
+            [&](const MapCell& a, const MapCell& b) { return fromMiddle(a) < fromMiddle(b); });
+  for (const MapCell& plate : plates) {
+    Map::instance->currIMapClick = {static_cast<float>(plate.x), static_cast<float>(plate.y)};
+    if (!BuildingManager::Build(1, "", nullptr, 1, false, true)) continue;
+    driver.RunFrames(kSettleFrames);
+    if (!HeroPlantModule::instance) return driver.Fail("the fight has no hero control");
+    HeroPlantModule::instance->CheckHero(Map::aWeaponPlace(plate.x, plate.y));
+    driver.RunFrames(kAnimationFrames);
+    return true;
+  }
+  return driver.Fail("no plate takes a tower");
+}
+
 // Add a screen here: its picture's name, a few words, and how a session reaches it.
 constexpr std::array kScreens{
     TourScreen{"loading", "the loading screen", OpenLoading},
@@ -528,6 +684,19 @@ constexpr std::array kScreens{
     TourScreen{"win_escape", "a won fight in escape mode", OpenWinEscape},
     TourScreen{"win_night", "a won fight in night mode", OpenWinNight},
     TourScreen{"win_survival", "a won fight in survival mode", OpenWinSurvival},
+    TourScreen{"heroes_empty", "the heroes screen of a new player", OpenHeroes<false>},
+    TourScreen{"heroes_full", "the heroes screen with heroes opened and perks bought", OpenHeroes<true>},
+    TourScreen{"hero_perk", "a hero's perk window", OpenHeroPerk},
+    TourScreen{"cards_empty", "the card screen without cards", OpenCards<false>},
+    TourScreen{"cards_full", "the card screen with cards owned and installed", OpenCards<true>},
+    TourScreen{"card_pane", "the upgrade window's card tab", OpenCardPane},
+    TourScreen{"capsule_open", "a legendary capsule waiting to be opened", OpenCapsule<3>},
+    TourScreen{"capsule_simple", "a simple capsule waiting to be opened", OpenCapsule<1>},
+    TourScreen{"capsule_card", "the card a capsule gave", OpenCapsuleCard},
+    TourScreen{"capsule_chances", "a won capsule and its chances", OpenCapsuleChances},
+    TourScreen{"hero_new", "the window of a newly opened hero", OpenNewHero},
+    TourScreen{"hero_rows", "the win window's hero rows", OpenHeroRows},
+    TourScreen{"hero_plant", "the hero over a tower of the fight", OpenHeroPlant},
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "towers/kinds/ghouse.h"
 
 #include "battlefield/fight.h"
+#include "battlefield/map.h"
 #include "collections/achiv.h"
 #include "collections/glu_cards.h"
+#include "collections/heroes.h"
 #include "core/afx.h"
 #include "core/glu.h"
 #include "core/logic.h"
@@ -10,6 +12,7 @@
 #include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/pool.h"
+#include "towers/building_manager.h"
 #include "towers/projectiles/grenade.h"
 #include "towers/projectiles/rpg.h"
 #include "towers/weapons_manager.h"
@@ -211,4 +214,25 @@ void GHouse::StartRPG() {
     rpg->Launch();
   }
   rpgCounter = 0;
+}
+
+void GHouse::CheckHeroMinesPlace(const std::vector<WeaponRef>& aWeapAll, const std::vector<Path>& aPathes) {
+  if (!Heroes::IsBuilt()) return;
+  const auto& perks = Heroes::heroes[0].perks;
+  const int level = perks[9].isBuy ? 5 : perks[5].isBuy ? 2 : perks[3].isBuy ? 1 : 0;
+  if (level == 0) return;
+  // The stack is free and its damage a thousandth higher, so it never restarts the player's mines.
+  constexpr float kFreeStack = 1.001f;
+  constexpr std::array<std::array<int, 2>, 4> kSides = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+  for (const WeaponRef& handle : aWeapAll) {
+    const Weapon* house = handle.TryGet();
+    if (!house || house->buildName != WName::GHouse || !house->isHero || house->isBlocked) continue;
+    for (const auto& [dx, dy] : kSides) {
+      const int x = house->mapX + dx, y = house->mapY + dy;
+      if (x < 0 || y < 0 || x >= Map::WIDTH || y >= Map::HEIGHT || !Map::aRoad(x, y)) continue;
+      for (const Path& path : aPathes)
+        for (const GraphNode& node : path)
+          if (node.x == x && node.y == y) BuildingManager::StandMines(x, y, level, kFreeStack, false);
+    }
+  }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battlefield/graph_node.h"
+
 #include <vector>
 
 #include "platform/render/sprite_renderer.h"
@@ -40,6 +42,9 @@ class GHouse : public Weapon {
   }
 
   void SetStartParams() override;
+  // At a wave's start: a hero house with the mine perks lays a free mine stack on every road cell
+  // beside it that some path runs through.
+  static void CheckHeroMinesPlace(const std::vector<WeaponRef>& aWeapAll, const std::vector<Path>& aPathes);
   void Iteration();
   void LockedOnTarget();
   void CheckDopTarget();

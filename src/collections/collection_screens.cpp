@@ -1,0 +1,72 @@
+// How the global map's main menu reaches the hero, card and capsule screens: its "heroes" and
+// "cards" states, the upgrade window's card tab, and the capsule window for a waiting capsule,
+// opened when the map starts and whenever a capsule is bought or given.
+#include "collections/capsule_windows.h"
+#include "collections/capsules.h"
+#include "collections/collection_hooks.h"
+#include "collections/glu_cards.h"
+#include "collections/heroes.h"
+#include "global_map/gl_main_menu.h"
+#include "global_map/research/glu_window.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+engine::Object* MenuObject() { return GLMainMenu::instance ? &GLMainMenu::instance->object() : nullptr; }
+
+// The card flies to the first main-menu button.
+engine::Object* MenuButton() {
+  if (!GLMainMenu::instance) return nullptr;
+  for (const auto& button : GLMainMenu::instance->MainButtons)
+    if (engine::Object* found = button.TryGet()) return found;
+  return nullptr;
+}
+
+void OpenWaitingCapsule() {
+  engine::Object* menu = MenuObject();
+  if (!menu || CapsulesOpenWindow::instance) return;
+  CapsulesOpenWindow::Open(*menu, MenuButton());
+}
+
+void Install() {
+  GLUCards::HostInUpgradeWindow();
+  CollectionHooks::showOpenCapsuleWindow = OpenWaitingCapsule;
+
+  GLMainMenu::Screen heroes;
+  heroes.open = [] {
+    if (engine::Object* menu = MenuObject()) Heroes::Show(*menu);
+  };
+  heroes.hide = [] {
+    if (Heroes::instance) Heroes::instance->object().SetActive(false);
+  };
+  GLMainMenu::RegisterScreen("heroes", std::move(heroes));
+
+  GLMainMenu::Screen cards;
+  cards.open = [] {
+    if (GLUWindow* window = engine::World::FindComponent<GLUWindow>(true)) {
+      GLUWindow::isFromMenuClick = true;
+      window->OpenCards();
+    } else if (engine::Object* menu = MenuObject()) {
+      GLUCards::Show(*menu, GLUCards::currTowerSelect);
+    }
+  };
+  cards.hide = [] {
+    if (GLUWindow* window = engine::World::FindComponent<GLUWindow>(true)) window->object().SetActive(false);
+  };
+  GLMainMenu::RegisterScreen("cards", std::move(cards));
+
+  // Each start of the map offers a capsule left unopened; the window stays through the first close.
+  GLMainMenu::Screen capsule;
+  capsule.prepare = [] {
+    if (Capsules::GetCurrCapsule() >= 1 && Capsules::GetCurrCapsule() <= Capsules::kTypeCount)
+      OpenWaitingCapsule();
+  };
+  capsule.open = OpenWaitingCapsule;
+  capsule.keepsMap = true;
+  GLMainMenu::RegisterScreen("open_capsule", std::move(capsule));
+}
+
+[[maybe_unused]] const bool kInstalled = (Install(), true);
+
+}  // namespace

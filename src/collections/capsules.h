@@ -84,11 +84,3 @@ class Capsules {
   // A bag from weights: digit i + 1 exactly w[i] times, shuffled.
   static std::string MakeBag(std::span<const int> weights);
 };
-
-// The capsule that an enemy of the running fight may drop; the win awards it once taken.
-class CapsuleInFight {
- public:
-  static inline bool isAvailable = false;  // a capsule may drop in this fight
-  static inline bool isActive = false;     // a dropped capsule is on the field
-  static inline bool isGet = false;        // taken in this fight
-};

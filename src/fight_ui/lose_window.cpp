@@ -2,6 +2,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "collections/capsule_in_fight.h"
 #include "collections/capsules.h"
 #include "core/global_save_manager.h"
 #include "core/global_vars.h"

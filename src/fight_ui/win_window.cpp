@@ -6,6 +6,7 @@
 #include "battlefield/map.h"
 #include "battlefield/wave_manager.h"
 #include "collections/achiv.h"
+#include "collections/capsule_in_fight.h"
 #include "collections/capsules.h"
 #include "collections/heroes.h"
 #include "core/global_save_manager.h"

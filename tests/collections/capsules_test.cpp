@@ -1,4 +1,5 @@
 #include "collections/capsules.h"
+#include "collections/capsule_in_fight.h"
 
 #include <gtest/gtest.h>
 

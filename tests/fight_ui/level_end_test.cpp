@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battlefield/wave_manager.h"
+#include "collections/capsule_in_fight.h"
 #include "collections/capsules.h"
 #include "core/ext_prefs.h"
 #include "core/small_windows.h"

@@ -29,6 +29,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
+#include "store/firebase_manager.h"
 #include "store/subscribes.h"
 #include "towers/building_manager.h"
 #include "towers/inst_weapon.h"
@@ -118,7 +119,8 @@ void Fight::Init() {
     if (map->SPManger) map->SPManger->object().SetActive(true);
   }
 
-  Baza::SetArmorOnStart(GLU::baza_Armor * GLUCards::baza_armor);
+  Baza::SetArmorOnStart(GLU::baza_Armor * GLUCards::baza_armor * Subscribes::GetBaseArmorKoef());
+  FirebaseManager::SendLevelStart();
   BuildBaseTowers();
   if (GLU::baza_Is_mines) BuildingManager::StandBazaMines();
   baseArmorLineText = "100%";

@@ -13,6 +13,8 @@
 #include "core/privacy_policy_window.h"
 #include "core/settings.h"
 #include "core/time_manager.h"
+#include "store/firebase_manager.h"
+#include "store/purchase_checker.h"
 #include "store/subscribes.h"
 
 #include "platform/base/log.h"
@@ -38,7 +40,10 @@ bool SceneExists(const std::string& name) { return engine::Paths::DataExists("sc
 
 }  // namespace
 
-void StartGameManager::Created() { StartRoutine(PreloadScene()); }
+void StartGameManager::Created() {
+  FirebaseManager::Init();
+  StartRoutine(PreloadScene());
+}
 
 engine::Routine StartGameManager::PreloadScene() {
   async = engine::SceneManager::LoadAsync(Preloader::kScene);
@@ -81,6 +86,7 @@ void Preloader::Boot() {
   TimeManager::Init();
   Subscribes::InitSubs();
   PrefsM::LoadINIT();
+  PurchaseChecker::Init();
   GlobalSaveManager* saves = GlobalSaveManager::instance.TryGet();
   if (!saves) saves = engine::World::FindComponent<GlobalSaveManager>();
   if (!saves) {

@@ -74,6 +74,7 @@ Settings Settings::FromJson(std::string_view text) {
   ReadSeconds(root, "connect_timeout_seconds", settings.connectTimeoutSeconds);
   ReadSeconds(root, "request_timeout_seconds", settings.requestTimeoutSeconds);
   ReadText(root, "privacy_page", settings.privacyPage);
+  ReadText(root, "remote_config", settings.remoteConfig);
   ReadText(root, "terms_page", settings.termsPage);
   ReadText(root, "facebook_page", settings.facebookPage);
   ReadText(root, "vk_page", settings.vkPage);

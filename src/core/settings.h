@@ -21,6 +21,8 @@ struct Settings {
   std::string androidStorePage;
   std::string iosStorePage;
   std::string sitePage;
+  // Where the remote tuning record is fetched from; empty for none, so the defaults stay.
+  std::string remoteConfig;
 
   // The settings in use: the built-in defaults until Load runs.
   static const Settings& Current();

@@ -9,6 +9,7 @@
 #include "global_map/notification_manager.h"
 #include "global_map/research/glu_window.h"
 #include "platform/base/log.h"
+#include "store/firebase_manager.h"
 
 ENGINE_REGISTER(GLMainMenu);
 
@@ -98,6 +99,7 @@ void GLMainMenu::Select(std::string state) {
   HideEverything();
   isFromMenuClick = true;
   currentState = state;
+  FirebaseManager::SendOpenScreen(state);
   if (state == "close")
     CloseToMap();
   else

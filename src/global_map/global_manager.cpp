@@ -34,6 +34,7 @@
 #include "platform/scene/world.h"
 #include "platform/services/app.h"
 #include "platform/tween/tween.h"
+#include "store/purchase_checker.h"
 
 ENGINE_REGISTER(GlobalManager);
 
@@ -102,6 +103,7 @@ void GlobalManager::ColdStart() {
   engine::log::Debug("PreEndPrepare");
   if (mainMenu) mainMenu->EndPrepare();
   isPrewarm = false;
+  PurchaseChecker::GrantHeld();
   StartParamsAfterColdStart();
   engine::log::Debug("stop prepare");
 }

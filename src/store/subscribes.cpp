@@ -1,10 +1,26 @@
 #include "store/subscribes.h"
 
 #include "core/global_vars.h"
+#include "platform/base/clock.h"
+#include "platform/base/numbers.h"
 
 namespace {
+
 // The tower damage factor waits for this normal level to be won.
 constexpr size_t kDamageFromLevel = 9;
+constexpr int kGoldBadge = 2;
+
+template <typename Field>
+float ProductOver(Field field) {
+  if (!Subscribes::subs) return 1;
+  float factor = 1;
+  for (const Sub& sub : *Subscribes::subs)
+    if (Subscribes::IsEnabled(sub.id)) factor *= sub.*field;
+  return factor;
+}
+
+bool ValidId(int id) { return id == 1 || id == 2; }
+
 }  // namespace
 
 void Subscribes::InitSubs() {
@@ -12,37 +28,40 @@ void Subscribes::InitSubs() {
                             Sub{2, 1.2f, 1.2f, 1.1f, 0.75f, 1.2f, 1.2f, false}};
 }
 
-void Subscribes::Activate(int id) {
+void Subscribes::Activate(int id) { ActivateUntil(id, engine::Clock::UnixSeconds() + kWeekSeconds); }
+
+void Subscribes::ActivateUntil(int id, int64_t unixSeconds) {
+  if (!ValidId(id) || unixSeconds <= engine::Clock::UnixSeconds()) return;
   if (!subs) InitSubs();
-  (*subs)[static_cast<size_t>(id - 1)].isEnable = true;
+  Sub& sub = (*subs)[static_cast<size_t>(id - 1)];
+  sub.isEnable = true;
+  if (unixSeconds > sub.activeUntil) sub.activeUntil = unixSeconds;
+}
+
+bool Subscribes::IsEnabled(int id) {
+  if (!subs || !ValidId(id)) return false;
+  Sub& sub = (*subs)[static_cast<size_t>(id - 1)];
+  if (sub.isEnable && engine::Clock::UnixSeconds() >= sub.activeUntil) {
+    sub.isEnable = false;
+    sub.activeUntil = 0;
+  }
+  return sub.isEnable;
 }
 
 float Subscribes::GetDamageKoef() {
   const auto& won = GlobalVars::levels_normal;
   if (won.size() < kDamageFromLevel || won[kDamageFromLevel - 1] == 0) return 1;
-  if (!subs) InitSubs();
-  float factor = 1;
-  for (const Sub& sub : *subs)
-    if (sub.isEnable) factor *= sub.dmgPlusKoef;
-  return factor;
+  return ProductOver(&Sub::dmgPlusKoef);
 }
 
-namespace {
-float EnabledProduct(float Sub::*factorOf) {
-  if (!Subscribes::subs) return 1;
-  float factor = 1;
-  for (const Sub& sub : *Subscribes::subs)
-    if (sub.isEnable) factor *= sub.*factorOf;
-  return factor;
-}
-}  // namespace
+float Subscribes::GetBaseArmorKoef() { return ProductOver(&Sub::baseArmorKoef); }
+float Subscribes::GetHeroExpKoef() { return ProductOver(&Sub::heroExpKoef); }
+float Subscribes::GetBoostChargeKoef() { return ProductOver(&Sub::boosterChargeKoef); }
+float Subscribes::GetCrysKoef() { return ProductOver(&Sub::crysPlusKoef); }
+float Subscribes::GetGoldKoef() { return ProductOver(&Sub::goldPlusKoef); }
 
-float Subscribes::GetBoostChargeKoef() { return EnabledProduct(&Sub::boosterChargeKoef); }
-float Subscribes::GetGoldKoef() { return EnabledProduct(&Sub::goldPlusKoef); }
-float Subscribes::GetCrysKoef() { return EnabledProduct(&Sub::crysPlusKoef); }
-float Subscribes::GetHeroExpKoef() { return EnabledProduct(&Sub::heroExpKoef); }
+bool Subscribes::IsSubInfinityFuelEnabled() { return IsEnabled(kGoldBadge); }
 
-bool Subscribes::IsEnabled(int id) {
-  return subs && id >= 1 && id <= static_cast<int>(subs->size()) &&
-         (*subs)[static_cast<size_t>(id - 1)].isEnable;
+int Subscribes::BonusOnWon(float factor, int won) {
+  return engine::Round((factor - 1) * static_cast<float>(won));
 }

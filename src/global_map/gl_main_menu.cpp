@@ -10,6 +10,7 @@
 #include "global_map/research/glu_window.h"
 #include "platform/base/log.h"
 #include "store/firebase_manager.h"
+#include "store/purchase_checker.h"
 
 ENGINE_REGISTER(GLMainMenu);
 
@@ -48,6 +49,7 @@ void GLMainMenu::SetStartParams(GlobalManager* gm) {
   GM = gm;
   instance = this;
   RegisterOwnScreens();
+  PurchaseChecker::RegisterShopScreens(&object());
 }
 
 void GLMainMenu::RegisterOwnScreens() {

@@ -6,10 +6,12 @@
 #include "collections/capsules.h"
 #include "core/cicle_fade.h"
 #include "core/prefs_m.h"
+#include "global_map/gl_main_menu.h"
 #include "global_map/global_manager.h"
 #include "global_map/notification_manager.h"
 #include "platform/base/log.h"
-#include "store/shop_packs.h"
+#include "platform/scene/object.h"
+#include "store/shop.h"
 #include "store/subscribes.h"
 
 namespace {
@@ -112,6 +114,7 @@ void PurchaseChecker::PurchaseComplete(const engine::StorePurchase& purchase) {
   }
   Work(purchase.productId);
   engine::Store::FinishGrant(purchase.transaction);
+  if (Shop::instance && Shop::instance->object().activeInHierarchy()) Shop::instance->SetNums();
 }
 
 void PurchaseChecker::PurchaseFail(const std::string& productId, engine::Store::FailureReason reason) {
@@ -131,4 +134,32 @@ void PurchaseChecker::GrantHeld() {
   auto waiting = std::move(held);
   held.clear();
   for (const auto& purchase : waiting) PurchaseComplete(purchase);
+}
+
+void PurchaseChecker::RegisterShopScreens(engine::Object* parent) {
+  static constexpr std::array<std::pair<const char*, int>, 6> kStates = {{{"shop", 1},
+                                                                          {"shop_crys", 1},
+                                                                          {"shop_gold", 2},
+                                                                          {"shop_fuel", 3},
+                                                                          {"shop_capsules", 4},
+                                                                          {"shop_sub", 5}}};
+  auto shop = std::make_shared<engine::Ref<Shop>>();
+  engine::Ref<engine::Object> owner(parent);
+  for (const auto& [state, tab] : kStates) {
+    GLMainMenu::Screen screen;
+    screen.prepare = [shop, owner] {
+      if (*shop || !owner) return;
+      if (Shop* made = Shop::Create(owner.TryGet())) *shop = engine::Ref<Shop>(made);
+    };
+    screen.open = [shop, tab] {
+      Shop* window = shop->TryGet();
+      if (!window) return;
+      window->object().SetActive(true);
+      window->SetStartParams(tab);
+    };
+    screen.hide = [shop] {
+      if (Shop* window = shop->TryGet()) window->object().SetActive(false);
+    };
+    GLMainMenu::RegisterScreen(state, std::move(screen));
+  }
 }

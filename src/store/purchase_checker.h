@@ -7,6 +7,10 @@
 #include "platform/services/store.h"
 #include "store/items.h"
 
+namespace engine {
+class Object;
+}  // namespace engine
+
 // Where every purchase ends: the store's completed purchases are turned into grants by the
 // product id, each exactly once (the store's ledger keeps it unfinished until then). Purchases
 // that arrive while the global map still prepares its windows are held and granted afterwards.
@@ -32,6 +36,9 @@ class PurchaseChecker {
   static void Work(std::string_view productId);
   // Grants what was held while the global map prepared itself.
   static void GrantHeld();
+  // Gives the main menu its shop states ("shop" and one per tab), the window made under `parent`
+  // when the menu prepares itself.
+  static void RegisterShopScreens(engine::Object* parent);
 
  private:
   static inline std::vector<engine::StorePurchase> held;

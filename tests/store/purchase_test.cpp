@@ -8,7 +8,7 @@
 #include "platform/services/store.h"
 #include "platform/storage/preferences.h"
 #include "store/purchase_checker.h"
-#include "store/shop_packs.h"
+#include "store/shop.h"
 #include "store/subscribes.h"
 
 namespace {

@@ -271,6 +271,24 @@ bool OpenMapCrate(PlayDriver& driver) {
   return driver.RunUntil([crate] { return crate->isCompleteDrop; }, "the crate's landing", kLandingFrames);
 }
 
+// The shop on the global map, opened by its button, on one of its tabs; the last screen has the
+// confirmation sheet open over the crystal tab.
+constexpr std::array<const char*, 5> kShopTabs = {"crystals", "gold", "fuel", "capsules", "badges"};
+template <int tab>
+bool OpenShop(PlayDriver& driver) {
+  if (!OpenMap(driver) || !driver.Tap("Canvas/ShopBtn")) return false;
+  driver.RunFrames(kSettleFrames);
+  if (tab > 0 && !driver.Tap(std::string("Tabs/") + kShopTabs[static_cast<size_t>(tab)])) return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+bool OpenShopSheet(PlayDriver& driver) {
+  if (!OpenShop<0>(driver) || !driver.Tap("crys2/Buy")) return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
 // The level editor on the fourth lesson level, with one of its tabs chosen; the balance tab has
 // optimised and calculated the level.
 constexpr std::array<const char*, 9> kEditorTabs = {"bg",        "relief", "roads",  "trees",  "rocks",
@@ -672,6 +690,12 @@ constexpr std::array kScreens{
     TourScreen{"map_selected", "a playable sector selected", OpenMapSelected},
     TourScreen{"map_modes", "a won sector's mode window", OpenMapModes},
     TourScreen{"map_crate", "the supply crate landed on the map", OpenMapCrate},
+    TourScreen{"shop_crystals", "the shop's crystal tab", OpenShop<0>},
+    TourScreen{"shop_gold", "the shop's gold tab", OpenShop<1>},
+    TourScreen{"shop_fuel", "the shop's fuel tab", OpenShop<2>},
+    TourScreen{"shop_capsules", "the shop's capsule tab", OpenShop<3>},
+    TourScreen{"shop_badges", "the shop's badge tab", OpenShop<4>},
+    TourScreen{"shop_confirm", "a purchase's confirmation sheet", OpenShopSheet},
     TourScreen{"hud", "the fight's HUD of a returning player", OpenPlayedFight},
     TourScreen{"build_attack", "the build menu's attack towers", OpenBuildAttack},
     TourScreen{"build_support", "the build menu's support buildings", OpenBuildSupport},

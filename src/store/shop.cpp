@@ -1,0 +1,200 @@
+#include "store/shop.h"
+
+#include "global_map/gl_main_menu.h"
+#include "global_map/global_manager.h"
+#include "platform/scene/templates.h"
+#include "platform/services/store.h"
+#include "platform/text/localization.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "store/purchase_sheet.h"
+
+#include "core/afx.h"
+#include "core/global_save_manager.h"
+#include "core/global_vars.h"
+#include "core/prefs_m.h"
+#include "fight_ui/ui_manager.h"
+#include "global_map/gl_top_panel.h"
+#include "global_map/notification_manager.h"
+#include "platform/base/log.h"
+#include "platform/base/numbers.h"
+#include "store/purchase_checker.h"
+#include "store/subscribes.h"
+
+ENGINE_REGISTER(Shop);
+
+namespace {
+
+constexpr float kSaleShare = 0.5f;
+constexpr const char* kTemplate = "store/shop";
+constexpr const char* kTabIdle = "ui/tab_idle";
+constexpr const char* kTabActive = "ui/tab_active";
+constexpr std::array<const char*, 2> kBadges = {"com.morvik.silver_badge", "com.morvik.gold_badge"};
+
+void SetLabel(engine::Object* card, const char* path, const std::string& text) {
+  if (!card) return;
+  if (engine::Object* label = card->Find(path))
+    if (auto* shown = label->GetComponent<engine::Text>()) shown->SetText(text);
+}
+
+int PackAmount(const std::array<int, Shop::kPackCount>& table, int n) {
+  return n >= 1 && n <= Shop::kPackCount ? table[static_cast<size_t>(n - 1)] : 0;
+}
+
+void AfterWalletChange() {
+  GLTopPanel::SetAllResources();
+  UIManager::SetCrystals();
+  PrefsM::SaveResources();
+  GlobalSaveManager::SaveGame(false);
+  AFX::Play(SoundType::PickUpAnything);
+  if (!GlobalVars::isFight) NotificationManager::CheckAllNotification();
+}
+
+}  // namespace
+
+int Shop::WithSale(int amount) {
+  if (!GlobalVars::isSale) return amount;
+  return amount + engine::Round(static_cast<float>(amount) * kSaleShare);
+}
+
+void Shop::CrystallBuy(int n) {
+  const int amount = WithSale(PackAmount(CRYS_NUM, n));
+  GlobalVars::CrystalNum += amount;
+  ShowReward({Items::Crystal, amount, std::nullopt});
+  AfterWalletChange();
+}
+
+void Shop::GoldBuy(int n) {
+  const int amount = WithSale(PackAmount(GOLD_NUM, n));
+  GlobalVars::GoldNum += amount;
+  ShowReward({Items::Gold, amount, std::nullopt});
+  AfterWalletChange();
+}
+
+bool Shop::FuelBuy(int n) {
+  if (n == kPackCount) {
+    PrefsM::SaveAddInfLife();
+    if (GlobalVars::FuelNum < GlobalVars::MAX_FUEL) GlobalVars::FuelNum = GlobalVars::MAX_FUEL;
+    ShowReward({Items::InfFuel, 0, std::nullopt});
+    AfterWalletChange();
+    return true;
+  }
+  if (n < 1 || n > kPackCount) return true;
+  const int price = FUEL_PRICE[static_cast<size_t>(n - 1)];
+  if (GlobalVars::CrystalNum >= price) {
+    GlobalVars::FuelNum += FUEL_NUM[static_cast<size_t>(n - 1)];
+    GlobalVars::CrystalNum -= price;
+    ShowReward({Items::Gas, FUEL_NUM[static_cast<size_t>(n - 1)], std::nullopt});
+    AfterWalletChange();
+  }
+  const bool enoughLeft = GlobalVars::CrystalNum >= price;
+  if (!enoughLeft) AFX::Play(SoundType::Error);
+  return enoughLeft;
+}
+
+void Shop::SubPayAndroid(int n) {
+  currSub = n;
+  Subscribes::Activate(n);
+}
+
+void Shop::ShowReward(const GettingItemType& reward) {
+  engine::log::Debug("store: reward {} x{}", ItemName(reward.item), reward.amount);
+  PurchaseChecker::lastRewards.push_back(reward);
+}
+
+Shop* Shop::Create(engine::Object* parent) {
+  engine::Object* made = engine::Templates::Instantiate(kTemplate, parent);
+  if (!made) {
+    engine::log::Error("shop: {}", engine::Templates::LastError());
+    return nullptr;
+  }
+  auto* shop = made->GetComponent<Shop>();
+  made->SetActive(false);
+  return shop;
+}
+
+void Shop::Destroyed() {
+  if (instance == this) instance = nullptr;
+}
+
+void Shop::SetStartParams(int tabNum) {
+  instance = this;
+  CRYS_NUM = {1000, 3000, 10000, 30000};
+  GOLD_NUM = {200, 1000, 5000, 10000};
+  GOLD_PRICE = {500, 2000, 7000, 10000};
+  if (PurchaseSheet* open = sheet.TryGet()) open->object().SetActive(false);
+  currTabPage = 0;
+  if (tabs.size() >= kCapsuleTab)
+    if (engine::Object* capsules = tabs[kCapsuleTab - 1].TryGet()) capsules->SetActive(!GlobalVars::isFight);
+  if (GlobalVars::isFight && tabNum == kCapsuleTab) tabNum = kCrystalTab;
+  SelectTabPage(tabNum);
+  SetNums();
+}
+
+void Shop::SelectTabPage(int num) {
+  if (GlobalManager::isPrewarm || num < 1 || num > kTabCount) return;
+  for (size_t i = 0; i < tabs.size(); ++i) {
+    const bool selected = static_cast<int>(i) == num - 1;
+    if (engine::Object* tab = tabs[i].TryGet())
+      if (auto* image = tab->GetComponent<engine::Image>())
+        image->sprite = engine::SpriteRef::Named(selected ? kTabActive : kTabIdle);
+    if (i < panels.size())
+      if (engine::Object* panel = panels[i].TryGet()) panel->SetActive(selected);
+  }
+  if (currTabPage != 0) AFX::Play(SoundType::Tab);
+  currTabPage = num;
+}
+
+void Shop::SetNums() {
+  for (const auto& panel : panels) {
+    engine::Object* page = panel.TryGet();
+    if (!page) continue;
+    for (size_t i = 0; i < page->childCount(); ++i) {
+      engine::Object* card = page->child(i);
+      if (const engine::StoreProduct* product = engine::Store::FindProduct(card->name()))
+        SetLabel(card, "Buy/Label", product->priceText);
+    }
+  }
+  for (int n = 1; n < kPackCount; ++n) {
+    engine::Object* page = panels.size() >= kFuelTab ? panels[kFuelTab - 1].TryGet() : nullptr;
+    engine::Object* card = page ? page->Find("fuel" + std::to_string(n)) : nullptr;
+    SetLabel(card, "Buy/Label", std::to_string(FUEL_PRICE[static_cast<size_t>(n - 1)]));
+    SetLabel(card, "Note", engine::Localization::Get("shop_for_crystals"));
+  }
+  engine::Object* badges = panels.size() >= kBadgeTab ? panels[kBadgeTab - 1].TryGet() : nullptr;
+  for (size_t j = 0; j < kBadges.size() && badges; ++j) {
+    engine::Object* card = badges->Find(kBadges[j]);
+    if (!card) continue;
+    const bool active = Subscribes::IsEnabled(static_cast<int>(j) + 1);
+    const engine::StoreProduct* product = engine::Store::FindProduct(kBadges[j]);
+    const std::string week = engine::Localization::Get("week");
+    SetLabel(card, "Buy/Label",
+             active ? engine::Localization::Get("shop_badge_active")
+                    : (product ? product->priceText : "") + " / " + week);
+    SetLabel(card, "Note",
+             engine::Localization::Get(j == 0 ? "shop_silver_badge_info" : "shop_gold_badge_info"));
+    if (engine::Object* buy = card->Find("Buy"))
+      if (auto* button = buy->GetComponent<engine::Button>()) button->SetInteractable(!active);
+  }
+}
+
+void Shop::OnBuy(std::string productId) {
+  if (!engine::Store::Request(productId)) return;
+  if (PurchaseSheet* open = sheet.TryGet()) open->Open(productId);
+}
+
+void Shop::OnFuelBtn(int n) {
+  if (!FuelBuy(n)) SelectTabPage(kCrystalTab);
+}
+
+void Shop::OnCloseBtn() {
+  if (PurchaseSheet* open = sheet.TryGet(); open && open->object().activeSelf()) open->OnCancel();
+  if (GlobalVars::isFight) {
+    if (UIManager::instance) UIManager::instance->ExitShop();
+    object().SetActive(false);
+    return;
+  }
+  object().SetActive(false);
+  GLMainMenu::GoTo("close", true);
+}

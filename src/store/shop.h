@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/small_windows_class.h"
+#include "platform/scene/handle.h"
+#include "store/items.h"
+
+class PurchaseSheet;
+
+// The shop window (crystals, gold, fuel, capsules, badges), its pack tables and the grants of the
+// packs. Each grant pays, shows the reward, redraws the wallets and saves. Store products are
+// bought through the confirmation sheet; fuel packs 1 to 3 are paid with crystals at once.
+class Shop : public SmallWindowsClass {
+  ENGINE_COMPONENT(Shop)
+
+ public:
+  static constexpr int kPackCount = 4;
+  static constexpr int kTabCount = 5;
+  static constexpr int kCrystalTab = 1, kFuelTab = 3, kCapsuleTab = 4, kBadgeTab = 5;
+  static constexpr int kFuelShown = 100;
+  static inline std::array<int, kPackCount> CRYS_NUM = {1000, 3000, 10000, 30000};
+  static inline std::array<int, kPackCount> GOLD_NUM = {200, 1000, 5000, 10000};
+  // Zero until the shop first opens, which sets it.
+  static inline std::array<int, kPackCount> GOLD_PRICE = {0, 0, 0, 0};
+  static inline std::array<int, kPackCount> FUEL_NUM = {10, 50, 100, 0};
+  static inline std::array<int, kPackCount> FUEL_PRICE = {30, 100, 200, 0};
+  // The subscription being bought.
+  static inline int currSub = 0;
+  static inline Shop* instance = nullptr;
+  // The selected tab, 1 to 5; 0 right after opening.
+  static inline int currTabPage = 0;
+
+  std::vector<engine::Ref<engine::Object>> tabs;
+  std::vector<engine::Ref<engine::Object>> panels;
+  engine::Ref<PurchaseSheet> sheet;
+
+  static void Describe(auto& type) {
+    SmallWindowsClass::Describe(type);
+    type.Field("tabs", &Shop::tabs)
+        .Field("panels", &Shop::panels)
+        .Field("sheet", &Shop::sheet)
+        .Handler("SelectTabPage", &Shop::SelectTabPage)
+        .Handler("OnBuy", &Shop::OnBuy)
+        .Handler("OnFuelBtn", &Shop::OnFuelBtn)
+        .Handler("OnCloseBtn", &Shop::OnCloseBtn);
+  }
+
+  // Makes the window from its template under the parent, hidden.
+  static Shop* Create(engine::Object* parent);
+  // Opens on tab 1 to 5. The capsule tab shows only outside a fight, decided at every opening.
+  void SetStartParams(int tabNum);
+  void SelectTabPage(int num);
+  // A product's buy button: the confirmation sheet opens for it.
+  void OnBuy(std::string productId);
+  void OnFuelBtn(int n);
+  void OnCloseBtn();
+  // The prices, the fuel packs' crystal prices and the badges' state on the cards.
+  void SetNums();
+
+  // Crystal and gold packs 1 to 4 (+50% during a sale); another number grants 0.
+  static void CrystallBuy(int n);
+  static void GoldBuy(int n);
+  // Fuel packs 1 to 3 for crystals; 4 is the bought day of unlimited fuel. False when fewer
+  // crystals than the pack's price are left (paid or not): the error sound has played and the
+  // shop is to show the crystal tab.
+  static bool FuelBuy(int n);
+  static void SubPayAndroid(int n);
+  // The pack amount with the sale's half added, halves to even.
+  static int WithSale(int amount);
+  // The reward popup shows the grant, when the game has one.
+  static void ShowReward(const GettingItemType& reward);
+
+ protected:
+  void Destroyed() override;
+};

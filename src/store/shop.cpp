@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "store/get_window.h"
 #include "store/purchase_sheet.h"
 
 #include "core/afx.h"
@@ -101,6 +102,10 @@ void Shop::SubPayAndroid(int n) {
 void Shop::ShowReward(const GettingItemType& reward) {
   engine::log::Debug("store: reward {} x{}", ItemName(reward.item), reward.amount);
   PurchaseChecker::lastRewards.push_back(reward);
+  GetWindow* popup = instance ? instance->reward.TryGet() : nullptr;
+  if (!popup || !instance->object().activeInHierarchy()) return;
+  popup->SetParams(reward.item, reward.amount);
+  popup->object().SetActive(true);
 }
 
 Shop* Shop::Create(engine::Object* parent) {
@@ -124,6 +129,7 @@ void Shop::SetStartParams(int tabNum) {
   GOLD_NUM = {200, 1000, 5000, 10000};
   GOLD_PRICE = {500, 2000, 7000, 10000};
   if (PurchaseSheet* open = sheet.TryGet()) open->object().SetActive(false);
+  if (GetWindow* popup = reward.TryGet()) popup->object().SetActive(false);
   currTabPage = 0;
   if (tabs.size() >= kCapsuleTab)
     if (engine::Object* capsules = tabs[kCapsuleTab - 1].TryGet()) capsules->SetActive(!GlobalVars::isFight);

@@ -8,6 +8,7 @@
 #include "platform/scene/handle.h"
 #include "store/items.h"
 
+class GetWindow;
 class PurchaseSheet;
 
 // The shop window (crystals, gold, fuel, capsules, badges), its pack tables and the grants of the
@@ -36,12 +37,14 @@ class Shop : public SmallWindowsClass {
   std::vector<engine::Ref<engine::Object>> tabs;
   std::vector<engine::Ref<engine::Object>> panels;
   engine::Ref<PurchaseSheet> sheet;
+  engine::Ref<GetWindow> reward;
 
   static void Describe(auto& type) {
     SmallWindowsClass::Describe(type);
     type.Field("tabs", &Shop::tabs)
         .Field("panels", &Shop::panels)
         .Field("sheet", &Shop::sheet)
+        .Field("reward", &Shop::reward)
         .Handler("SelectTabPage", &Shop::SelectTabPage)
         .Handler("OnBuy", &Shop::OnBuy)
         .Handler("OnFuelBtn", &Shop::OnFuelBtn)

@@ -7,6 +7,8 @@
 #include "platform/base/clock.h"
 #include "platform/scene/world.h"
 #include "platform/services/store.h"
+#include "platform/ui/text.h"
+#include "store/get_window.h"
 #include "store/shop.h"
 #include "store/subscribes.h"
 
@@ -55,6 +57,15 @@ TEST_F(ShopByTaps, AConfirmedPackGrantsOnceAndACancelledOneNothing) {
   Tap("Sheet/Panel/Confirm");
   EXPECT_EQ(GlobalVars::CrystalNum, 3040);
   EXPECT_EQ(GlobalVars::PayNum, 1);
+  // The popup shows the pack over the shop, and closing it leaves the shop open.
+  GetWindow* popup = Shop::instance->reward.TryGet();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->object().activeSelf());
+  EXPECT_EQ(popup->CrystalsTxt->text(), "3000");
+  EXPECT_FALSE(popup->GoldItem->activeSelf());
+  Tap("Reward/Panel/Ok");
+  EXPECT_FALSE(popup->object().activeSelf());
+  EXPECT_TRUE(Shop::instance->object().activeInHierarchy());
   ASSERT_EQ(engine::Store::Ledger().size(), 1u);
   EXPECT_TRUE(engine::Store::Ledger()[0].granted);
 }

@@ -289,6 +289,14 @@ bool OpenShopSheet(PlayDriver& driver) {
   return true;
 }
 
+// The reward popup once the sheet's purchase is confirmed, fully grown.
+bool OpenShopReward(PlayDriver& driver) {
+  if (!OpenShopSheet(driver) || !driver.Tap("Sheet/Panel/Confirm")) return false;
+  constexpr int kGrownFrames = 60;
+  driver.RunFrames(kGrownFrames);
+  return true;
+}
+
 // The level editor on the fourth lesson level, with one of its tabs chosen; the balance tab has
 // optimised and calculated the level.
 constexpr std::array<const char*, 9> kEditorTabs = {"bg",        "relief", "roads",  "trees",  "rocks",
@@ -696,6 +704,7 @@ constexpr std::array kScreens{
     TourScreen{"shop_capsules", "the shop's capsule tab", OpenShop<3>},
     TourScreen{"shop_badges", "the shop's badge tab", OpenShop<4>},
     TourScreen{"shop_confirm", "a purchase's confirmation sheet", OpenShopSheet},
+    TourScreen{"shop_reward", "the reward popup of a confirmed purchase", OpenShopReward},
     TourScreen{"hud", "the fight's HUD of a returning player", OpenPlayedFight},
     TourScreen{"build_attack", "the build menu's attack towers", OpenBuildAttack},
     TourScreen{"build_support", "the build menu's support buildings", OpenBuildSupport},

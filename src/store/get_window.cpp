@@ -1,0 +1,50 @@
+#include "store/get_window.h"
+
+#include <string>
+
+#include "platform/text/localization.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/text.h"
+
+ENGINE_REGISTER(GetWindow);
+
+namespace {
+
+constexpr const char* kUnlimitedTerm = "Бесконечное 24 часа";
+
+void Show(const engine::Ref<engine::Object>& group, bool shown) {
+  if (engine::Object* object = group.TryGet()) object->SetActive(shown);
+}
+
+void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (engine::Text* shown = text.TryGet()) shown->SetText(value);
+}
+
+}  // namespace
+
+void GetWindow::SetParams(Items item, int num) {
+  for (const auto* group : {&CrystalsItem, &GoldItem, &FuelItem, &CardItem}) Show(*group, false);
+  switch (item) {
+    case Items::Crystal:
+      Show(CrystalsItem, true);
+      Write(CrystalsTxt, std::to_string(num));
+      break;
+    case Items::Gold:
+      Show(GoldItem, true);
+      Write(GoldTxt, std::to_string(num));
+      break;
+    case Items::Gas:
+      Show(FuelItem, true);
+      Write(FuelTxt, std::to_string(num));
+      break;
+    case Items::InfFuel:
+      Show(FuelItem, true);
+      Write(FuelTxt, engine::Localization::Get(kUnlimitedTerm));
+      break;
+    default: break;
+  }
+  if (engine::Object* grown = panel.TryGet()) {
+    grown->transform().SetLocalScale(glm::vec3(kGrowFrom, kGrowFrom, 1));
+    engine::Tweens::Scale(grown->transform(), glm::vec3(1), kGrowSeconds).SetTarget(*grown);
+  }
+}

@@ -10,6 +10,7 @@
 #include "battlefield/start_point_manager.h"
 #include "battlefield/wave_manager.h"
 #include "collections/glu_cards.h"
+#include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "core/prefs_m.h"
@@ -84,6 +85,7 @@ void Fight::Created() {
 void Fight::Init() {
   instance = this;
   engine::log::Debug("Fight Init");
+  AFX::Init();
   CheckReplayLevel();
   StartStaticClasses();
   GlobalVars::isFight = true;

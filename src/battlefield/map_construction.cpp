@@ -2,6 +2,7 @@
 #include "battlefield/map.h"
 #include "battlefield/map_object.h"
 #include "battlefield/modes/craft_mode.h"
+#include "battlefield/modes/night_mode.h"
 #include "battlefield/modes/temporary_plate_block.h"
 #include "battlefield/path_logic.h"
 #include "battlefield/photographer.h"
@@ -467,4 +468,10 @@ void Map::SetParamsForNightMode() {
   SetActive(cloudOr, false);
   if (camera1) camera1->backgroundColor = engine::Color(0, 0, 0, 1);
   SetActive(nightMode, true);
+  // The fog belongs to a fight: a map built only to be looked at shows the night without it.
+  NightMode* night = fight && nightMode ? nightMode->GetComponent<NightMode>() : nullptr;
+  if (night) {
+    night->map = this;
+    night->SetParams();
+  }
 }

@@ -3,6 +3,7 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/modes/craft_mode.h"
+#include "battlefield/modes/night_mode.h"
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
 #include "collections/capsule_in_fight.h"
@@ -142,7 +143,10 @@ void Map::CheckForSelect(glm::vec2 cell) {
   const int x = static_cast<int>(cell.x);
   const int y = static_cast<int>(cell.y);
   if (selecter) selecter->SetActive(false);
-  if (InsideGrid(x, y) && aMap(x, y) == MapObjType::Plate) {
+  // At night only the plates the light has reached take a tower.
+  const bool lit = GlobalVars::FightMode != FightMode::Night || !NightMode::instance ||
+                   NightMode::instance->IsBuildingPossible(x, y);
+  if (InsideGrid(x, y) && aMap(x, y) == MapObjType::Plate && lit) {
     if (GlobalVars::FightMode == FightMode::Craft && craft) {
       craft->BuildWeapon({x, y});
       return;

@@ -9,6 +9,7 @@
 #include "collections/capsule_in_fight.h"
 #include "collections/glu_cards.h"
 #include "collections/heroes.h"
+#include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "core/prefs_m.h"
@@ -84,6 +85,7 @@ bool Map::StartFight() {
   SetZoomLimits(true);
   engine::Tweens::SetTimeScale(1);
   Fight::kTime = 1;
+  AFX::RestartMusic();
   BindCamera();
   return built;
 }
@@ -99,5 +101,6 @@ bool Map::StartGlobalMap() {
   SetZoomLimits(false);
   IsLockMove = false;
   BindCamera();
+  AFX::RestartMusic();
   return built;
 }

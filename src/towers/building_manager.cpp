@@ -2,6 +2,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/modes/night_mode.h"
 #include "battlefield/path_logic.h"
 #include "battlefield/pseudo_fight.h"
 #include "collections/achiv.h"
@@ -150,6 +151,7 @@ bool BuildingManager::Build(int num, const std::string& baseBuilding, Baza* baza
     tower->damage *= GLU::baza_PVO_damage;
   }
   tower->SetPlusMinusDamagePlate();
+  if (GlobalVars::FightMode == FightMode::Night && !tower->isBase) NightMode::CreateRangeWeap(*tower);
   tower->StartBuilding();
   if (num == static_cast<int>(W::Buldozer) && level == 0) tower->BuildingComplete(false);
   if (num <= Weapon::ATTACK_KIND_NUM) {

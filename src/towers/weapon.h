@@ -64,6 +64,8 @@ class Weapon : public engine::Component {
   engine::Ref<engine::Object> upMoneyFrameIco;
   engine::Ref<engine::Object> heroIco;
   engine::Ref<engine::Object> heroWireMesh;
+  // The light this tower casts in a night fight.
+  engine::Ref<engine::Object> nightMask;
 
   float freezeTimer = 0;
   float freezeTotalTime = 5;

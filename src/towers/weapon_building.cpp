@@ -3,6 +3,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/modes/night_mode.h"
 #include "collections/achiv.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
@@ -120,6 +121,7 @@ void Weapon::BuildingComplete(bool isSilence) {
           Achiv::CollectCancel(single.achievement);
   }
   BuildingManager::RecomputeNeighbourBonuses();
+  if (GlobalVars::FightMode == FightMode::Night && !isBase) NightMode::UpdateRangeWeap(*this);
   if (running && running->stormCloud) running->stormCloud->CheckCloudFreeze(*running->aWeap, false);
   if (IsAttackKind(buildName) || buildName == WName::Agerichon) {
     const auto picture = static_cast<size_t>(std::max(level, 1) - 1);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "bot.h"
 #include "platform/base/log.h"
 #include "tour.h"
 
@@ -35,6 +36,18 @@ int main(int argc, char** argv) {
   tourCommand->add_option("--language", tour.language, "Language name, e.g. English or Russian");
   tourCommand->add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
   tourCommand->add_option("--screen", tour.only, "Only the screen of this name");
+
+  BotOptions bot;
+  std::string mode = "normal";
+  CLI::App* botCommand =
+      app.add_subcommand("bot", "Play one fight headless with a maze-building strategy; print one JSON line");
+  botCommand->add_option("--level", bot.level, "The level to play, from 1")
+      ->required()
+      ->check(CLI::PositiveNumber);
+  botCommand->add_option("--mode", mode, "normal, escape, night, survival, clear or craft");
+  botCommand->add_option("--seed", bot.seed, "The random seed: one seed, one result");
+  botCommand->add_flag("--idle", bot.idle, "Build nothing, on a profile without research or lesson");
+  botCommand->add_flag("--trace", bot.trace, "Write every move to standard error");
   CLI11_PARSE(app, argc, argv);
 
   engine::log::SetVerbose(verbose);
@@ -45,5 +58,15 @@ int main(int argc, char** argv) {
   // No display is needed: the pictures are drawn offscreen unless told otherwise.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (botCommand->parsed()) {
+    const std::optional<FightMode> fightMode = ParseFightMode(mode);
+    if (!fightMode) {
+      std::cerr << "playtest: --mode wants normal, escape, night, survival, clear or craft, not '" << mode
+                << "'\n";
+      return 2;
+    }
+    bot.mode = *fightMode;
+    return RunBot(bot);
+  }
   return RunTour(tour);
 }

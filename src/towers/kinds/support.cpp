@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "battlefield/fight.h"
+#include "battlefield/modes/night_mode.h"
+#include "core/global_vars.h"
 #include "core/glu.h"
 
 ENGINE_REGISTER(Buldozer);
@@ -54,6 +56,7 @@ void Radar::CheckNeighbors(Fight& fight) {
         if (!tower->isRadar) {
           tower->isRadar = true;
           tower->range *= GLU::other_Radar_neighbors_radius;
+          if (GlobalVars::FightMode == FightMode::Night) NightMode::UpdateRangeWeap(*tower);
         }
       }
     } else {

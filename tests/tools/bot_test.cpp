@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string line;  // the one line printed on standard output
+};
+
+// Runs the developers' program as a shell would, keeping its standard output.
+ProgramRun Playtest(const std::string& arguments) {
+  ProgramRun run;
+  const std::string command = std::string(IRON_PLAYTEST_PROGRAM) + " " + arguments + " 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.line += buffer.data();
+  const int status = ::pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (!run.line.empty() && run.line.back() == '\n') run.line.pop_back();
+  return run;
+}
+
+nlohmann::json Fight(const std::string& arguments) {
+  const ProgramRun run = Playtest("bot " + arguments);
+  EXPECT_EQ(run.exitCode, 0) << arguments << ": " << run.line;
+  EXPECT_EQ(run.line.find('\n'), std::string::npos) << "one line a fight: " << run.line;
+  nlohmann::json result = nlohmann::json::parse(run.line, nullptr, false);
+  EXPECT_FALSE(result.is_discarded()) << run.line;
+  return result;
+}
+
+struct Expected {
+  const char* arguments;
+  bool won;
+};
+
+class BotFights : public testing::TestWithParam<Expected> {};
+
+// A player who builds nothing loses, in every mode.
+TEST_P(BotFights, EndAsExpected) {
+  const nlohmann::json result = Fight(GetParam().arguments);
+  ASSERT_TRUE(result.is_object());
+  EXPECT_EQ(result["won"], GetParam().won) << result.dump();
+  const int waves = result["waves"];
+  const int total = result["waves_total"];
+  if (GetParam().won) {
+    EXPECT_EQ(waves, total) << "a win comes after the last wave";
+    EXPECT_GT(result["armour_percent"].get<int>(), 0);
+    EXPECT_GT(result["towers"].get<int>(), 0);
+  } else {
+    EXPECT_EQ(result["armour_percent"], 0) << "a loss is the armour gone";
+  }
+  EXPECT_GT(result["game_seconds"].get<double>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BotFights,
+                         testing::Values(Expected{"--level 3 --idle", false},
+                                         Expected{"--level 2 --idle --mode escape", false},
+                                         Expected{"--level 5 --idle --mode night", false}));
+
+TEST(Bot, OneSeedGivesOneResult) {
+  // The bot builds and follows the first lesson as far as it goes; the line, but for the time it
+  // took, is the same both times.
+  auto withoutWallTime = [] {
+    nlohmann::json result = nlohmann::json::parse(Playtest("bot --level 1 --seed 11").line, nullptr, false);
+    EXPECT_TRUE(result.is_object());
+    if (result.is_object()) result.erase("wall_seconds");
+    return result.dump();
+  };
+  const std::string first = withoutWallTime();
+  EXPECT_NE(first.find("\"towers\":"), std::string::npos) << first;
+  EXPECT_EQ(withoutWallTime(), first);
+}
+
+TEST(Bot, RefusesWhatItCannotPlay) {
+  EXPECT_EQ(Playtest("bot --level 1 --mode daylight").exitCode, 2);
+  const ProgramRun missing = Playtest("bot --level 999");
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.line.find("has no level text"), std::string::npos) << missing.line;
+}
+
+}  // namespace

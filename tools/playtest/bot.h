@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/fight_mode.h"
+
+// `playtest bot`: one fight played headless by a fixed strategy, with the rights of a player.
+struct BotOptions {
+  int level = 1;
+  FightMode mode = FightMode::Normal;
+  uint64_t seed = 1;
+  // Builds nothing, on a profile without research where the level counts as won (no lesson).
+  bool idle = false;
+  // Writes each move the bot makes to standard error.
+  bool trace = false;
+  // A fight still running after this much game time is given up as lost.
+  double maxGameSeconds = 3 * 60 * 60;
+};
+
+struct BotResult {
+  bool won = false;
+  int armourPercent = 0;
+  int waves = 0;       // waves announced (survival: waves survived)
+  int wavesTotal = 0;  // waves of the level (survival: 0, there is no end)
+  int towers = 0;      // the player's towers standing at the end
+  int research = 0;    // research nodes the profile bought
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  // Why the fight did not come to its end; empty when it did.
+  std::string failure;
+};
+
+// "normal", "escape", "night", "survival", "clear", "craft".
+std::optional<FightMode> ParseFightMode(std::string_view name);
+std::string_view FightModeName(FightMode mode);
+
+// The one line printed for a fight: a JSON object. All but wall_seconds depend on the options only.
+std::string BotResultJson(const BotOptions& options, const BotResult& result);
+
+// Plays the fight on a throw-away profile and prints its line; the exit code is 0 when the fight
+// came to its end (won or lost), 1 when it could not be played.
+int RunBot(const BotOptions& options);

@@ -18,6 +18,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween.h"
+#include "store/firebase_manager.h"
 #include "store/social_manager.h"
 #include "store/subscribes.h"
 
@@ -180,6 +181,7 @@ void Boosters::OnTap(BoostType type) {
     }
     Apply(type);
     GlobalVars::CrystalNum -= member.price;
+    FirebaseManager::SendBoosterUse(member.analyticsName, member.price);
     UIManager::SetCrystals();
     PrefsM::SaveResources();
     GlobalSaveManager::SaveGame(false);

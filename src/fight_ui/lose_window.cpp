@@ -12,6 +12,7 @@
 #include "global_map/global_manager.h"
 #include "platform/base/log.h"
 #include "platform/tween/tween.h"
+#include "store/firebase_manager.h"
 
 ENGINE_REGISTER(LoseWindow);
 
@@ -33,6 +34,7 @@ void LoseWindow::SetParams() {
   if (isReported) return;
   isReported = true;
   engine::log::Debug("LoseW SetParams");
+  FirebaseManager::SendLose(false);
   Map::IsLockMove = true;
   if (circleMenuCanvas) circleMenuCanvas->object().SetActive(false);
   if (battleCanvas) battleCanvas->object().SetActive(false);

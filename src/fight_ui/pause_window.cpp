@@ -15,6 +15,7 @@
 #include "platform/base/log.h"
 #include "platform/text/localization.h"
 #include "platform/tween/tween.h"
+#include "store/firebase_manager.h"
 
 ENGINE_REGISTER(PauseWindow);
 
@@ -132,6 +133,7 @@ void PauseWindow::ConfirmSaveAndExit() {
   AFX::Play(SoundType::Click);
   CapsuleInFight::isGet = false;
   engine::Tweens::KillAll();
+  FirebaseManager::SendLose(true);
   GlobalManager::GoToScene(SceneName::GlobalMap);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/tween/tween.h"
+#include "store/firebase_manager.h"
 #include "store/subscribes.h"
 
 ENGINE_REGISTER(WinWindow);
@@ -47,6 +48,7 @@ void WinWindow::SetStartParams() {
   SetCareForNextFights();
   if (capsuleWinModule) capsuleWinModule->SetActive(false);
   CreditHeroes();
+  FirebaseManager::SendWin();
   isNextToSector = false;
   CapsuleInFight::isActive = false;
   if (circleMenuCanvas) circleMenuCanvas->object().SetActive(false);

@@ -5,8 +5,10 @@
 #include "collections/capsules.h"
 #include "collections/collection_hooks.h"
 #include "collections/glu_cards.h"
+#include "collections/hero_windows.h"
 #include "collections/heroes.h"
 #include "global_map/gl_main_menu.h"
+#include "global_map/research/glu_update.h"
 #include "global_map/research/glu_window.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -32,6 +34,10 @@ void OpenWaitingCapsule() {
 void Install() {
   GLUCards::HostInUpgradeWindow();
   CollectionHooks::showOpenCapsuleWindow = OpenWaitingCapsule;
+  // A research node that opens a hero greets him; the trees of the first six towers hold them.
+  GLUpdate::openHeroWindow = [](int heroNum) {
+    if (engine::Object* menu = MenuObject()) OpenHeroWindow::Show(*menu, heroNum);
+  };
 
   GLMainMenu::Screen heroes;
   heroes.open = [] {

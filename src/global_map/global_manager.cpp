@@ -11,6 +11,7 @@
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "core/prefs_m.h"
+#include "core/research_source.h"
 #include "core/preloader.h"
 #include "core/small_windows_class.h"
 #include "core/time_manager.h"
@@ -84,7 +85,9 @@ void GlobalManager::Created() {
   if (NM) NM->SetStartParams(this);
   GlobalVars::isFight = false;
   if (topPanel) topPanel->SetStart();
-  GLU::StartGLU(GLU::_gluINI);
+  // The table from the research source: until the first fight the stored copy is still empty,
+  // and the neighbour bonus of the sectors reads it.
+  GLU::StartGLU(INIT::GLU_INI());
   if (versionTxt) versionTxt->SetText(std::string(engine::App::Version()));
   ColdStart();
   engine::log::Debug(

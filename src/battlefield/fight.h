@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "battlefield/arr.h"
 #include "battlefield/enemy_name.h"
 #include "battlefield/graph_node.h"
@@ -96,6 +98,13 @@ class Fight : public engine::Component {
   engine::TemplateRef coinOr;
   engine::TemplateRef DustOr;
   engine::TemplateRef TechPartOr;
+  // The fight's own explosions, used in turn where a unit's own would hide under tall scenery or a
+  // tower, and for wrecks that burst in the air.
+  std::vector<engine::TemplateRef> groundBooms{engine::TemplateRef{"effects/boom_ground_a"},
+                                               engine::TemplateRef{"effects/boom_ground_b"}};
+  std::vector<engine::TemplateRef> airBooms{engine::TemplateRef{"effects/boom_air"}};
+  size_t groundBoomIndex = 0;
+  size_t airBoomIndex = 0;
 
   static void Describe(auto& type) {
     type.Field("isBaseDisplayProcent", &Fight::isBaseDisplayProcent)
@@ -127,6 +136,8 @@ class Fight : public engine::Component {
   void TimerListener(float currTimeDelta);
   void Loose();
   void StartWin();
+  // The next explosion of the ground (or air) list at the point, drawn at the depth of its y.
+  void PlayExtendedBoom(glm::vec3 at, bool isFly);
   // Appends an enemy to the map's array.
   void AddEnemy(Enemy& enemy);
   void RemoveEnemy(Enemy& enemy);

@@ -156,6 +156,16 @@ void Fight::SpeedX2() {
   engine::Tweens::SetTimeScale(static_cast<float>(kTime));
 }
 
+void Fight::PlayExtendedBoom(glm::vec3 at, bool isFly) {
+  const std::vector<engine::TemplateRef>& list = isFly ? airBooms : groundBooms;
+  size_t& index = isFly ? airBoomIndex : groundBoomIndex;
+  if (list.empty()) return;
+  const engine::TemplateRef& boom = list[index % list.size()];
+  index = (index + 1) % list.size();
+  engine::Object* parent = boomsClass ? &boomsClass->object() : map ? &map->object() : nullptr;
+  if (!boom.empty()) engine::Pool::Spawn(boom.path, {at.x, at.y, at.y}, parent);
+}
+
 void Fight::AddEnemy(Enemy& enemy) { aEnemy = Arr::Add(aEnemy, EnemyRef(&enemy)); }
 
 void Fight::RemoveEnemy(Enemy& enemy) { aEnemy = Arr::Remove(aEnemy, EnemyRef(&enemy)); }

@@ -11,6 +11,7 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/registry.h"
 #include "platform/tween/tween.h"
 
 class Baza;
@@ -103,6 +104,29 @@ class Enemy : public engine::Component {
   bool isVDV = false;  // a paratrooper soldier ("VDV": the airborne troops)
   // A flyer's visible copy, FLY_OFFSET above `sprR`, which becomes its ground shadow.
   engine::Ref<engine::SpriteRenderer> shadow;
+  // What made the last hit, for the way the unit goes down: a tank throws the wreck away from
+  // itself, a blast (mine, RPG, grenade) throws it along its way. A copy, not the shooter.
+  enum class KillerKind { none, tank, blast };
+  struct Killer {
+    KillerKind kind = KillerKind::none;
+    glm::vec3 position{0.0f};
+  };
+  Killer deadFrom;
+  // The destruction's look, from the kind's template: explosions used in turn and their scale,
+  // the crater, the kind's own wreck pieces and how many pieces fly at most, their scale, and the
+  // weight in tons that makes heavy wrecks jump lower and spin less.
+  std::vector<engine::TemplateRef> booms;
+  int currBoomIndex = 0;
+  float BoomsScale = 1;
+  engine::TemplateRef voronkaOr{"effects/crater"};  // the crater (established name: a funnel)
+  std::vector<engine::SpriteRef> charachterParts;   // odd spelling kept
+  std::vector<engine::SpriteRef> ordinaryParts;
+  int partMaxNum = 5;
+  float startPartScale = 1;
+  float massaTon = 4;
+  int rotateDelta = 1;
+  float rotateDeltaTime = 0.12f;
+  int deadRotateFrame = 1;
   // The bars over the unit, made with it.
   engine::Ref<LifeLine> lifeLine;
   // The boss star the unit wears: under the visible copy of a flyer, else under the sprite child.
@@ -130,7 +154,15 @@ class Enemy : public engine::Component {
         .Field("OFFSET_X", &Enemy::OFFSET_X)
         .Field("OFFSET_Y", &Enemy::OFFSET_Y)
         .Field("rangeNum", &Enemy::rangeNum)
-        .Field("bombsNum", &Enemy::bombsNum);
+        .Field("bombsNum", &Enemy::bombsNum)
+        .Field("booms", &Enemy::booms)
+        .Field("BoomsScale", &Enemy::BoomsScale)
+        .Field("voronkaOr", &Enemy::voronkaOr)
+        .Field("charachterParts", &Enemy::charachterParts)
+        .Field("ordinaryParts", &Enemy::ordinaryParts)
+        .Field("partMaxNum", &Enemy::partMaxNum)
+        .Field("startPartScale", &Enemy::startPartScale)
+        .Field("massaTon", &Enemy::massaTon);
   }
 
   void SetStartParams();
@@ -146,6 +178,8 @@ class Enemy : public engine::Component {
   void SetFrame(int num);
   void OnUpdate();
 
+  // Names what makes the next hit; shootInEnemy records it (or none) as the unit's killer.
+  void HitFrom(KillerKind kind, glm::vec3 position) { pendingKiller_ = {kind, position}; }
   void shootInEnemy(float damage, float armorDamageKoef, float shieldDamageKoef, float THROUGH_shield,
                     float earnKoef, bool isHit);
   void CalculateDamage(float damage, float armorKoef, float shieldDomeKoef, float THROUGH_shield);
@@ -157,6 +191,14 @@ class Enemy : public engine::Component {
   void ComeToBase();
   void HideDestroeydEnemy();
   void VariantOfDead();
+  void BoomSpawn();
+  void VoronkaSpawn();
+  void TechByPart();
+  void InertionJump();
+  void JumpAndBoom();
+  void ReboundByFrame(glm::vec3 from);
+  void OnCompleteJump(bool isFly);
+  void DeadRotateByFrame();
   // The picture that shows the unit: a flyer's visible copy, else `sprR`.
   engine::SpriteRenderer* Picture() const;
 
@@ -188,6 +230,9 @@ class Enemy : public engine::Component {
   void SpawnChildren();
   void StartFlyOnRoadFall();
   void OnCompleteFlyOnRoadFall();
+  Killer pendingKiller_;
+  // The wreck's flight: the sprite child's tweens end and the bars hide first.
+  engine::Object* StartWreckMotion();
   // Where the current path tween started: the point before its first waypoint.
   glm::vec3 tweenStart_{0.0f};
   // Identifies the current path tween, so that a replaced tween's late reports are ignored.

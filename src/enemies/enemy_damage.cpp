@@ -27,6 +27,8 @@ constexpr float kFlameScaleTime = 0.5f;
 
 void Enemy::shootInEnemy(float damage, float armorDamageKoef, float shieldDamageKoef, float THROUGH_shield,
                          float earnKoef, bool isHit) {
+  deadFrom = pendingKiller_;
+  pendingKiller_ = {};
   if (isRoadShield) return;
   const float dealt = Boosters::rageKoef * damage;
   damageEarnTotal += dealt;

@@ -93,8 +93,6 @@ void Enemy::SpawnChildren() {
                            totalLife * group.share, false);
 }
 
-void Enemy::VariantOfDead() { HideDestroeydEnemy(); }
-
 void Enemy::StartFlyOnRoadFall() {
   const MapCell next{mapX + dX, mapY + dY};
   glm::vec3 target = Map::iMapToStage(static_cast<float>(next.x), static_cast<float>(next.y), Map::ST);
@@ -113,7 +111,12 @@ void Enemy::StartFlyOnRoadFall() {
   }
 }
 
-void Enemy::OnCompleteFlyOnRoadFall() { HideDestroeydEnemy(); }
+void Enemy::OnCompleteFlyOnRoadFall() {
+  BoomSpawn();
+  TechByPart();
+  StopAllRoutines();
+  HideDestroeydEnemy();
+}
 
 void Enemy::ComeToBase() {
   // A reviving phoenix reaches the base once it is reborn, so the wave waits for it.

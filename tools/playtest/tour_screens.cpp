@@ -24,7 +24,9 @@
 #include "core/small_windows.h"
 #include "editor/map_canvas.h"
 #include "enemies/baza.h"
+#include "enemies/enemy.h"
 #include "enemies/enemy_gift.h"
+#include "enemies/enemy_pool.h"
 #include "fight_ui/circle_menu.h"
 #include "fight_ui/dialog_window.h"
 #include "fight_ui/tutor_manager.h"
@@ -35,6 +37,7 @@
 #include "global_map/research/glu_play_manager.h"
 #include "global_map/research/glu_window.h"
 #include "platform/base/paths.h"
+#include "platform/render/camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/templates.h"
@@ -44,6 +47,10 @@
 #include "platform/ui/rect_transform.h"
 #include "tour.h"
 #include "towers/building_manager.h"
+#include "towers/kinds/agerichon.h"
+#include "towers/strikes/air_strike.h"
+#include "towers/strikes/free_boosters.h"
+#include "towers/strikes/katana.h"
 #include "towers/weapon.h"
 
 namespace {
@@ -660,6 +667,183 @@ bool OpenHeroPlant(PlayDriver& driver) {
   return driver.Fail("no plate takes a tower");
 }
 
+// The strikes, the doomsday gun and the explosions, on the first level's fight with its lesson put
+// away: the research that unlocks each strike is bought, and a column of enemies drives along the
+// first entry's road.
+constexpr int kStrikeEnemies = 6;
+constexpr int kStrikeMoney = 5000;
+constexpr float kCloseView = 2.6f;
+constexpr int kStrikeEnemyGap = 3;  // road cells between two enemies of the column
+constexpr int kHeadOpenFrames = 70;
+constexpr int kKatanaLaunchFrames = 8;
+constexpr int kKatanaLandingFrames = 196;
+constexpr int kTopolRaiseFrames = 60 * 5;
+constexpr int kTopolLaunchFrames = 40;
+constexpr int kAirStrikeFrames = 60 * 8;
+constexpr int kAirStrikeOverFrames = 6;
+constexpr int kDoomsdayShotFrames = 34;
+constexpr int kExplosionFrames = 9;
+constexpr std::array<const char*, 3> kColumnKinds = {"jeep", "gruzovik", "dodge"};
+
+std::vector<Enemy*> DriveColumn(Map& map) {
+  std::vector<Enemy*> column;
+  if (!map.fight || map.fight->aPathes.empty() || !map.enemyPool) return column;
+  const Path& road = map.fight->aPathes.front();
+  for (int i = 0; i < kStrikeEnemies; ++i) {
+    const size_t node = road.size() / 3 + static_cast<size_t>(i * kStrikeEnemyGap);
+    if (node + 2 >= road.size()) break;
+    Enemy* enemy =
+        map.enemyPool->InstantiateEnemy(kColumnKinds[static_cast<size_t>(i) % kColumnKinds.size()]);
+    if (!enemy) continue;
+    enemy->SetStartParams();
+    enemy->map = &map;
+    enemy->fight = map.fight;
+    enemy->object().SetActive(true);
+    const GraphNode& at = road[node];
+    glm::vec3 start = Map::iMapToStage(static_cast<float>(at.x), static_cast<float>(at.y), Map::ST);
+    enemy->object().transform().SetPosition(start);
+    enemy->SetPathAndTween(Path(road.begin() + static_cast<std::ptrdiff_t>(node), road.end()));
+    map.fight->AddEnemy(*enemy);
+    column.push_back(enemy);
+  }
+  return column;
+}
+
+// The middle of the column: where a strike aims.
+glm::vec3 ColumnMiddle(const std::vector<Enemy*>& column) {
+  if (column.empty()) return {0, 0, 0};
+  return column[column.size() / 2]->object().transform().position();
+}
+
+// The camera close over a point, as a player zoomed in to watch.
+void LookAt(Map& map, glm::vec3 point) {
+  engine::Camera* camera = map.camera1.TryGet();
+  if (!camera) return;
+  camera->orthographicSize = kCloseView;
+  const glm::vec3 at = camera->object().transform().position();
+  camera->object().transform().SetPosition({point.x, point.y, at.z});
+}
+
+bool InStrikeFight(PlayDriver& driver) {
+  if (!AtPreloader(driver)) return false;
+  // A replay of a won level: no lesson and no story stand over the field.
+  constexpr int kStrikeLevel = 1;
+  if (GlobalVars::levels_normal.size() < kStrikeLevel) GlobalVars::levels_normal.resize(kStrikeLevel);
+  GlobalVars::levels_normal[kStrikeLevel - 1] = 1;
+  GlobalVars::CurrLevel = kStrikeLevel;
+  GlobalVars::FightMode = FightMode::Normal;
+  if (!driver.LoadScene(Preloader::kFightScene)) return false;
+  driver.RunFrames(kSettleFrames);
+  Map* map = Map::instance;
+  if (!map || !map->fight) return driver.Fail("the fight has no map");
+  if (TutorManager::isActive) return driver.Fail("a lesson runs on a won level");
+  GLU::other_Katana_Available_num = 2;
+  GLU::baza_Num_air_attack = 3;
+  GLU::baza_Air_rocket_num = 2;
+  Fight::money = kStrikeMoney;
+  UIManager::SetMoney(0);
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+// A finished tower of the kind on a cell, as a build with no building phase leaves it.
+Weapon* BuildFinished(Map& map, Weapon::WName kind, MapCell cell) {
+  map.currIMapClick = {static_cast<float>(cell.x), static_cast<float>(cell.y)};
+  if (!BuildingManager::Build(static_cast<int>(kind), "", nullptr, 0, false, true)) return nullptr;
+  return Map::aWeaponPlace(cell.x, cell.y);
+}
+
+bool OpenKatana(PlayDriver& driver, int afterLaunch) {
+  if (!InStrikeFight(driver)) return false;
+  Map& map = *Map::instance;
+  GLU::other_Is_Topol = false;
+  if (!BuildFinished(map, Weapon::WName::Katana, {2, 12}) ||
+      !BuildFinished(map, Weapon::WName::Katana, {4, 9}))
+    return driver.Fail("the batteries were not built");
+  const std::vector<Enemy*> column = DriveColumn(map);
+  Katana::currTime = Katana::totalTime;
+  driver.RunFrames(kHeadOpenFrames);
+  LookAt(map, ColumnMiddle(column));
+  FreeBoosters::KatanaShoot(ColumnMiddle(column));
+  driver.RunFrames(afterLaunch);
+  return true;
+}
+
+bool OpenKatanaLaunch(PlayDriver& driver) { return OpenKatana(driver, kKatanaLaunchFrames); }
+bool OpenKatanaHit(PlayDriver& driver) { return OpenKatana(driver, kKatanaLandingFrames); }
+
+bool OpenTopol(PlayDriver& driver) {
+  if (!InStrikeFight(driver)) return false;
+  Map& map = *Map::instance;
+  GLU::other_Is_Topol = true;
+  BuildFinished(map, Weapon::WName::Katana, {4, 9});
+  BuildFinished(map, Weapon::WName::Katana, {5, 9});
+  auto* topol = static_cast<Katana*>(map.fight->currTopol.TryGet());
+  if (!topol) return driver.Fail("the two batteries did not merge");
+  topol->BuildingComplete(true);
+  Katana::currTime = Katana::totalTime - 1;
+  driver.RunFrames(kTopolRaiseFrames);
+  const std::vector<Enemy*> column = DriveColumn(map);
+  LookAt(map, ColumnMiddle(column));
+  FreeBoosters::KatanaShoot(ColumnMiddle(column));
+  driver.RunFrames(kTopolLaunchFrames);
+  return true;
+}
+
+bool OpenAirStrike(PlayDriver& driver) {
+  if (!InStrikeFight(driver)) return false;
+  Map& map = *Map::instance;
+  const std::vector<Enemy*> column = DriveColumn(map);
+  AirStrike::currTime = AirStrike::totalTime;
+  LookAt(map, ColumnMiddle(column));
+  FreeBoosters::AirStrikeShoot(ColumnMiddle(column));
+  if (!map.fight->airStrike) return driver.Fail("the fight has no air strike");
+  AirStrike& strike = *map.fight->airStrike;
+  // Just after the rockets leave the planes.
+  if (!driver.RunUntil([&strike] { return strike.isShoot; }, "the rockets' drop", kAirStrikeFrames))
+    return false;
+  driver.RunFrames(kSettleFrames * 2);
+  return true;
+}
+
+bool OpenDoomsdayGun(PlayDriver& driver) {
+  if (!InStrikeFight(driver)) return false;
+  Map& map = *Map::instance;
+  map.aAgerichons = {{6, 6, 0}};
+  map.PlaceLevelTowers();
+  auto* gun = dynamic_cast<Agerichon*>(Map::aWeaponPlace(6, 6));
+  if (!gun) return driver.Fail("the doomsday gun was not placed");
+  map.currSelectedObj = gun;
+  BuildingManager::LevelUp();
+  gun->BuildingComplete(true);
+  const std::vector<Enemy*> column = DriveColumn(map);
+  if (column.empty()) return driver.Fail("no enemy to aim at");
+  gun->currTarget = column[column.size() / 2];
+  LookAt(map, gun->position());
+  gun->Shoot();
+  driver.RunFrames(kDoomsdayShotFrames);
+  return true;
+}
+
+bool OpenExplosions(PlayDriver& driver) {
+  if (!InStrikeFight(driver)) return false;
+  Map& map = *Map::instance;
+  BuildFinished(map, Weapon::WName::Tank, {4, 9});
+  const std::vector<Enemy*> column = DriveColumn(map);
+  LookAt(map, ColumnMiddle(column));
+  driver.RunFrames(kSettleFrames);
+  // Each way down: a tank's shell, a blast and any other shot.
+  const Enemy::KillerKind killers[] = {Enemy::KillerKind::tank, Enemy::KillerKind::blast,
+                                       Enemy::KillerKind::none};
+  for (size_t i = 0; i < column.size(); ++i) {
+    Enemy& enemy = *column[i];
+    enemy.HitFrom(killers[i % std::size(killers)], Map::iMapToStage(4, 9, Map::ST));
+    enemy.shootInEnemy(enemy.life + enemy.armor + enemy.shieldDome + 1, 1, 1, 1, 1, false);
+  }
+  driver.RunFrames(kExplosionFrames);
+  return true;
+}
+
 // Add a screen here: its picture's name, a few words, and how a session reaches it.
 constexpr std::array kScreens{
     TourScreen{"loading", "the loading screen", OpenLoading},
@@ -730,6 +914,13 @@ constexpr std::array kScreens{
     TourScreen{"hero_new", "the window of a newly opened hero", OpenNewHero},
     TourScreen{"hero_rows", "the win window's hero rows", OpenHeroRows},
     TourScreen{"hero_plant", "the hero over a tower of the fight", OpenHeroPlant},
+    TourScreen{"katana_launch", "two rocket batteries launching their volleys", OpenKatanaLaunch},
+    TourScreen{"katana_hit", "battery rockets landing on a column", OpenKatanaHit},
+    TourScreen{"topol_launch", "the heavy launcher's missile leaving its erector", OpenTopol},
+    TourScreen{"air_strike", "the air strike's planes dropping their rockets", OpenAirStrike},
+    TourScreen{"doomsday_gun", "the doomsday gun's shell bursting into rockets", OpenDoomsdayGun},
+    TourScreen{"explosions", "vehicles destroyed: explosions, craters, debris and thrown wrecks",
+               OpenExplosions},
 };
 
 }  // namespace

@@ -214,6 +214,7 @@ void Tank::TankShootComplete(TankBullet& bullet) {
       float hit = BlastDamage(*enemy);
       if (static_cast<float>(engine::Random::Range(0, kCritDrawEnd)) <= GLU::tank_KRIT_koef)
         hit *= GLU::tank_KRIT_multiple;
+      enemy->HitFrom(Enemy::KillerKind::tank, position());
       enemy->shootInEnemy(
           hit * Tank2DamageKoef * fromAZSDamageKoef * fromRadarDamageKoef * fromHoloDamageKoef,
           armorDamageKoef, shieldDamageKoef, 0, earnKoef * fromHoloEarnKoef, true);

@@ -77,6 +77,7 @@ void Grenade::hitTarget() {
       float hit = damage;
       if (enemy->category == Enemy::CategoryList::Solder) hit *= onSoldier;
       if (enemy->category == Enemy::CategoryList::Middle) hit *= onMiddle;
+      enemy->HitFrom(Enemy::KillerKind::blast, object().transform().position());
       enemy->shootInEnemy(hit, armorDamage, shieldDamage, through, earn, true);
       if (enemy->life <= 0) {
         Achiv::Collect(killer, 1);

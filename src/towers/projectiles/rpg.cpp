@@ -86,6 +86,7 @@ void Rpg::hitTarget() {
       hit *= GLU::ghouse_Rpg_damage_ON_middle;
     else if (!target->flying)
       hit *= kGroundShare;
+    target->HitFrom(Enemy::KillerKind::blast, object().transform().position());
     target->shootInEnemy(hit, armorDamage, shieldDamage, 0, kEarn, true);
     if (target->life <= 0) {
       Achiv::Collect(AA::GHouseKiller, 1);

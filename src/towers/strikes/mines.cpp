@@ -176,6 +176,7 @@ void Mines::CheckHitTarget() {
       }
     float factor = BlastFactor(*enemy);
     if (critical) factor *= GLU::other_Mines_KRIT_multiple;
+    enemy->HitFrom(Enemy::KillerKind::blast, object().transform().position());
     enemy->shootInEnemy(factor * damage, 1, 1, 0, kEarn, true);
     hit = true;
     if (enemy->life <= 0) Achiv::Collect(AA::MinesKiller, 1);

@@ -6,6 +6,7 @@
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
 #include "battlefield/wave_manager.h"
+#include "collections/achiv.h"
 #include "collections/capsule_in_fight.h"
 #include "collections/glu_cards.h"
 #include "collections/heroes.h"
@@ -72,6 +73,7 @@ bool Map::StartFight() {
     GlobalVars::CurrLevel = hasFightInterface ? kLevelWithInterface : kLevelWithoutInterface;
     GlobalVars::FightMode = FightMode::Normal;
   }
+  if (!PseudoFight::isPseudoFightEnebled) Achiv::CountFightStart(GlobalVars::CurrLevel);
   // A map whose grids were laid out by hand (tests, tools) has no loader and is not rebuilt.
   bool built = true;
   if (auto* loader = GetComponent<MapLoader>()) {

@@ -245,7 +245,7 @@ void CapsulesOpenWindow::OnGetCardBtn() {
   }
   if (engine::Image* backdrop = bg.TryGet()) engine::UiTweens::Fade(*backdrop, 0, kFlightSeconds);
   GLUCards::MyCards.push_back(*currCardObj);
-  if (currCardObj->level == kLegendLevel) Achiv::Collect(AA::IAmLegend, 1);
+  if (currCardObj->level == kLegendLevel) Achiv::CountLegendCard();
   PrefsM::SaveMyCards();
   Capsules::SetCurrCapsule(0);
   SetShown(openBtn, false);

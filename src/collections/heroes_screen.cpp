@@ -1,3 +1,5 @@
+#include "collections/achiv.h"
+#include "collections/achiv_gpgs.h"
 #include "collections/collection_hooks.h"
 #include "collections/heroes.h"
 #include "collections/heroes_perk_window.h"
@@ -238,6 +240,7 @@ void Heroes::OnUpdBtn() {
   const int total = GetTotalExp(num);
   hero.level += 1;
   hero.exp -= total;
+  Achiv::CountHeroLevel(num, hero.level);
   Select(num);
   AfterPurchase();
 }
@@ -276,6 +279,8 @@ void Heroes::OnUpdPerkBtn() {
 }
 
 void Heroes::AfterPurchase() {
+  AchivGPGS::CheckHeroes();
+  Achiv::SaveAchivs();
   CollectionHooks::WalletChanged();
   PrefsM::SaveHeroes();
   PrefsM::SaveResources();

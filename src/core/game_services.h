@@ -5,8 +5,8 @@
 #include <string_view>
 
 // The platform's game service as the core uses it: signing the player in and the player's id
-// there, which the game server turns into a server user id. The service's owner installs its
-// implementation at start; without one, nobody can connect an account.
+// there, which the game server turns into a server user id, and its achievements. The service's owner
+// installs its implementation at start; without one, nobody can connect an account.
 class GameServices {
  public:
   virtual ~GameServices() = default;
@@ -19,6 +19,12 @@ class GameServices {
   virtual void SignInQuietly() = 0;
   // The signed-in player's id at the service; "" when nobody is signed in.
   virtual std::string PlayerId() const = 0;
+  // Asks the service to unlock the achievement it knows by `alias`; later, on the main thread,
+  // `onDone` tells whether it did. A service without achievements never unlocks one.
+  virtual void UnlockAchievement(std::string_view alias, std::function<void(bool unlocked)> onDone) {
+    (void)alias;
+    if (onDone) onDone(false);
+  }
 
   static GameServices* Current() { return current; }
   static void SetCurrent(GameServices* services) { current = services; }

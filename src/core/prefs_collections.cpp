@@ -1,3 +1,5 @@
+#include "collections/achiv.h"
+#include "collections/achiv_gpgs.h"
 #include "collections/glu_cards.h"
 #include "collections/heroes.h"
 #include "core/ext_prefs.h"
@@ -90,6 +92,9 @@ void PrefsM::LoadAchivs() {
   collectionTexts.achivLevels = ExtPrefs::GetString(kAchivLevels, "");
   collectionTexts.achivProgress = ExtPrefs::GetString(kAchivProgress, "");
   collectionTexts.gpgsAchivProgress = ExtPrefs::GetString(kGpgsAchivProgress, "");
+  Achiv::Load(collectionTexts.achivLevels, collectionTexts.achivProgress);
+  if (AchivGPGS::achivs.empty()) AchivGPGS::SetAchivs();
+  AchivGPGS::LoadProgress(collectionTexts.gpgsAchivProgress);
 }
 
 void PrefsM::LoadInola() {

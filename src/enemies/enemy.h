@@ -188,6 +188,8 @@ class Enemy : public engine::Component {
   void CompleteFireScale();
 
   void checkDead();
+  // Every death counts for the kill achievements, and a slowed one for the platform's too.
+  void CountDeathForAchievements();
   void ComeToBase();
   void HideDestroeydEnemy();
   void VariantOfDead();

@@ -1,6 +1,8 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/modes/escape_mode.h"
+#include "collections/achiv.h"
+#include "collections/achiv_gpgs.h"
 #include "collections/capsule_in_fight.h"
 #include "core/global_vars.h"
 #include "enemies/baza.h"
@@ -45,10 +47,18 @@ std::vector<ChildGroup> ChildrenOf(const Enemy& enemy) {
   }
 }
 
+constexpr int kKillerIndex = 0;
+
 }  // namespace
+
+void Enemy::CountDeathForAchievements() {
+  Achiv::CollectByID(kKillerIndex, 1);
+  if (tween && tween.timeScale() < 1) AchivGPGS::Count(PlatformEvent::SlowedEnemyKilled);
+}
 
 void Enemy::checkDead() {
   ++WinWindow::StatDeadEnemy;
+  CountDeathForAchievements();
   if (fight) fight->RemoveEnemy(*this);
   if (auto* ship = dynamic_cast<Doomsday*>(this)) {
     ship->Dead();

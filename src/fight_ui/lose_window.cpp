@@ -2,6 +2,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "collections/achiv.h"
 #include "collections/capsule_in_fight.h"
 #include "collections/capsules.h"
 #include "core/global_save_manager.h"
@@ -47,6 +48,7 @@ void LoseWindow::SetParams() {
 }
 
 void LoseWindow::SaveResult() {
+  Achiv::CountLostFight();
   PrefsM::SaveResources();
   PrefsM::ClearUncompleteSector();
   GlobalSaveManager::SaveGame(true);

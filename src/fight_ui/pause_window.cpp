@@ -2,6 +2,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "collections/achiv.h"
 #include "collections/capsule_in_fight.h"
 #include "collections/capsules.h"
 #include "core/afx.h"
@@ -132,6 +133,8 @@ void PauseWindow::ConfirmSaveAndExit() {
   CloseQuestion();
   AFX::Play(SoundType::Click);
   CapsuleInFight::isGet = false;
+  // The fight is left unfinished: none of its win-only achievements is paid later.
+  Achiv::DropWinOnlyCounters();
   engine::Tweens::KillAll();
   FirebaseManager::SendLose(true);
   GlobalManager::GoToScene(SceneName::GlobalMap);

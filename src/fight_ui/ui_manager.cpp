@@ -7,6 +7,7 @@
 #include "battlefield/modes/craft_mode.h"
 #include "battlefield/start_point_manager.h"
 #include "battlefield/wave_manager.h"
+#include "collections/achiv.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
@@ -266,6 +267,8 @@ void UIManager::OnNextWaveBtn() {
 
 void UIManager::InGlobalMenu() {
   engine::Tweens::KillAll();
+  // A fight left before its end pays none of its win-only achievements later.
+  Achiv::DropWinOnlyCounters();
   GlobalVars::isFight = false;
   // A test fight from the level editor stays where it is.
   if (GlobalVars::MapStringEditor.empty()) GlobalManager::GoToScene(SceneName::GlobalMap);

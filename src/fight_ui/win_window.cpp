@@ -1,5 +1,6 @@
 #include "fight_ui/win_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battlefield/fight.h"
@@ -30,9 +31,6 @@ namespace {
 
 constexpr float kOpenFrom = 0.6f;
 constexpr float kOpenSeconds = 0.35f;
-constexpr int kAirStrikesForAchievement = 5;
-constexpr int kWavesForMintCondition = 15;
-constexpr int kFullHealth = 100;
 // The assist for the next fights: the bases' health in fifths.
 constexpr float kCareSteps = 5;
 constexpr const char* kCapsulePictures[] = {"ui/capsule/simple", "ui/capsule/rare", "ui/capsule/legendary"};
@@ -130,12 +128,14 @@ void WinWindow::SaveResult() {
 }
 
 void WinWindow::CollectAchievements() {
-  const int percent = Baza::GetCurrPercent();
-  if (StatAirStrike >= kAirStrikesForAchievement) Achiv::Collect(AA::Get5AirStrikes, 1);
-  if (WaveManager::WaveCount() >= kWavesForMintCondition && percent >= kFullHealth)
-    Achiv::Collect(AA::InMintCondition, 1);
-  if (percent == 1) Achiv::Collect(AA::ItsJustAScratch, 1);
-  Achiv::Collect(AA::AllMonet, StatEarn);
+  Achiv::WonFight won;
+  won.airStrikes = StatAirStrike;
+  won.waveCount = WaveManager::WaveCount();
+  won.basePercent = Baza::GetCurrPercent();
+  won.coinsEarned = StatEarn;
+  // The wave under way when the bases fell is not lived through.
+  won.survivedWaves = std::max(WaveManager::surviveWaveNum - 1, 0);
+  Achiv::CountWonFight(won);
 }
 
 void WinWindow::Exit() {

@@ -4,6 +4,7 @@
 
 #include "battlefield/map.h"
 #include "battlefield/pinch_zoom.h"
+#include "collections/achiv.h"
 #include "collections/collection_hooks.h"
 #include "core/afx.h"
 #include "core/ext_prefs.h"
@@ -59,6 +60,10 @@ void GlobalManager::InstallHooks() {
   CollectionHooks::openMenuState = [](const std::string& state) { GLMainMenu::GoTo(state, true); };
   CollectionHooks::badgesChanged = [] { NotificationManager::CheckAllNotification(); };
   GLUpdate::refreshTopPanel = [] { GLTopPanel::SetAllResources(); };
+  GLUpdate::onAchievementsCounted = [] {
+    Achiv::FoldMapAction();
+    NotificationManager::CheckAllNotification();
+  };
   GLUpdate::checkAllNotification = [] { NotificationManager::CheckAllNotification(); };
   GLUpdate::hideNotification = [](bool isUpdatePane) {
     NotificationManager::HideNotification(isUpdatePane ? NotificationManager::NotificationType::Updates
@@ -126,6 +131,7 @@ void GlobalManager::StartParamsAfterColdStart() {
   NewMapInstatiate();
   // The opening of a newly reached chapter waits until its map is drawn.
   if (GlobalVars::OpenChapter < GlobalVars::EndChapter && ChapterMap::Exists(GlobalVars::CurrChapter + 1)) {
+    Achiv::CountNewChapter();
     NextChapter();
     GlobalVars::OpenChapter = GlobalVars::EndChapter;
     PrefsM::SaveResources();

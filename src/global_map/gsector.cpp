@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "collections/achiv.h"
 #include "core/afx.h"
 #include "core/global_save_manager.h"
 #include "core/global_vars.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int kFullNormal = 100;
 constexpr int kFullEscape = 10;
 constexpr int kFullNight = 100;
+// Won neighbours on every side of the entered sector.
+constexpr int kAllSides = 4;
 // The colourings' depth follows the sector's row, so that lower sectors draw in front.
 constexpr float kDepthPerWorldY = 1;
 
@@ -262,6 +265,7 @@ void GSector::InFigth() {
   GlobalVars::isFight = true;
   // The neighbours' bonus of this sector's selection acts in its fight.
   GLU::enteredSectorDamage = GLU::other_Sector_damage;
+  CountEntryFromAllSides();
   GlobalManager::paidFuel = 0;
   if (!unlimited) {
     GlobalVars::FuelNum -= GlobalVars::FUEL_ON_LEVEL;
@@ -271,6 +275,11 @@ void GSector::InFigth() {
     GlobalSaveManager::SaveGame(false);
   }
   GlobalManager::GoToScene(SceneName::Figth);
+}
+
+void GSector::CountEntryFromAllSides() {
+  if (GlobalManager::arrowCounter >= kAllSides && GLU::other_Sector_damage > 1)
+    Achiv::Collect(AA::Enter4Sides, 1);
 }
 
 void GSector::ConfirmInFight(int lvlTo) {

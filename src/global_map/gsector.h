@@ -139,6 +139,8 @@ class GSector : public engine::Component {
   void InNightMode();
   void InSurviveMode();
   void InFigth();  // established spelling
+  // The entry from a sector with won neighbours all round counts for its achievement.
+  void CountEntryFromAllSides();
   static void ConfirmInFight(int lvlTo);
 
   // The look after a won fight of this level.

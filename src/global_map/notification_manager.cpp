@@ -1,5 +1,6 @@
 #include "global_map/notification_manager.h"
 
+#include "collections/achiv.h"
 #include "collections/glu_cards.h"
 #include "collections/heroes.h"
 #include "core/global_vars.h"
@@ -52,6 +53,8 @@ bool NotificationManager::CheckCards() {
   return false;
 }
 
+bool NotificationManager::CheckAchivs() { return Achiv::AnyClaimable(); }
+
 bool NotificationManager::CheckUpdates() {
   for (int price : GLUPlayManager::MinPricePossibleUpdate)
     if (GlobalVars::GoldNum >= price) return true;
@@ -63,6 +66,7 @@ void NotificationManager::CheckAllNotification() {
   ShowAttention(instance->heroesAttentions, CheckHeroes());
   ShowAttention(instance->cardsAttentions, CheckCards());
   ShowAttention(instance->updAttentions, CheckUpdates());
+  ShowAttention(instance->achivAttentions, CheckAchivs());
 }
 
 void NotificationManager::ShowAttention(std::vector<engine::Ref<engine::Object>>& badges, bool isEnable) {

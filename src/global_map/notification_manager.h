@@ -41,6 +41,8 @@ class NotificationManager : public engine::Component {
   // A hero's next level or an unlocked perk is affordable; marks each perk's unlock on the way.
   static bool CheckHeroes();
   static bool CheckCards();
+  // Some achievement's reached grade waits to be taken.
+  static bool CheckAchivs();
   // The gold reaches the cheapest next upgrade of some research tree.
   static bool CheckUpdates();
 

@@ -67,6 +67,7 @@ TEST_F(ProjectilesTest, ARocketOrRpgWhoseTargetDiedOnTheWayHurtsNothingAndCounts
   GLU::ghouse_Firerate = 100000;
   GLU::ghouse_Rpg_speed = 0.5f;
   GLU::pvo_Rocket_speed = 0.5f;
+  Achiv::SetAchivs();
   Achiv::collected = {};
   auto* house = Finished<GHouse>(W::GHouse, {1, 1});
   auto* launcher = Finished<Pvo>(W::PVO, {7, 1});

@@ -129,6 +129,7 @@ TEST_F(TowerStatesTest, RadarsWidenTheirNeighboursOnceAndTheBonusGoesWithTheLast
 TEST_F(TowerStatesTest, TwoPumpsSideBySideMergeAndThePumpPaysEveryHundredAndTwentyFirstPass) {
   StartTowerFight(kPlateRow, {0, 0}, {9, 0}, 10000);
   GLU::other_Oil_unity = true;
+  Achiv::SetAchivs();
   Achiv::collected = {};
   auto* lone = Finished<Oilpump>(W::Oilpump, {6, 1});
   EXPECT_EQ(lone->cost, 250);

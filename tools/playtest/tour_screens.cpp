@@ -7,6 +7,7 @@
 #include "app/driver.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "collections/achiv.h"
 #include "battlefield/wave_manager.h"
 #include "collections/capsule_windows.h"
 #include "collections/capsules.h"
@@ -844,6 +845,30 @@ bool OpenExplosions(PlayDriver& driver) {
   return true;
 }
 
+// The achievements screen opened from the map's button: a new player's (nothing counted) or a
+// veteran's (grades waiting, some under way, some complete).
+template <bool full>
+bool OpenAchievements(PlayDriver& driver) {
+  if (full) {
+    constexpr int64_t kKills = 5400, kMoney = 1'234'567;
+    Achiv::SetAchivs();
+    Achiv::FindAchivByAlias(AA::Killer)->currProgress = kKills;
+    Achiv::FindAchivByAlias(AA::Killer)->currLevel = 3;
+    Achiv::FindAchivByAlias(AA::AllMonet)->currProgress = kMoney;
+    Achiv::FindAchivByAlias(AA::AllMonet)->currLevel = 4;
+    Achiv::FindAchivByAlias(AA::CombineOils)->currProgress = 1;
+    Achiv::FindAchivByAlias(AA::OnlyHologram)->currProgress = 1;
+    Achiv::FindAchivByAlias(AA::OnlyHologram)->currLevel = 2;
+    Achiv::FindAchivByAlias(AA::BuildMinigun)->currProgress = 140;
+    Achiv::FindAchivByAlias(AA::BuildMinigun)->currLevel = 2;
+    Achiv::FindAchivByAlias(AA::Updates)->currProgress = 12;
+    Achiv::SaveAchivs();
+  }
+  if (!OpenMap(driver) || !driver.Tap("Canvas/Achievements")) return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
 // Add a screen here: its picture's name, a few words, and how a session reaches it.
 constexpr std::array kScreens{
     TourScreen{"loading", "the loading screen", OpenLoading},
@@ -921,6 +946,9 @@ constexpr std::array kScreens{
     TourScreen{"doomsday_gun", "the doomsday gun's shell bursting into rockets", OpenDoomsdayGun},
     TourScreen{"explosions", "vehicles destroyed: explosions, craters, debris and thrown wrecks",
                OpenExplosions},
+    TourScreen{"achievements", "the achievements of a new player", OpenAchievements<false>},
+    TourScreen{"achievements_full", "the achievements with grades to take, under way and complete",
+               OpenAchievements<true>},
 };
 
 }  // namespace

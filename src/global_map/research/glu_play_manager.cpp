@@ -247,9 +247,9 @@ void GLUPlayManager::OpenCell(int x, int y) {
     Hero& hero = Heroes::heroes[gluType];
     if (hero.level == 0) hero.level = 1;
     PrefsM::SaveHeroes();
-    Achiv::Collect(static_cast<AA>(static_cast<int>(AA::HeroLevels1) + gluType), 1);
+    Achiv::CollectOnMap(static_cast<AA>(static_cast<int>(AA::HeroLevels1) + gluType), 1);
   }
-  Achiv::Collect(AA::Updates, 1);
+  Achiv::CollectOnMap(AA::Updates, 1);
   if (GLUpdate::onAchievementsCounted) GLUpdate::onAchievementsCounted();
   AnalizeOpen(true);
 }

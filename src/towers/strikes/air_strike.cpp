@@ -5,6 +5,7 @@
 
 #include "battlefield/fight.h"
 #include "collections/achiv.h"
+#include "collections/achiv_gpgs.h"
 #include "core/afx.h"
 #include "core/glu.h"
 #include "core/logic.h"
@@ -58,6 +59,7 @@ void AirStrike::ShowFrame(int frame) {
 }
 
 void AirStrike::StartFly(glm::vec2 target, Fight& running) {
+  AchivGPGS::Count(PlatformEvent::AirStrikeStarted);
   AFX::PlayPos(SoundType::AirStrike, transform().position());
   engine::Tweens::Kill(transform().object());
   isUp = false;

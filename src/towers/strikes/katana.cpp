@@ -5,6 +5,7 @@
 
 #include "battlefield/fight.h"
 #include "collections/achiv.h"
+#include "collections/achiv_gpgs.h"
 #include "core/afx.h"
 #include "core/glu.h"
 #include "core/logic.h"
@@ -243,6 +244,7 @@ void Katana::katanaShootComplete(engine::Object& rocket) {
 
 void Katana::ShootTopol(glm::vec2 target, Fight& running) {
   fight = &running;
+  AchivGPGS::Count(PlatformEvent::TopolLaunched);
   if (engine::SpriteRenderer* lying = topolRocketOnStand.TryGet()) lying->SetEnabled(false);
   engine::Object* rocket = MakeRocket(topolRoket, kTopolRocketStart);
   currTime = 0;

@@ -8,6 +8,7 @@
 #include "battlefield/wave_manager.h"
 #include "core/global_vars.h"
 #include "enemies/doomsday.h"
+#include "fight_ui/boosters.h"
 #include "fight_ui/lesson_steps.h"
 #include "fight_ui/ui_manager.h"
 
@@ -60,6 +61,12 @@ void ShowLaunchPoints(Map* map, bool isShown) {
   }
 }
 
+// Only the lesson's booster stays on screen, charged and free, so that the lesson never waits
+// for a recharge that the paused fight would never finish.
+void OfferFreeBooster() {
+  if (Boosters::instance) Boosters::instance->PrepareForTutor();
+}
+
 }  // namespace
 
 void LessonSteps::LaterDo(TutorManager& tutor) {
@@ -89,6 +96,7 @@ void LessonSteps::LaterDo(TutorManager& tutor) {
     TutorManager::ShowDialog({576, 540}, Term("TutorText05"), Hero::AzsHero, BubbleType::Cutscene, false);
     TutorManager::ShowHideFade(false);
     if (tutor.map && tutor.map->SPManger) tutor.map->SPManger->OnUpdate();
+    OfferFreeBooster();
     OpenBoosters(true, true, true);
   } else if (level == kDoomsdayLevel && step == 2) {
     Map::IsLockMove = false;
@@ -122,6 +130,7 @@ void LessonSteps::LaterAfterDelay(TutorManager& tutor) {
     TutorManager::ShowDialog({960, 410.4f}, Term("TutorText07"), Hero::AzsHero, BubbleType::Cutscene, false);
   TutorManager::ShowHideFade(false);
   if (tutor.map && tutor.map->SPManger) tutor.map->SPManger->OnUpdate();
+  OfferFreeBooster();
   if (level == 3) TutorManager::isActive = true;
   OpenBoosters(false, level == 3, true);
 }

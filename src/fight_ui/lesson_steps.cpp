@@ -35,7 +35,8 @@ bool LessonSteps::ChooseLesson(TutorManager& tutor) {
   const bool attackFight = AttackManager::AttackLevelNum > 0 &&
                            AttackManager::AttackLevelNum == GlobalVars::CurrLevel &&
                            GlobalVars::FightMode == FightMode::Normal;
-  if (attackFight) return false;
+  // A test fight from the level editor plays the edited map as it stands, without a lesson.
+  if (attackFight || !GlobalVars::MapStringEditor.empty()) return false;
   const int level = GlobalVars::CurrLevel;
   auto& isActive = TutorManager::isActive;
   if (level == 1 && !LevelWon(1)) {

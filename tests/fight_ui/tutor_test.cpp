@@ -25,8 +25,10 @@ class TutorTest : public testing::Test {
     scene.Close();
   }
 
-  // The fight's start on a level, with the given levels won.
-  void StartOn(int level, std::initializer_list<int> won = {}) {
+  // A campaign fight's start on a level, with the given levels won. The scene was loaded from a
+  // map text, which otherwise marks the fight as the editor's test fight.
+  void StartOn(int level, std::initializer_list<int> won = {}, bool isEditorTest = false) {
+    if (!isEditorTest) GlobalVars::MapStringEditor.clear();
     GlobalVars::CurrLevel = level;
     GlobalVars::levels_normal.assign(1000, 0);
     for (const int w : won) GlobalVars::levels_normal[static_cast<size_t>(w - 1)] = 100;
@@ -64,6 +66,12 @@ TEST_F(TutorTest, EachFightChoosesItsLevelsLessonAndAnAirLessonEndsWithItsLevel)
   AttackManager::AttackLevelNum = 3;
   StartOn(3);
   EXPECT_FALSE(TutorManager::isActive);
+  // Nor does a test fight from the level editor, even on the unwon first level.
+  AttackManager::AttackLevelNum = 0;
+  GlobalVars::MapStringEditor = "edited map";
+  StartOn(1, {}, true);
+  EXPECT_FALSE(TutorManager::isActive);
+  EXPECT_EQ(TutorManager::stepNum, 0);
 }
 
 TEST_F(TutorTest, TheHighlightLeavesOneRectangleClearAndTakesTheTapThere) {

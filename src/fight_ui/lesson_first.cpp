@@ -84,9 +84,6 @@ void StopBaseBlink(Map* map) {
   }
 }
 
-// The upgrade lessons need the tower panel; a HUD without one cannot be guided through them.
-bool HasTowerPanel() { return UIManager::instance && UIManager::instance->updateWindow; }
-
 int TowerCount() { return Fight::instance ? static_cast<int>(Fight::instance->aWeap->size()) : 0; }
 
 }  // namespace
@@ -236,7 +233,7 @@ void LessonSteps::FirstAfterCamera(TutorManager& tutor) {
     ++TutorManager::tempNum;
   } else if (step == 7) {
     const auto minigun = FirstIdleTower({{4, 9}, {5, 9}, {6, 6}}, static_cast<int>(W::Minigun));
-    if (!minigun || !HasTowerPanel()) {
+    if (!minigun) {
       Map::IsLockMove = false;
       TutorManager::stepNum = 999;
       return;
@@ -248,7 +245,7 @@ void LessonSteps::FirstAfterCamera(TutorManager& tutor) {
     TutorManager::ShowDialog({960, 216}, Term("TutorText12"), Hero::AzsHero, BubbleType::Cutscene, false);
   } else if (step == 55) {
     const auto house = FirstIdleTower({{4, 9}, {5, 9}, {6, 6}, {1, 8}, {2, 12}}, static_cast<int>(W::GHouse));
-    if (!house || !HasTowerPanel()) {
+    if (!house) {
       TutorManager::stepNum = 5;
       FirstAfterCamera(tutor);
       return;

@@ -19,9 +19,9 @@
 
 // A new player who does what the lessons say, by taps alone: taps a bubble that invites a tap,
 // the highlighted frame, the one tower the build menu offers (twice: to choose it and to build it)
-// and the upgrade the tower panel offers. While no lesson asks for anything the player builds
-// minigun towers beside the enemies' road with the money it has. What it did is kept for the
-// test's messages.
+// the upgrade the tower panel offers and the free booster. While no lesson asks for anything the player
+// builds minigun towers beside the enemies' road with the money it has. What it did is kept for the test's
+// messages.
 class LessonPlayer {
  public:
   explicit LessonPlayer(PlayDriver& driver) : driver_(driver) {}
@@ -56,6 +56,8 @@ class LessonPlayer {
       return Note("panel closed") &&
              Tap(Shown("UpdateWindow/Close").empty() ? upgrade.front() : Shown("UpdateWindow/Close").front());
     }
+    if (const char* booster = BoosterTheLessonOffers(); booster && Shows(booster))
+      return Note("booster") && Tap(booster) && Tap(booster);
     const std::vector<std::string> builds = BuildButtons();
     if (builds.size() == 1) return Build(builds.front());
     // A menu of several kinds lets the player choose: a minigun, or a siege house when short.
@@ -136,6 +138,19 @@ class LessonPlayer {
     const int step = TutorManager::stepNum;
     return TutorManager::isActive && ((level == 1 && (step == 7 || step == 55)) ||
                                       (level == 2 && step == 10) || (level == 238 && step == 1));
+  }
+
+  // The booster button a lesson waits for, once its words are on screen: chosen, then used.
+  static const char* BoosterTheLessonOffers() {
+    const DialogWindow* bubble =
+        TutorManager::instance ? TutorManager::instance->dialogWindow.TryGet() : nullptr;
+    if (!TutorManager::isActive || !bubble || !bubble->object().activeInHierarchy()) return nullptr;
+    const int level = GlobalVars::CurrLevel;
+    const int step = TutorManager::stepNum;
+    if (level == 2 && step == 22) return "Hud/BoostImpulse";
+    if (level == 3 && step == 22) return "Hud/BoostRage";
+    if (level == 4 && step == 2) return "Hud/BoostMoney";
+    return nullptr;
   }
 
   static bool CameraMoving() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/driver.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
@@ -107,6 +109,38 @@ TEST_F(LessonsPlayTest, StrayTapsAndARetryNeverStrandTheFirstLesson) {
   EXPECT_EQ(TutorManager::stepNum, -2);
   ASSERT_TRUE(player.PlayToTheEnd(kFightFrames)) << driver.error() << "\n" << Log();
   EXPECT_EQ(UIManager::instance->openWindow, "win") << Log();
+}
+
+// The first two fights in a row, by taps alone: the first level's lesson with its upgrades, the
+// win window's way on, and the second level's lesson up to its free energy strike and the win.
+TEST_F(LessonsPlayTest, ANewPlayerWinsTheFirstTwoLevelsByFollowingTheirLessons) {
+  StartAsNewPlayer();
+  ASSERT_TRUE(player.PlayToTheEnd(kFightFrames)) << driver.error() << "\n" << Log();
+  ASSERT_EQ(UIManager::instance->openWindow, "win") << Log();
+  const auto upgraded = [this](const char* what) {
+    return std::find_if(player.log.begin(), player.log.end(), [what](const std::string& line) {
+             return line.starts_with(what);
+           }) != player.log.end();
+  };
+  EXPECT_TRUE(upgraded("upgrade at step 7")) << "the minigun's upgrade lesson ran\n" << Log();
+
+  ASSERT_TRUE(driver.RunUntil(
+      [this] {
+        if (GlobalVars::CurrLevel == 2 && engine::SceneManager::ActiveName() == Preloader::kFightScene)
+          return true;
+        driver.Tap("Continue");
+        return false;
+      },
+      "the second fight", 3 * PlayDriver::kDefaultWaitFrames))
+      << driver.error();
+  WaitForFight();
+  ASSERT_EQ(GlobalVars::CurrLevel, 2);
+  ASSERT_TRUE(TutorManager::isActive);
+  player.log.clear();
+  ASSERT_TRUE(player.PlayToTheEnd(kFightFrames)) << driver.error() << "\n" << Log();
+  EXPECT_EQ(UIManager::instance->openWindow, "win") << Log();
+  EXPECT_GE(TutorManager::stepNum, 23) << "the energy-strike lesson ended by its free use\n" << Log();
+  EXPECT_TRUE(GlobalVars::aOpenBoosters[2]);
 }
 
 }  // namespace

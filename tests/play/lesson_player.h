@@ -17,6 +17,10 @@
 #include "platform/tween/tween.h"
 #include "towers/weapon.h"
 
+// The game links a lesson follower of its own for the bot under the same name; this one lives in
+// a namespace of its own so that the two never mix in one program.
+namespace play_tests {
+
 // A new player who does what the lessons say, by taps alone: taps a bubble that invites a tap,
 // the highlighted frame, the one tower the build menu offers (twice: to choose it and to build it)
 // the upgrade the tower panel offers and the free booster. While no lesson asks for anything the player
@@ -193,3 +197,7 @@ class LessonPlayer {
   std::optional<MapCell> lastPlate_;
   std::vector<MapCell> refused_;
 };
+
+}  // namespace play_tests
+
+using play_tests::LessonPlayer;

@@ -36,6 +36,13 @@ struct System {
 };
 
 struct State {
+  // Objects still alive at the program's exit unlist their components as they go, so they must
+  // go while the lists they touch still stand.
+  ~State() {
+    sceneRoots.clear();
+    keptRoots.clear();
+  }
+
   std::vector<std::unique_ptr<Object>> sceneRoots;
   std::vector<std::unique_ptr<Object>> keptRoots;
   // Components that get frame hooks; destroyed or disabled ones leave a hole until compaction.

@@ -170,7 +170,7 @@ void Capsules::SetForcedSpec() {
     ForcedSpec = std::move(entries);
     return;
   }
-  engine::log::Warning("forced capsule specification unreadable, the built-in one is used");
+  engine::log::Warning("forced capsule list unreadable, the built-in one is used");
   ForcedSpec = ReadForced(kDefaultForcedSpecs);
 }
 

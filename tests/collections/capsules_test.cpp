@@ -104,7 +104,7 @@ TEST_F(CapsulesTest, ForcedLevelsGiveTheirCapsuleOnlyWhileSwitchedOn) {
   EXPECT_EQ(Capsules::GetForcedCardLevelOnSector(7), 1);
   Capsules::capsule_forced_specs = "{broken";
   Capsules::SetForcedSpec();
-  EXPECT_TRUE(Capsules::IsForcedCapsuleInFight(5)) << "an unreadable specification gives the built-in one";
+  EXPECT_TRUE(Capsules::IsForcedCapsuleInFight(5)) << "an unreadable forced list gives the built-in one";
 }
 
 }  // namespace

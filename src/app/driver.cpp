@@ -17,6 +17,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/time.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
@@ -74,7 +75,19 @@ bool PlayDriver::Open(const Options& options) {
     engine::Preferences::Close();
     return Fail(error);
   }
-  engine::Audio::Init(false);
+  mixRate_ = 0;
+  mix_.clear();
+  if (options.soundMixRate > 0) {
+    if (!engine::Audio::InitLoopback(options.soundMixRate)) {
+      engine::AppLoop::Close();
+      engine::Preferences::Close();
+      return Fail("the sound cannot be mixed into memory on this machine");
+    }
+    mixRate_ = options.soundMixRate;
+    KeepMixedSound(kDefaultMixSeconds);
+  } else {
+    engine::Audio::Init(false);
+  }
   headless_ = options.headless;
   open_ = true;
   return ChooseLanguage(options.language);
@@ -112,7 +125,39 @@ bool PlayDriver::LoadScene(const std::string& name) {
   return Fail("the scene '" + name + "' cannot be opened: " + engine::SceneManager::Failure());
 }
 
-void PlayDriver::RunFrames(int frames) { engine::AppLoop::RunFrames(frames); }
+void PlayDriver::RunFrames(int frames) {
+  if (mixRate_ == 0) {
+    engine::AppLoop::RunFrames(frames);
+    return;
+  }
+  for (int i = 0; i < frames && !engine::AppLoop::quitting(); ++i) {
+    engine::AppLoop::RunFrames(1);
+    MixFrame();
+  }
+}
+
+void PlayDriver::KeepMixedSound(double keepSeconds, double skipSeconds) {
+  mixLimit_ = static_cast<size_t>(keepSeconds * mixRate_) * 2;
+  mixSkip_ = static_cast<size_t>(skipSeconds * mixRate_) * 2;
+  mix_.clear();
+}
+
+void PlayDriver::MixFrame() {
+  // A frame is a 60th of a second of sound; the fraction of a sample left over is carried on, so
+  // that a minute of frames mixes exactly a minute of sound.
+  mixDebt_ += static_cast<double>(mixRate_) * engine::Time::kFrameTime;
+  const auto frames = static_cast<size_t>(mixDebt_);
+  mixDebt_ -= static_cast<double>(frames);
+  if (frames == 0) return;
+  std::vector<float> chunk(frames * 2);
+  engine::Audio::RenderLoopback(chunk);
+  const size_t skipped = std::min(mixSkip_, chunk.size());
+  mixSkip_ -= skipped;
+  chunk.erase(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(skipped));
+  const size_t room = mixLimit_ > mix_.size() ? mixLimit_ - mix_.size() : 0;
+  mix_.insert(mix_.end(), chunk.begin(),
+              chunk.begin() + static_cast<std::ptrdiff_t>(std::min(room, chunk.size())));
+}
 
 bool PlayDriver::RunUntil(const std::function<bool()>& done, std::string_view what, int limit) {
   for (int i = 0; i < limit; ++i) {

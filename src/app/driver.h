@@ -25,12 +25,17 @@ class PlayDriver {
     std::string language = "English";
     // Empty: a fresh folder under the system's temporary folder, removed by Close.
     std::filesystem::path userDir;
+    // Above 0: the sound plays into memory at this sample rate instead of into no device, and each
+    // frame's share of it is kept (MixedSound) for the sound checks.
+    int soundMixRate = 0;
   };
 
   // Frames a control's tap is given: one for the press, one for the release.
   static constexpr int kTapFrames = 2;
   // Frames RunUntil waits by default: ten seconds of game time.
   static constexpr int kDefaultWaitFrames = 600;
+  // Seconds of mixed sound kept unless KeepMixedSound says otherwise.
+  static constexpr double kDefaultMixSeconds = 60;
 
   PlayDriver() = default;
   PlayDriver(const PlayDriver&) = delete;
@@ -76,12 +81,24 @@ class PlayDriver {
   // Sets error() and returns false: for steps built on the driver (the tour's screens).
   bool Fail(std::string message);
   const std::filesystem::path& userDir() const { return userDir_; }
+  // Interleaved stereo samples (left, right) mixed while frames ran, at Options::soundMixRate: the
+  // first `keepSeconds` after the first `skipSeconds` (counted from now; what was kept is dropped).
+  const std::vector<float>& MixedSound() const { return mix_; }
+  void KeepMixedSound(double keepSeconds, double skipSeconds = 0);
+  int soundMixRate() const { return mixRate_; }
 
  private:
   bool ChooseLanguage(const std::string& name);
+  // Renders one frame's share of the loopback mix.
+  void MixFrame();
   std::string error_;
   std::filesystem::path userDir_;
   bool ownsUserDir_ = false;
   bool open_ = false;
   bool headless_ = false;
+  int mixRate_ = 0;
+  size_t mixLimit_ = 0;
+  size_t mixSkip_ = 0;
+  double mixDebt_ = 0;
+  std::vector<float> mix_;
 };

@@ -5,6 +5,8 @@
 #include "enemies/enemy.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/random.h"
+#include "platform/render/camera.h"
+#include "platform/scene/object.h"
 #include "platform/scene/templates.h"
 
 namespace {
@@ -217,6 +219,30 @@ TEST_F(AfxTest, MuteButtonMutesBothAndRestoresFullVolumes) {
   EXPECT_FLOAT_EQ(AFX::SoundVolume, 1);
   EXPECT_FLOAT_EQ(AFX::MusicVolume, 1);
   EXPECT_TRUE(afx->musicSource().IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AfxTest, PositionedSoundsPanWithTheScreen) {
+  engine::Object* view = engine::Object::Create("MainCamera");
+  auto* camera = view->AddComponent<engine::Camera>();
+  const float halfWidth = camera->halfExtents().x;
+  ASSERT_GT(halfWidth, 0);
+  const auto panOf = [](glm::vec3 where) {
+    AFX::PlayPos(SoundType::BuildTank, where);
+    engine::AudioSource* voice = AFX::ASources[0];
+    const float pan = voice->Pan();
+    voice->Stop();
+    return pan;
+  };
+  EXPECT_NEAR(panOf({-halfWidth, 0, 0}), -1, 1e-3) << "the screen's left edge is heard on the left";
+  EXPECT_NEAR(panOf({0, 3, 0}), 0, 1e-3) << "the middle column in the middle, whatever the height";
+  EXPECT_NEAR(panOf({halfWidth / 2, 0, 0}), 0.5, 1e-3);
+  // The camera moves right: the same point is now on the left of the screen.
+  view->transform().SetPosition({halfWidth, 0, 0});
+  EXPECT_NEAR(panOf({halfWidth / 2, 0, 0}), -0.5, 1e-3);
 }
 
 }  // namespace

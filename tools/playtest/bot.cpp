@@ -19,6 +19,7 @@
 #include "bot_planner.h"
 #include "bot_player.h"
 #include "bot_profile.h"
+#include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/preloader.h"
 #include "enemies/baza.h"
@@ -36,6 +37,8 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 // The player looks at the field and decides four times a second.
 constexpr int kFramesPerLook = 15;
+// The sample rate of a mixed fight's sound.
+constexpr int kMixRate = 44100;
 
 constexpr std::array<std::pair<FightMode, std::string_view>, 6> kModeNames = {{
     {FightMode::Normal, "normal"},
@@ -123,6 +126,12 @@ void TraceField(const Fight& fight) {
       if (Map::aMap.Contains(node.x, node.y) && Map::aMap(node.x, node.y) == MapObjType::nul)
         rows[static_cast<size_t>(node.y)][static_cast<size_t>(node.x)] = '*';
   for (const std::string& row : rows) std::fprintf(stderr, "|%s|\n", row.c_str());
+}
+
+void WriteMix(const BotOptions& options, const PlayDriver& driver, BotResult& result) {
+  result.mix = SummariseMix(driver.MixedSound(), driver.soundMixRate());
+  if (!WriteWave(options.mixFile, driver.MixedSound(), driver.soundMixRate()) && result.failure.empty())
+    result.failure = "the mix cannot be written to " + options.mixFile.string();
 }
 
 BotResult Play(const BotOptions& options, PlayDriver& driver) {
@@ -215,6 +224,13 @@ std::string BotResultJson(const BotOptions& options, const BotResult& result) {
     }
     line += fmt::format(R"(,"error":"{}")", escaped);
   }
+  if (result.mix) {
+    const SoundMixSummary& mix = *result.mix;
+    line += fmt::format(R"(,"mix":{{"seconds":{:.2f},"peak":{:.4f},"rms_left":{:.5f},"rms_right":{:.5f},)"
+                        R"("clipped":{},"left_seconds":{},"right_seconds":{},"silent_seconds":{}}})",
+                        mix.seconds, mix.peak, mix.rmsLeft, mix.rmsRight, mix.clipped, mix.leftSeconds,
+                        mix.rightSeconds, mix.silentSeconds);
+  }
   return line + "}";
 }
 
@@ -224,6 +240,7 @@ int RunBot(const BotOptions& options) {
   PlayDriver driver;
   PlayDriver::Options open;
   open.headless = true;
+  if (!options.mixFile.empty()) open.soundMixRate = kMixRate;
   if (!driver.Open(open)) {
     result.failure = driver.error();
   } else {
@@ -232,11 +249,15 @@ int RunBot(const BotOptions& options) {
       result.failure = fmt::format("level {} has no level text", options.level);
     } else {
       const int research = PrepareBotProfile(options);
+      if (!options.music) AFX::OnOffMusic(false);
+      if (!options.effects) AFX::OnOffSound(false);
+      if (!options.mixFile.empty()) driver.KeepMixedSound(options.mixSeconds, options.mixSkip);
       if (driver.LoadScene(Preloader::kFightScene))
         result = Play(options, driver);
       else
         result.failure = driver.error();
       result.research = research;
+      if (!options.mixFile.empty()) WriteMix(options, driver, result);
     }
   }
   result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/sound_mix.h"
 #include "core/fight_mode.h"
 
 // `playtest bot`: one fight played headless by a fixed strategy, with the rights of a player.
@@ -18,6 +20,15 @@ struct BotOptions {
   bool trace = false;
   // A fight still running after this much game time is given up as lost.
   double maxGameSeconds = 3 * 60 * 60;
+  // Non-empty: the fight's sound is mixed in memory and its first `mixSeconds` written here as a
+  // wave file, with a summary in the line.
+  std::filesystem::path mixFile;
+  double mixSeconds = 60;
+  // Seconds of the fight before the part that is kept.
+  double mixSkip = 0;
+  // The settings' two switches, for the mix.
+  bool music = true;
+  bool effects = true;
 };
 
 struct BotResult {
@@ -31,6 +42,8 @@ struct BotResult {
   double wallSeconds = 0;
   // Why the fight did not come to its end; empty when it did.
   std::string failure;
+  // The mixed sound's summary, when it was mixed.
+  std::optional<SoundMixSummary> mix;
 };
 
 // "normal", "escape", "night", "survival", "clear", "craft".

@@ -48,6 +48,12 @@ int main(int argc, char** argv) {
   botCommand->add_option("--seed", bot.seed, "The random seed: one seed, one result");
   botCommand->add_flag("--idle", bot.idle, "Build nothing, on a profile without research or lesson");
   botCommand->add_flag("--trace", bot.trace, "Write every move to standard error");
+  botCommand->add_option("--mix", bot.mixFile,
+                         "Mix the fight's sound in memory and write its start as a wave file");
+  botCommand->add_option("--mix-seconds", bot.mixSeconds, "How much of the mix to keep (60 s)");
+  botCommand->add_option("--mix-skip", bot.mixSkip, "Seconds of the fight before the part kept (0)");
+  botCommand->add_flag("!--no-music", bot.music, "Play with the music switched off");
+  botCommand->add_flag("!--no-effects", bot.effects, "Play with the sound effects switched off");
   CLI11_PARSE(app, argc, argv);
 
   engine::log::SetVerbose(verbose);

@@ -869,6 +869,38 @@ bool OpenAchievements(PlayDriver& driver) {
   return true;
 }
 
+// A level of each chapter as its fight opens, zoomed out to the whole map: side by side they show
+// that no two chapters' places look alike.
+constexpr std::array<int, GlobalVars::CHAPTER_NUM> kChapterSheetLevels = {
+    8,   16,  30,  47,  60,  80,  100, 118, 137, 155, 174, 198,
+    224, 250, 270, 290, 312, 340, 370, 398, 430, 460, 485};
+
+template <int chapter>
+bool OpenChapterLevel(PlayDriver& driver) {
+  AcceptedTerms(driver);
+  const int level = kChapterSheetLevels[static_cast<size_t>(chapter - 1)];
+  GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 0);
+  for (int won = 1; won < level; ++won)
+    GlobalVars::levels_normal[static_cast<size_t>(won - 1)] = kEarlierResult;
+  GlobalVars::MaxLastLevel = level;
+  GlobalVars::CurrLevel = level;
+  GlobalVars::CurrChapter = chapter;
+  GlobalVars::FightMode = FightMode::Normal;
+  GlobalVars::isFight = true;
+  if (!driver.LoadScene(Preloader::kFightScene)) return false;
+  if (!driver.RunUntil([] { return Map::instance != nullptr; }, "the fight scene")) return false;
+  driver.RunFrames(kSettleFrames);
+  TutorManager::HideAll();
+  if (engine::Camera* camera = Map::instance->camera1.TryGet()) {
+    camera->orthographicSize = Map::maxOrthoSize;
+    glm::vec3 at = camera->transform().position();
+    camera->transform().SetPosition({0, 0, at.z});
+    Map::instance->CheckBounds(false);
+  }
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
 // Add a screen here: its picture's name, a few words, and how a session reaches it.
 constexpr std::array kScreens{
     TourScreen{"loading", "the loading screen", OpenLoading},
@@ -949,6 +981,29 @@ constexpr std::array kScreens{
     TourScreen{"achievements", "the achievements of a new player", OpenAchievements<false>},
     TourScreen{"achievements_full", "the achievements with grades to take, under way and complete",
                OpenAchievements<true>},
+    TourScreen{"chapter_01", "a level of chapter 1, the whole map", OpenChapterLevel<1>},
+    TourScreen{"chapter_02", "a level of chapter 2, the whole map", OpenChapterLevel<2>},
+    TourScreen{"chapter_03", "a level of chapter 3, the whole map", OpenChapterLevel<3>},
+    TourScreen{"chapter_04", "a level of chapter 4, the whole map", OpenChapterLevel<4>},
+    TourScreen{"chapter_05", "a level of chapter 5, the whole map", OpenChapterLevel<5>},
+    TourScreen{"chapter_06", "a level of chapter 6, the whole map", OpenChapterLevel<6>},
+    TourScreen{"chapter_07", "a level of chapter 7, the whole map", OpenChapterLevel<7>},
+    TourScreen{"chapter_08", "a level of chapter 8, the whole map", OpenChapterLevel<8>},
+    TourScreen{"chapter_09", "a level of chapter 9, the whole map", OpenChapterLevel<9>},
+    TourScreen{"chapter_10", "a level of chapter 10, the whole map", OpenChapterLevel<10>},
+    TourScreen{"chapter_11", "a level of chapter 11, the whole map", OpenChapterLevel<11>},
+    TourScreen{"chapter_12", "a level of chapter 12, the whole map", OpenChapterLevel<12>},
+    TourScreen{"chapter_13", "a level of chapter 13, the whole map", OpenChapterLevel<13>},
+    TourScreen{"chapter_14", "a level of chapter 14, the whole map", OpenChapterLevel<14>},
+    TourScreen{"chapter_15", "a level of chapter 15, the whole map", OpenChapterLevel<15>},
+    TourScreen{"chapter_16", "a level of chapter 16, the whole map", OpenChapterLevel<16>},
+    TourScreen{"chapter_17", "a level of chapter 17, the whole map", OpenChapterLevel<17>},
+    TourScreen{"chapter_18", "a level of chapter 18, the whole map", OpenChapterLevel<18>},
+    TourScreen{"chapter_19", "a level of chapter 19, the whole map", OpenChapterLevel<19>},
+    TourScreen{"chapter_20", "a level of chapter 20, the whole map", OpenChapterLevel<20>},
+    TourScreen{"chapter_21", "a level of chapter 21, the whole map", OpenChapterLevel<21>},
+    TourScreen{"chapter_22", "a level of chapter 22, the whole map", OpenChapterLevel<22>},
+    TourScreen{"chapter_23", "a level of chapter 23, the whole map", OpenChapterLevel<23>},
 };
 
 }  // namespace

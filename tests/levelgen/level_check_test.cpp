@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+
+#include "battlefield/calc_balance.h"
+#include "editor/level_editor.h"
+#include "level_check.h"
+#include "level_maker.h"
+#include "platform/base/paths.h"
+
+namespace {
+
+constexpr int kLevel = 12;
+
+std::string CommittedLevel(int level) {
+  std::ifstream file(engine::Paths::Data() / "levels" / "complete" / fmt::format("{:04}.txt", level),
+                     std::ios::binary);
+  std::string line;
+  std::getline(file, line);
+  return line;
+}
+
+bool Mentions(const std::vector<std::string>& faults, std::string_view words) {
+  return std::any_of(faults.begin(), faults.end(),
+                     [&](const std::string& fault) { return fault.find(words) != std::string::npos; });
+}
+
+// A committed level read into the editor, changed, and written again.
+std::string Changed(const std::function<void(LevelEditor&)>& change) {
+  LevelEditor editor;
+  EXPECT_TRUE(editor.ParseForMapEditor(CommittedLevel(kLevel)));
+  change(editor);
+  return editor.LevelText();
+}
+
+}  // namespace
+
+TEST(LevelGenerator, MakesTheCommittedBytesAgainAndTheyPassTheCheck) {
+  std::string why;
+  const auto made = MakeLevelText(kLevel, why);
+  ASSERT_TRUE(made) << why;
+  EXPECT_EQ(*made, CommittedLevel(kLevel));
+  const auto again = MakeLevelText(kLevel, why);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(*again, *made);
+  const auto faults = CheckLevelText(kLevel, *made);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+struct Fault {
+  const char* what;
+  std::function<void(LevelEditor&)> change;
+  const char* reported;
+};
+
+TEST(LevelCheck, FindsEachBrokenRule) {
+  const Fault faults[] = {
+      {"the road cut next to the entry",
+       [](LevelEditor& e) {
+         const MarkerPoint entry = e.level.aStartPoints.front();
+         for (int dx = -1; dx <= 1; ++dx)
+           for (int dy = -1; dy <= 1; ++dy)
+             if ((dx == 0) != (dy == 0)) e.road.DeleteRoad(entry.x + dx, entry.y + dy, true);
+       },
+       "reaches no base"},
+      {"an entries row short", [](LevelEditor&) { CalcBalance::startPointsByWaveStr = "1"; },
+       "rows of entries"},
+      {"a kind before its level",
+       [](LevelEditor&) {
+         CalcBalance::WavesStr = "1 abrams 1 3 100 0 0 0";
+         CalcBalance::startPointsByWaveStr = "1";
+       },
+       "comes before its level"},
+      {"a storm over one wave",
+       [](LevelEditor& e) {
+         CalcBalance::WavesStr = "1 atv 5 3 22 0 0 0";
+         CalcBalance::startPointsByWaveStr = "1";
+         e.level.isStorm = true;
+       },
+       "a storm on a level of 1 waves"},
+      {"a teleport alone",
+       [](LevelEditor& e) {
+         e.level.aTeleports.push_back({1, 1, 0});
+       },
+       "without its pair"},
+      {"a hatch alone",
+       [](LevelEditor& e) {
+         e.level.aWeaponTeleports.push_back({1, 1, 0});
+       },
+       "a single hatch"},
+      {"a launch point without a gun",
+       [](LevelEditor& e) {
+         e.level.aDoomsdayPoints.push_back({1, 1, 2});
+       },
+       "no doomsday gun reaches"},
+      {"waves from wave 2",
+       [](LevelEditor&) {
+         CalcBalance::WavesStr = "2 atv 5 3 22 0 0 0";
+         CalcBalance::startPointsByWaveStr = "1,1";
+       },
+       "the first wave is not wave 1"},
+  };
+  for (const Fault& fault : faults) {
+    const auto found = CheckLevelText(kLevel, Changed(fault.change));
+    EXPECT_TRUE(Mentions(found, fault.reported))
+        << fault.what << ": " << (found.empty() ? "no fault" : found.front());
+  }
+}
+
+TEST(LevelCheck, KeepsTheAchievementLevelsWavesToTheirTowerKind) {
+  LevelEditor editor;
+  ASSERT_TRUE(editor.ParseForMapEditor(CommittedLevel(kLevel)));
+  CalcBalance::WavesStr = "1 drone 2 3 30 0 0 0";
+  CalcBalance::startPointsByWaveStr = "1";
+  EXPECT_TRUE(
+      Mentions(CheckLevelText(50, editor.LevelText()), "breaks the single-kind achievement's wave rule"));
+  CalcBalance::WavesStr = "1 atv 2 3 22 0 0 0";
+  EXPECT_TRUE(
+      Mentions(CheckLevelText(222, editor.LevelText()), "breaks the single-kind achievement's wave rule"));
+  CalcBalance::WavesStr = "1 drone 2 3 30 0 0 0";
+  EXPECT_FALSE(Mentions(CheckLevelText(222, editor.LevelText()), "wave rule"));
+}

@@ -1,0 +1,209 @@
+#include "chapter_table.h"
+
+#include <algorithm>
+
+#include "core/global_vars.h"
+
+namespace {
+
+using L = LayoutKind;
+using Z = Hazard;
+using T = Theme;
+
+// Layouts open up chapter by chapter; a later chapter mixes all of them.
+const std::vector<LayoutKind> kFirstLayouts = {L::SingleField};
+const std::vector<LayoutKind> kEarlyLayouts = {L::SingleField, L::ChainedFields};
+const std::vector<LayoutKind> kForestLayouts = {L::ChainedFields, L::SingleField, L::Ring};
+const std::vector<LayoutKind> kRiverLayouts = {L::ChainedFields, L::CrossingRoutes, L::Ring, L::SingleField};
+const std::vector<LayoutKind> kTownLayouts = {L::SeveralBases, L::ChainedFields, L::CrossingRoutes, L::Ring};
+const std::vector<LayoutKind> kAllLayouts = {L::ChainedFields, L::AllSides,     L::CrossingRoutes,
+                                             L::Ring,          L::SeveralBases, L::SingleField};
+
+// Hazards known by the end of each early chapter, so that later rows can list them as recurring.
+const std::vector<Hazard> kKnownBy4 = {Z::Bridge, Z::PlusMinus};
+const std::vector<Hazard> kKnownBy5 = {Z::Bridge, Z::PlusMinus, Z::Boost, Z::Teleport};
+const std::vector<Hazard> kKnownBy6 = {Z::Bridge, Z::PlusMinus, Z::Boost, Z::Teleport, Z::RoadShield};
+const std::vector<Hazard> kKnownBy7 = {Z::Bridge,   Z::PlusMinus,  Z::Boost,
+                                       Z::Teleport, Z::RoadShield, Z::TempBlock};
+const std::vector<Hazard> kKnownBy8 = {Z::Bridge,     Z::PlusMinus, Z::Boost, Z::Teleport,
+                                       Z::RoadShield, Z::TempBlock, Z::Hatch};
+const std::vector<Hazard> kKnownBy9 = {Z::Bridge,     Z::PlusMinus, Z::Boost, Z::Teleport,
+                                       Z::RoadShield, Z::TempBlock, Z::Hatch, Z::Storm};
+const std::vector<Hazard> kKnownAll = {Z::Bridge,    Z::PlusMinus, Z::Boost, Z::Teleport, Z::RoadShield,
+                                       Z::TempBlock, Z::Hatch,     Z::Storm, Z::Ship};
+
+constexpr std::array<bool, 3> kMeadowAndDry = {true, true, false};
+constexpr std::array<bool, 3> kMeadow = {true, false, false};
+constexpr std::array<bool, 3> kDryGrass = {false, true, false};
+constexpr std::array<bool, 3> kSandyEarth = {false, false, true};
+constexpr std::array<bool, 3> kDryAndEarth = {false, true, true};
+constexpr std::array<bool, 3> kAllColours = {true, true, true};
+
+constexpr int kVillage = 1;
+constexpr int kAsphalt = 2;
+// Backdrop pictures: clouds, sea, dusk haze, lava lake. Border sets: meadow, rock, snow, basalt.
+constexpr int kClouds = 0, kSea = 1, kDusk = 2, kLavaLake = 3;
+constexpr int kMeadowRim = 0, kRock = 1, kSnow = 2, kBasalt = 3;
+
+ChapterPlan Row(int chapter, std::string_view place, Theme theme, std::array<int, 2> width,
+                std::array<int, 2> height, std::array<int, 2> entries, const std::vector<LayoutKind>& layouts,
+                std::vector<Hazard> introduced, const std::vector<Hazard>& recurring, int towerLevel,
+                std::array<float, 2> kBudget) {
+  ChapterPlan plan;
+  plan.chapter = chapter;
+  plan.place = place;
+  plan.theme = theme;
+  plan.width = width;
+  plan.height = height;
+  plan.entries = entries;
+  plan.layouts = layouts;
+  plan.introduced = std::move(introduced);
+  plan.recurring = recurring;
+  plan.towerLevel = towerLevel;
+  plan.kBudget = kBudget;
+  return plan;
+}
+
+ChapterPlan& Look(ChapterPlan& plan, std::array<bool, 3> colours, int roadType, int backdrop, int border) {
+  plan.colours = colours;
+  plan.roadType = roadType;
+  plan.backdrop = backdrop;
+  plan.border = border;
+  return plan;
+}
+
+std::vector<ChapterPlan> MakePlans() {
+  std::vector<ChapterPlan> plans;
+  const auto add = [&plans](ChapterPlan plan, std::array<bool, 3> colours, int roadType, int backdrop,
+                            int border) -> ChapterPlan& {
+    plans.push_back(std::move(plan));
+    return Look(plans.back(), colours, roadType, backdrop, border);
+  };
+  add(Row(1, "farmland", T::Farmland, {4, 4}, {5, 5}, {1, 1}, kFirstLayouts, {}, {}, 2, {0.1f, 0.1f}),
+      kMeadowAndDry, kVillage, kClouds, kMeadowRim);
+  add(Row(2, "farmland with orchards and a river", T::Orchards, {4, 5}, {5, 6}, {1, 1}, kEarlyLayouts,
+          {Z::Bridge}, {}, 2, {0.1f, 0.12f}),
+      kMeadowAndDry, kVillage, kClouds, kMeadowRim);
+  add(Row(3, "forest", T::Forest, {5, 5}, {5, 6}, {1, 2}, kForestLayouts, {Z::PlusMinus}, {Z::Bridge}, 3,
+          {0.1f, 0.12f}),
+      kMeadow, kVillage, kClouds, kMeadowRim);
+  add(Row(4, "river villages", T::RiverVillages, {5, 6}, {6, 6}, {1, 2}, kRiverLayouts,
+          {Z::Boost, Z::Teleport}, kKnownBy4, 3, {0.11f, 0.13f}),
+      kMeadowAndDry, kVillage, kSea, kMeadowRim);
+  add(Row(5, "small town", T::SmallTown, {5, 6}, {6, 6}, {1, 2}, kTownLayouts, {Z::RoadShield}, kKnownBy5, 4,
+          {0.11f, 0.13f}),
+      kDryGrass, kAsphalt, kClouds, kRock);
+  add(Row(6, "desert", T::Desert, {6, 6}, {6, 7}, {1, 2}, kAllLayouts, {Z::TempBlock}, kKnownBy6, 4,
+          {0.12f, 0.14f}),
+      kSandyEarth, kAsphalt, kDusk, kRock);
+  add(Row(7, "harbour", T::Harbour, {6, 7}, {6, 7}, {1, 3}, kAllLayouts, {Z::Hatch}, kKnownBy7, 4,
+          {0.12f, 0.14f}),
+      kMeadowAndDry, kAsphalt, kSea, kRock);
+  add(Row(8, "snowfields", T::Snowfields, {6, 7}, {7, 7}, {2, 3}, kAllLayouts, {Z::Storm}, kKnownBy8, 4,
+          {0.13f, 0.15f}),
+      kMeadowAndDry, kVillage, kClouds, kSnow)
+      .winter = true;
+  add(Row(9, "mountain passes", T::MountainPasses, {6, 7}, {7, 8}, {2, 3}, kAllLayouts, {}, kKnownBy9, 5,
+          {0.13f, 0.15f}),
+      kDryAndEarth, kVillage, kDusk, kRock);
+  add(Row(10, "industrial town", T::IndustrialTown, {7, 7}, {7, 8}, {2, 3}, kAllLayouts, {}, kKnownBy9, 5,
+          {0.14f, 0.16f}),
+      kSandyEarth, kAsphalt, kDusk, kRock);
+  add(Row(11, "volcanic fields", T::VolcanicFields, {7, 8}, {7, 8}, {2, 3}, kAllLayouts, {}, kKnownBy9, 5,
+          {0.14f, 0.16f}),
+      kAllColours, kAsphalt, kLavaLake, kBasalt)
+      .lava = true;
+  add(Row(12, "high plateaus", T::HighPlateaus, {7, 8}, {8, 8}, {2, 4}, kAllLayouts, {}, kKnownBy9, 5,
+          {0.15f, 0.17f}),
+      kMeadowAndDry, kVillage, kClouds, kRock)
+      .hideBackground = true;
+  add(Row(13, "canyon", T::Canyon, {7, 8}, {8, 8}, {2, 4}, kAllLayouts, {}, kKnownBy9, 5, {0.15f, 0.17f}),
+      kSandyEarth, kAsphalt, kDusk, kRock)
+      .hideBackground = true;
+  {
+    ChapterPlan& glacier = add(Row(14, "glacier", T::Glacier, {7, 8}, {8, 8}, {2, 4}, kAllLayouts, {Z::Ship},
+                                   kKnownBy9, 5, {0.16f, 0.18f}),
+                               kMeadowAndDry, kAsphalt, kClouds, kSnow);
+    glacier.winter = true;
+    glacier.hideBackground = true;
+  }
+  {
+    ChapterPlan& cliffs = add(Row(15, "lava cliffs", T::LavaCliffs, {8, 8}, {8, 8}, {2, 4}, kAllLayouts, {},
+                                  kKnownAll, 5, {0.16f, 0.18f}),
+                              kAllColours, kAsphalt, kLavaLake, kBasalt);
+    cliffs.lava = true;
+    cliffs.hideBackground = true;
+  }
+  add(Row(16, "autumn forest", T::AutumnForest, {8, 8}, {8, 8}, {2, 4}, kAllLayouts, {}, kKnownAll, 5,
+          {0.17f, 0.19f}),
+      kDryGrass, kVillage, kClouds, kMeadowRim);
+  add(Row(17, "desert city", T::DesertCity, {8, 8}, {8, 9}, {2, 4}, kAllLayouts, {}, kKnownAll, 5,
+          {0.17f, 0.19f}),
+      kSandyEarth, kAsphalt, kDusk, kRock);
+  add(Row(18, "frozen harbour", T::FrozenHarbour, {8, 8}, {8, 9}, {3, 4}, kAllLayouts, {}, kKnownAll, 5,
+          {0.18f, 0.2f}),
+      kMeadowAndDry, kAsphalt, kSea, kSnow)
+      .winter = true;
+  add(Row(19, "coastal towns", T::CoastalTowns, {8, 9}, {8, 9}, {3, 4}, kAllLayouts, {}, kKnownAll, 5,
+          {0.18f, 0.2f}),
+      kMeadowAndDry, kAsphalt, kSea, kMeadowRim);
+  add(Row(20, "the fortress", T::Fortress, {8, 9}, {8, 9}, {3, 4}, kAllLayouts, {}, kKnownAll, 5,
+          {0.19f, 0.21f}),
+      kAllColours, kAsphalt, kLavaLake, kBasalt)
+      .mixedLava = true;
+  add(Row(21, "under construction: ice", T::Snowfields, {8, 9}, {8, 9}, {3, 4}, kAllLayouts, {}, kKnownAll, 5,
+          {0.19f, 0.21f}),
+      kMeadowAndDry, kAsphalt, kClouds, kSnow)
+      .winter = true;
+  add(Row(22, "under construction: coast", T::CoastalTowns, {8, 9}, {8, 9}, {3, 4}, kAllLayouts, {},
+          kKnownAll, 5, {0.19f, 0.21f}),
+      kMeadowAndDry, kVillage, kSea, kMeadowRim);
+  add(Row(23, "under construction: lava", T::VolcanicFields, {8, 9}, {8, 9}, {3, 4}, kAllLayouts, {},
+          kKnownAll, 5, {0.2f, 0.22f}),
+      kAllColours, kAsphalt, kLavaLake, kBasalt)
+      .lava = true;
+  // Waves grow through the campaign: at about a minute a wave, fights of 6 to 18 minutes.
+  constexpr std::array<std::array<int, 2>, 23> kWaves = {
+      {{6, 7},   {6, 8},   {7, 9},   {8, 10},  {8, 10},  {9, 11},  {9, 11},  {10, 12},
+       {10, 12}, {11, 13}, {11, 13}, {12, 14}, {12, 14}, {12, 15}, {13, 15}, {13, 15},
+       {14, 16}, {14, 16}, {15, 17}, {15, 18}, {16, 18}, {16, 18}, {16, 18}}};
+  for (ChapterPlan& plan : plans) plan.waves = kWaves[static_cast<size_t>(plan.chapter - 1)];
+  return plans;
+}
+
+}  // namespace
+
+const std::vector<ChapterPlan>& ChapterPlans() {
+  static const std::vector<ChapterPlan> plans = MakePlans();
+  return plans;
+}
+
+int FirstLevelOfChapter(int chapter) {
+  int first = 1;
+  for (int c = 1; c < chapter && c <= static_cast<int>(GlobalVars::LEVELS_ON_CHAPTER.size()); ++c)
+    first += GlobalVars::LEVELS_ON_CHAPTER[static_cast<size_t>(c - 1)];
+  return first;
+}
+
+int LastLevelOfChapter(int chapter) {
+  return FirstLevelOfChapter(chapter) + GlobalVars::LEVELS_ON_CHAPTER[static_cast<size_t>(chapter - 1)] - 1;
+}
+
+int ChapterOfLevel(int level) {
+  int last = 0;
+  for (size_t c = 0; c < GlobalVars::LEVELS_ON_CHAPTER.size(); ++c) {
+    last += GlobalVars::LEVELS_ON_CHAPTER[c];
+    if (level >= 1 && level <= last) return static_cast<int>(c) + 1;
+  }
+  return 0;
+}
+
+const ChapterPlan& PlanOfChapter(int chapter) {
+  const auto& plans = ChapterPlans();
+  return plans[static_cast<size_t>(std::clamp(chapter, 1, static_cast<int>(plans.size())) - 1)];
+}
+
+bool IsHandMadeLevel(int level) {
+  constexpr int kShipLesson = 238;
+  return level < kFirstGeneratedLevel || level == kShipLesson;
+}

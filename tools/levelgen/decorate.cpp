@@ -1,0 +1,336 @@
+#include "decorate.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+
+#include "editor/level_editor.h"
+#include "layout.h"
+#include "platform/base/random.h"
+
+namespace {
+
+constexpr int kHalf = 2;  // half cells to a road cell side
+constexpr int kGroupTries = 8;
+constexpr int kItemTries = 6;
+constexpr int kFar = 1000;
+
+// Room each size needs: the distance to the nearest road, plate or base half cell, how far up
+// the screen the picture rises, and how much of the ground it takes from its neighbours.
+struct Room {
+  int clearance;
+  int rise;
+  int width;  // half cells to either side, across the screen, of what rises
+  int footprint;
+};
+
+Room RoomOf(Size size) {
+  switch (size) {
+    case Size::Tiny: return {2, 0, 0, 0};
+    case Size::Flat: return {3, 0, 0, 1};
+    case Size::Tree: return {3, 6, 2, 1};
+    case Size::House: return {3, 4, 2, 1};
+    case Size::Big: return {4, 7, 3, 2};
+  }
+  return {2, 0, 0, 0};
+}
+
+class Decorator {
+ public:
+  Decorator(LevelEditor& editor, const LevelPlan& plan, const Layout& layout)
+      : editor_(editor),
+        plan_(plan),
+        layout_(layout),
+        look_(LookOf(plan.chapter->theme, plan.chapter->winter, plan.lava)),
+        width_(layout.RoadWidth() * kHalf),
+        height_(layout.RoadHeight() * kHalf) {}
+
+  void Run() {
+    BuildMask();
+    if (plan_.chapter->hideBackground) Ground();
+    Streams();
+    if (look_.coast) Coast();
+    Patches();
+    Groups();
+  }
+
+ private:
+  bool Inside(int hx, int hy) const { return hx >= 0 && hy >= 0 && hx < width_ && hy < height_; }
+
+  void BuildMask() {
+    distance_ = Grid<int>(width_, height_, kFar);
+    taken_ = Grid<bool>(width_, height_, false);
+    water_ = Grid<bool>(width_, height_, false);
+    ground_ = Grid<bool>(width_, height_, !plan_.chapter->hideBackground);
+    std::deque<MapCell> open;
+    const auto block = [&](int x, int y) {
+      for (int i = 0; i < kHalf; ++i)
+        for (int j = 0; j < kHalf; ++j) {
+          const int hx = x * kHalf + i;
+          const int hy = y * kHalf + j;
+          if (!Inside(hx, hy) || distance_(hx, hy) == 0) continue;
+          distance_(hx, hy) = 0;
+          open.push_back({hx, hy});
+        }
+    };
+    const EditorLevel& level = editor_.level;
+    for (int x = 0; x < level.aRoadStr.Width(); ++x)
+      for (int y = 0; y < level.aRoadStr.Height(); ++y)
+        if (!level.aRoadStr(x, y).empty() || layout_.use(x, y) == CellUse::Base) block(x, y);
+    for (const ShipSite& ship : layout_.ships) {
+      block(ship.gun.x, ship.gun.y);
+      block(ship.point.x, ship.point.y);
+    }
+    while (!open.empty()) {
+      const MapCell at = open.front();
+      open.pop_front();
+      for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j) {
+          const MapCell next{at.x + i, at.y + j};
+          if (!Inside(next.x, next.y) || distance_(next.x, next.y) <= distance_(at.x, at.y) + 1) continue;
+          distance_(next.x, next.y) = distance_(at.x, at.y) + 1;
+          open.push_back(next);
+        }
+    }
+  }
+
+  std::string NameOf(const Kind& kind) {
+    const int number =
+        kind.numbers[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kind.numbers.size())))];
+    return fmt::format("{}{}", kind.prefix, number);
+  }
+
+  void Relief(const std::string& name, int hx, int hy, bool flipX) {
+    if (!Inside(hx, hy)) return;
+    ObjectBrush& brush = editor_.relief;
+    brush.SetCursor(name);
+    brush.currFlipX = flipX;
+    brush.currFlipY = false;
+    brush.currScale05 = 1.0f;
+    editor_.ReliefClick(hx, hy);
+  }
+
+  void Scenery(const std::string& name, int hx, int hy, bool flipX) {
+    ObjectBrush& brush = editor_.scenery;
+    brush.SetCursor(name);
+    brush.currFlipX = flipX;
+    brush.currFlipY = false;
+    brush.currScale05 = 1.0f;
+    editor_.SceneryClick(hx, hy);
+  }
+
+  // The ground of a level without background: slabs under everything the fight uses and a
+  // little round it, so the map is a piece of land in the sky.
+  void Ground() {
+    const int step = look_.groundStep;
+    const int roadWidth = layout_.RoadWidth();
+    const int roadHeight = layout_.RoadHeight();
+    for (int x = 0; x < roadWidth; x += step)
+      for (int y = 0; y < roadHeight; y += step) {
+        bool needed = false;
+        for (int i = x - step; i < x + 2 * step && !needed; ++i)
+          for (int j = y - step; j < y + 2 * step && !needed; ++j)
+            needed = layout_.use.Contains(i, j) && layout_.use(i, j) != CellUse::Free;
+        if (!needed) continue;
+        const int hx = x * kHalf + step;
+        const int hy = y * kHalf + step;
+        Relief(NameOf(look_.ground), std::min(hx, width_ - 1), std::min(hy, height_ - 1), false);
+        for (int i = x * kHalf; i < (x + step) * kHalf; ++i)
+          for (int j = y * kHalf; j < (y + step) * kHalf; ++j)
+            if (Inside(i, j)) ground_(i, j) = true;
+      }
+  }
+
+  void MarkWater(MapCell cell) {
+    for (int i = 0; i < kHalf; ++i)
+      for (int j = 0; j < kHalf; ++j)
+        if (Inside(cell.x * kHalf + i, cell.y * kHalf + j))
+          water_(cell.x * kHalf + i, cell.y * kHalf + j) = true;
+  }
+
+  // Streams under the bridges and the coast of a launch point, a tile on every road cell.
+  void Streams() {
+    // Strips of the water family: 3 and 9 run along x, 4 and 10 along y.
+    const Kind alongXStrip{look_.water.prefix, {3, 9}, Size::Flat};
+    const Kind alongYStrip{look_.water.prefix, {4, 10}, Size::Flat};
+    for (const auto& [cell, alongX] : layout_.water) {
+      Relief(NameOf(alongX ? alongXStrip : alongYStrip), cell.x * kHalf + 1, cell.y * kHalf + 1, false);
+      MarkWater(cell);
+    }
+  }
+
+  // A strip of sea along the side of the map that no entry lies on, kept off the road.
+  void Coast() {
+    const int roadWidth = layout_.RoadWidth();
+    const int roadHeight = layout_.RoadHeight();
+    const auto entryOn = [&](int side) {
+      return std::any_of(layout_.entries.begin(), layout_.entries.end(), [&](MapCell e) {
+        return (side == 0 && e.x == 0) || (side == 1 && e.x == roadWidth - 1) || (side == 2 && e.y == 0) ||
+               (side == 3 && e.y == roadHeight - 1);
+      });
+    };
+    std::vector<int> sides;
+    for (int side = 0; side < 4; ++side)
+      if (!entryOn(side)) sides.push_back(side);
+    if (sides.empty()) return;
+    const int side = sides[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(sides.size())))];
+    constexpr int kDepth = 3;
+    const int length = side < 2 ? roadHeight : roadWidth;
+    for (int t = 0; t < length; ++t)
+      for (int depth = 0; depth < kDepth; ++depth) {
+        const MapCell cell = side == 0   ? MapCell{depth, t}
+                             : side == 1 ? MapCell{roadWidth - 1 - depth, t}
+                             : side == 2 ? MapCell{t, depth}
+                                         : MapCell{t, roadHeight - 1 - depth};
+        if (distance_(cell.x * kHalf, cell.y * kHalf) < 2 * kHalf) continue;
+        if ((t + depth) % 2 == 0)
+          Relief(NameOf(look_.water), cell.x * kHalf + 1, cell.y * kHalf + 1, side < 2);
+        MarkWater(cell);
+      }
+    for (int k = 0; k < length / 3 && !look_.onWater.empty(); ++k) {
+      const int hx = engine::Random::Range(0, width_);
+      const int hy = engine::Random::Range(0, height_);
+      if (water_(hx, hy) && distance_(hx, hy) >= 3 && !taken_(hx, hy)) {
+        Scenery(NameOf(look_.onWater[static_cast<size_t>(
+                    engine::Random::Range(0, static_cast<int>(look_.onWater.size())))]),
+                hx, hy, engine::Random::Range(0, 2) == 1);
+        taken_(hx, hy) = true;
+      }
+    }
+  }
+
+  int FreeHalfCells(int clearance) const {
+    int free = 0;
+    for (int x = 0; x < width_; ++x)
+      for (int y = 0; y < height_; ++y)
+        free += distance_(x, y) >= clearance && ground_(x, y) && !water_(x, y);
+    return free;
+  }
+
+  void Patches() {
+    if (look_.patchEvery <= 0 || look_.reliefPatches.empty()) return;
+    const int count = FreeHalfCells(4) / look_.patchEvery;
+    for (int k = 0; k < count; ++k) {
+      const int hx = engine::Random::Range(1, width_ - 1);
+      const int hy = engine::Random::Range(1, height_ - 1);
+      if (distance_(hx, hy) < 4 || !ground_(hx, hy) || water_(hx, hy)) continue;
+      const Kind& kind = look_.reliefPatches[static_cast<size_t>(
+          engine::Random::Range(0, static_cast<int>(look_.reliefPatches.size())))];
+      Relief(NameOf(kind), hx, hy, engine::Random::Range(0, 2) == 1);
+    }
+  }
+
+  bool CanPlace(Size size, int hx, int hy) const {
+    const Room room = RoomOf(size);
+    if (hx < 1 || hy < 1 || hx >= width_ - 1 || hy >= height_ - 1) return false;
+    if (distance_(hx, hy) < room.clearance || !ground_(hx, hy) || water_(hx, hy)) return false;
+    for (int i = -room.footprint; i <= room.footprint; ++i)
+      for (int j = -room.footprint; j <= room.footprint; ++j)
+        if (Inside(hx + i, hy + j) && taken_(hx + i, hy + j)) return false;
+    // Up the screen is toward lower x and higher y; nothing there may be road or plate.
+    for (int k = 1; k <= room.rise; ++k)
+      for (int a = -room.width; a <= room.width; ++a) {
+        const int cx = hx - k + a;
+        const int cy = hy + k + a;
+        if (Inside(cx, cy) && distance_(cx, cy) == 0) return false;
+      }
+    return true;
+  }
+
+  bool Place(const Kind& kind, int hx, int hy, bool flipX) {
+    if (!CanPlace(kind.size, hx, hy)) return false;
+    Scenery(NameOf(kind), hx, hy, flipX);
+    const int footprint = RoomOf(kind.size).footprint;
+    for (int i = -footprint; i <= footprint; ++i)
+      for (int j = -footprint; j <= footprint; ++j)
+        if (Inside(hx + i, hy + j)) taken_(hx + i, hy + j) = true;
+    return true;
+  }
+
+  const GroupRule& PickGroup() {
+    int total = 0;
+    for (const GroupRule& rule : look_.groups) total += rule.weight;
+    int roll = engine::Random::Range(0, total);
+    for (const GroupRule& rule : look_.groups) {
+      if (roll < rule.weight) return rule;
+      roll -= rule.weight;
+    }
+    return look_.groups.front();
+  }
+
+  const Kind& PickKind(const GroupRule& rule, bool centre) {
+    if (centre || rule.kinds.size() == 1) return rule.kinds.front();
+    const int first = rule.shape == Shape::Clump ? 1 : 0;
+    return rule.kinds[static_cast<size_t>(engine::Random::Range(first, static_cast<int>(rule.kinds.size())))];
+  }
+
+  void Group(const GroupRule& rule, int hx, int hy) {
+    const int items = engine::Random::Range(rule.minItems, rule.maxItems + 1);
+    switch (rule.shape) {
+      case Shape::Clump: {
+        Place(PickKind(rule, true), hx, hy, engine::Random::Range(0, 2) == 1);
+        for (int k = 1; k < items; ++k)
+          for (int attempt = 0; attempt < kItemTries; ++attempt) {
+            const int reach = rule.spacing + k / 3;
+            const int x = hx + engine::Random::Range(-reach, reach + 1);
+            const int y = hy + engine::Random::Range(-reach, reach + 1);
+            if (Place(PickKind(rule, false), x, y, engine::Random::Range(0, 2) == 1)) break;
+          }
+        break;
+      }
+      case Shape::Row: {
+        const bool alongX = engine::Random::Range(0, 2) == 1;
+        for (int k = 0; k < items; ++k) {
+          const Kind& kind = PickKind(rule, false);
+          // A row's pictures all face its way: mirrored when their own way is the other axis.
+          const bool flip = kind.runsAlongY == alongX;
+          const int x = hx + (alongX ? k * rule.spacing : 0);
+          const int y = hy + (alongX ? 0 : k * rule.spacing);
+          if (!Place(kind, x, y, flip)) break;
+        }
+        break;
+      }
+      case Shape::Grid: {
+        const int columns = std::max(2, items / 2);
+        for (int k = 0; k < items; ++k)
+          Place(PickKind(rule, false), hx + (k % columns) * rule.spacing, hy + (k / columns) * rule.spacing,
+                engine::Random::Range(0, 2) == 1);
+        break;
+      }
+    }
+  }
+
+  void Groups() {
+    if (look_.groups.empty()) return;
+    const int count = FreeHalfCells(3) / std::max(1, look_.groupEvery);
+    for (int g = 0; g < count; ++g) {
+      const GroupRule& rule = PickGroup();
+      for (int attempt = 0; attempt < kGroupTries; ++attempt) {
+        const int hx = engine::Random::Range(1, width_ - 1);
+        const int hy = engine::Random::Range(1, height_ - 1);
+        if (!CanPlace(PickKind(rule, true).size, hx, hy)) continue;
+        Group(rule, hx, hy);
+        break;
+      }
+    }
+  }
+
+  LevelEditor& editor_;
+  const LevelPlan& plan_;
+  const Layout& layout_;
+  const ThemeLook& look_;
+  int width_;
+  int height_;
+  Grid<int> distance_;
+  Grid<bool> taken_;
+  Grid<bool> water_;
+  Grid<bool> ground_;
+};
+
+}  // namespace
+
+void Decorate(LevelEditor& editor, const LevelPlan& plan, const Layout& layout) {
+  Decorator(editor, plan, layout).Run();
+}

@@ -7,6 +7,7 @@
 
 #include "platform/base/log.h"
 #include "platform/text/markup.h"
+#include "platform/text/text_language.h"
 
 namespace engine {
 namespace {
@@ -37,9 +38,24 @@ using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
 float ToPixels(int pangoUnits) { return static_cast<float>(pangoUnits) / PANGO_SCALE; }
 
+// Marks the whole text as written in the language, under the markup's own attributes.
+void SetLanguage(PangoLayout* layout, const std::string& languageCode) {
+  if (languageCode.empty()) return;
+  PangoAttrList* markup = pango_layout_get_attributes(layout);
+  PangoAttrList* attributes = markup ? pango_attr_list_copy(markup) : pango_attr_list_new();
+  PangoAttribute* language =
+      pango_attr_language_new(pango_language_from_string(ShaperLanguageTag(languageCode).c_str()));
+  language->start_index = 0;
+  language->end_index = PANGO_ATTR_INDEX_TO_TEXT_END;
+  pango_attr_list_insert_before(attributes, language);
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+}
+
 LayoutPtr MakeLayout(const TextRequest& request, float size) {
   LayoutPtr layout(pango_layout_new(SharedContext()));
-  PangoFontDescription* font = pango_font_description_from_string(request.style.font.c_str());
+  const std::string families = FontsForLanguage(request.style.font, request.style.language);
+  PangoFontDescription* font = pango_font_description_from_string(families.c_str());
   pango_font_description_set_absolute_size(font, static_cast<double>(size) * PANGO_SCALE);
   pango_font_description_set_weight(font, request.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_style(font, request.style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
@@ -55,6 +71,7 @@ LayoutPtr MakeLayout(const TextRequest& request, float size) {
   } else {
     pango_layout_set_markup(layout.get(), markup.c_str(), -1);
   }
+  SetLanguage(layout.get(), request.style.language);
   const bool wraps = request.style.wrap && request.box.x > 0;
   pango_layout_set_width(layout.get(), wraps ? static_cast<int>(request.box.x * PANGO_SCALE) : -1);
   pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);

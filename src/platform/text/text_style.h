@@ -15,6 +15,9 @@ enum class TextVerticalAlign { Top, Middle, Bottom };
 struct TextStyle {
   // Families tried in order; glyphs missing from all of them come from the system's fallback.
   std::string font = "Play, Noto Sans, Noto Sans Arabic, Noto Sans CJK JP";
+  // The text's language as a catalog code ("ja", "zh_Hant"): it chooses the regional forms of
+  // Han characters and the shaper's language rules. Empty leaves both to the fonts.
+  std::string language;
   float size = 32;
   bool bold = false;
   bool italic = false;

@@ -50,6 +50,7 @@ TextRequest Text::RequestAt(float scale) const {
   request.text = text();
   TextStyle& style = request.style;
   style.font = font;
+  style.language = Localization::CurrentCode();
   style.size = fontSize * scale;
   style.bold = bold;
   style.italic = italic;

@@ -2,6 +2,7 @@
 
 #include "platform/text/markup.h"
 #include "platform/text/text_cache.h"
+#include "platform/text/text_language.h"
 #include "platform/text/text_raster.h"
 
 namespace {
@@ -78,6 +79,40 @@ TEST(TextRasterTest, EveryScriptOfTheGameHasItsGlyphs) {
     EXPECT_EQ(metrics.missingGlyphs, 0) << text;
     EXPECT_GT(metrics.size.x, 0) << text;
   }
+}
+
+TEST(TextLanguageTest, HanFamiliesFollowTheRegionOfTheLanguage) {
+  const std::string families = "Play, Noto Sans CJK JP, Noto Serif CJK JP Bold";
+  const std::pair<const char*, const char*> cases[] = {
+      {"ja", "Play, Noto Sans CJK JP, Noto Serif CJK JP Bold"},
+      {"zh_Hans", "Play, Noto Sans CJK SC, Noto Serif CJK SC Bold"},
+      {"zh_Hant", "Play, Noto Sans CJK TC, Noto Serif CJK TC Bold"},
+      {"zh_HK", "Play, Noto Sans CJK HK, Noto Serif CJK HK Bold"},
+      {"zh", "Play, Noto Sans CJK SC, Noto Serif CJK SC Bold"},
+      {"ar", families.c_str()},
+      {"zu", families.c_str()},
+      {"", families.c_str()},
+  };
+  for (const auto& [code, expected] : cases) EXPECT_EQ(engine::FontsForLanguage(families, code), expected) << code;
+  EXPECT_EQ(engine::ShaperLanguageTag("zh_Hant"), "zh-TW");
+  EXPECT_EQ(engine::ShaperLanguageTag("pt_BR"), "pt-BR");
+}
+
+TEST(TextRasterTest, HanCharactersTakeTheFormsOfTheirLanguage) {
+  // Both characters are drawn differently in Japan, mainland China and Taiwan.
+  TextRequest request = Label("直骨", {0, 0}, 48);
+  std::vector<std::vector<uint8_t>> drawn;
+  for (const char* code : {"ja", "zh_Hans", "zh_Hant"}) {
+    request.style.language = code;
+    const auto bitmap = engine::TextCache::Get(request);
+    EXPECT_EQ(bitmap->metrics.missingGlyphs, 0) << code;
+    drawn.push_back(bitmap->pixels);
+  }
+  EXPECT_NE(drawn[0], drawn[1]) << "Japanese and Simplified Chinese forms";
+  EXPECT_NE(drawn[1], drawn[2]) << "Simplified and Traditional Chinese forms";
+  EXPECT_NE(drawn[0], drawn[2]) << "Japanese and Traditional Chinese forms";
+  request.style.language = "ja";
+  EXPECT_EQ(engine::RasterizeText(request)->pixels, drawn[0]) << "the cache kept the languages apart";
 }
 
 // The ink's horizontal middle, in box pixels.

@@ -1,0 +1,83 @@
+#include "platform/text/text_language.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+struct HanRegion {
+  std::string_view code;
+  std::string_view familySuffix;
+  std::string_view tag;
+};
+
+// Codes as the catalogs and the system's locales name them; a script subtag wins over a region.
+constexpr std::array<HanRegion, 11> kHanRegions = {{
+    {"ja", "JP", "ja"},
+    {"ko", "KR", "ko"},
+    {"zh_Hant", "TC", "zh-TW"},
+    {"zh_Hans", "SC", "zh-CN"},
+    {"zh_TW", "TC", "zh-TW"},
+    {"zh_HK", "HK", "zh-HK"},
+    {"zh_MO", "HK", "zh-HK"},
+    {"zh_CN", "SC", "zh-CN"},
+    {"zh_SG", "SC", "zh-CN"},
+    {"zh", "SC", "zh-CN"},
+    {"yue", "HK", "zh-HK"},
+}};
+
+// The family prefixes whose last word names the region.
+constexpr std::string_view kCjkFamilies[] = {"Noto Sans CJK ", "Noto Serif CJK ", "Noto Sans Mono CJK "};
+
+const HanRegion* RegionOf(std::string_view code) {
+  for (const HanRegion& region : kHanRegions) {
+    if (!code.starts_with(region.code)) continue;
+    if (code.size() == region.code.size() || code[region.code.size()] == '_' || code[region.code.size()] == '-')
+      return &region;
+  }
+  return nullptr;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+std::string WithRegion(std::string_view family, std::string_view suffix) {
+  for (std::string_view prefix : kCjkFamilies) {
+    if (!family.starts_with(prefix)) continue;
+    const std::string_view rest = family.substr(prefix.size());
+    // "Noto Sans CJK JP Bold" keeps its style words after the region.
+    const size_t end = rest.find(' ');
+    return std::string(prefix) + std::string(suffix) +
+           std::string(end == std::string_view::npos ? "" : rest.substr(end));
+  }
+  return std::string(family);
+}
+
+}  // namespace
+
+std::string FontsForLanguage(std::string_view families, std::string_view languageCode) {
+  const HanRegion* region = RegionOf(languageCode);
+  if (!region) return std::string(families);
+  std::string out;
+  while (true) {
+    const size_t comma = families.find(',');
+    if (!out.empty()) out += ", ";
+    out += WithRegion(Trim(families.substr(0, comma)), region->familySuffix);
+    if (comma == std::string_view::npos) break;
+    families.remove_prefix(comma + 1);
+  }
+  return out;
+}
+
+std::string ShaperLanguageTag(std::string_view languageCode) {
+  if (const HanRegion* region = RegionOf(languageCode)) return std::string(region->tag);
+  std::string tag(languageCode);
+  for (char& c : tag)
+    if (c == '_') c = '-';
+  return tag;
+}
+
+}  // namespace engine

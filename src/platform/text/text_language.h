@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the language of a text changes in how it is drawn. Han characters have regional forms:
+// the same code point is drawn differently in Japan, mainland China and Taiwan, and the CJK font
+// families come one per region. A language is given as a catalog code ("ja", "zh_Hant", "ar").
+namespace engine {
+
+// The family list with every CJK family ("Noto Sans CJK JP", "Noto Serif CJK SC", ...) switched
+// to the region of the language; other families, and lists for languages without Han
+// characters, stay as they are.
+std::string FontsForLanguage(std::string_view families, std::string_view languageCode);
+
+// The language tag the shaper takes ("zh-TW" for "zh_Hant"); empty for an empty code.
+std::string ShaperLanguageTag(std::string_view languageCode);
+
+}  // namespace engine

@@ -16,8 +16,8 @@ constexpr size_t kMeasuredLimit = 4096;
 std::string KeyOf(const TextRequest& r) {
   const TextStyle& s = r.style;
   auto color = [](glm::vec4 c) { return fmt::format("{},{},{},{}", c.r, c.g, c.b, c.a); };
-  return fmt::format("{}|{}|{}|{}|{}{}|{}|{}{}{}|{}|{}|{}|{}|{},{}|{}|{},{}|{}{},{}", s.font, s.language, s.size,
-                     color(s.color), s.bold, s.italic, static_cast<int>(s.align),
+  return fmt::format("{}|{}|{}|{}|{}{}|{}|{}{}{}|{}|{}|{}|{}|{},{}|{}|{},{}|{}{},{}", s.font, s.language,
+                     s.size, color(s.color), s.bold, s.italic, static_cast<int>(s.align),
                      static_cast<int>(s.verticalAlign), s.wrap, s.richText, s.lineSpacing, s.outlineWidth,
                      color(s.outlineColor), color(s.shadowColor), s.shadowOffset.x, s.shadowOffset.y,
                      r.bestFit, r.minSize, r.maxSize, r.box.x, r.box.y, r.text);

@@ -32,7 +32,8 @@ constexpr std::string_view kCjkFamilies[] = {"Noto Sans CJK ", "Noto Serif CJK "
 const HanRegion* RegionOf(std::string_view code) {
   for (const HanRegion& region : kHanRegions) {
     if (!code.starts_with(region.code)) continue;
-    if (code.size() == region.code.size() || code[region.code.size()] == '_' || code[region.code.size()] == '-')
+    if (code.size() == region.code.size() || code[region.code.size()] == '_' ||
+        code[region.code.size()] == '-')
       return &region;
   }
   return nullptr;

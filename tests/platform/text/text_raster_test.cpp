@@ -93,7 +93,8 @@ TEST(TextLanguageTest, HanFamiliesFollowTheRegionOfTheLanguage) {
       {"zu", families.c_str()},
       {"", families.c_str()},
   };
-  for (const auto& [code, expected] : cases) EXPECT_EQ(engine::FontsForLanguage(families, code), expected) << code;
+  for (const auto& [code, expected] : cases)
+    EXPECT_EQ(engine::FontsForLanguage(families, code), expected) << code;
   EXPECT_EQ(engine::ShaperLanguageTag("zh_Hant"), "zh-TW");
   EXPECT_EQ(engine::ShaperLanguageTag("pt_BR"), "pt-BR");
 }

@@ -72,9 +72,9 @@ TEST(ChapterMap, AStartOnAHiddenPieceStillGetsItsSectorAndTheWalkIsBounded) {
 }
 
 TEST(ChapterMap, AMissingChapterIsAnErrorThatNamesItsFile) {
-  const auto read = ChapterMap::Read(22);
+  const auto read = ChapterMap::Read(24);
   ASSERT_FALSE(read);
-  EXPECT_NE(read.error.find("levels/global/GM0022.txt"), std::string::npos) << read.error;
+  EXPECT_NE(read.error.find("levels/global/GM0024.txt"), std::string::npos) << read.error;
 }
 
 }  // namespace

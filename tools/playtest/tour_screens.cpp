@@ -15,6 +15,7 @@
 #include "collections/hero_plant_module.h"
 #include "collections/hero_windows.h"
 #include "collections/heroes.h"
+#include "core/ext_prefs.h"
 #include "core/fight_mode.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
@@ -35,6 +36,7 @@
 #include "global_map/air_help.h"
 #include "global_map/global_manager.h"
 #include "global_map/gsector.h"
+#include "global_map/levels_utils.h"
 #include "global_map/research/glu_play_manager.h"
 #include "global_map/research/glu_window.h"
 #include "platform/base/paths.h"
@@ -250,6 +252,43 @@ bool OpenMap(PlayDriver& driver) {
           [] { return GlobalManager::instance && GlobalManager::instance->GetGSectorByLevel(1); },
           "the global map", 3 * PlayDriver::kDefaultWaitFrames))
     return false;
+  driver.RunFrames(2 * kSettleFrames);
+  return true;
+}
+
+// Chapter `chapter` of the global map, zoomed out, for a player who won every chapter before it
+// and the first third of this one, the first sixth of it in all three modes: won, playable and
+// fogged sectors, badges and gems.
+template <int chapter>
+bool OpenChapter(PlayDriver& driver) {
+  constexpr int kWonNormal = 100, kWonEscape = 10, kWonNight = 100;
+  const int first = LevelsUtils::GetStartNumCounter(chapter);
+  const int count = GlobalVars::LEVELS_ON_CHAPTER[chapter - 1];
+  for (auto* results : {&GlobalVars::levels_normal, &GlobalVars::levels_escape, &GlobalVars::levels_night})
+    results->assign(GlobalVars::ALL_LEVEL_NUM, 0);
+  for (int level = 1; level < first + count / 3; ++level) GlobalVars::levels_normal[level - 1] = kWonNormal;
+  for (int level = first; level < first + count / 6; ++level) {
+    GlobalVars::levels_escape[level - 1] = kWonEscape;
+    GlobalVars::levels_night[level - 1] = kWonNight;
+  }
+  PrefsM::SaveLevels();
+  // The towers' level that the chapter has reached, announced before.
+  constexpr int kTowerLevelFrom5 = 4, kTowerLevelFrom10 = 5, kTowerLevelBefore = 3;
+  GlobalVars::WeaponCurrLevel = chapter >= 10  ? kTowerLevelFrom10
+                                : chapter >= 5 ? kTowerLevelFrom5
+                                               : kTowerLevelBefore;
+  PrefsM::SaveWeaponAndBoosters();
+  // The chapter's opening slide has been seen.
+  GlobalVars::OpenChapter = chapter;
+  PrefsM::SaveResources();
+  ExtPrefs::SetInt(GlobalManager::kCurrChapterKey, chapter);
+  AcceptedTerms(driver);
+  if (!driver.Start()) return false;
+  if (!driver.RunUntil(
+          [first] { return GlobalManager::instance && GlobalManager::instance->GetGSectorByLevel(first); },
+          "the chapter's map", 3 * PlayDriver::kDefaultWaitFrames))
+    return false;
+  if (engine::Camera* camera = engine::Camera::main()) camera->orthographicSize = Map::maxOrthoSize;
   driver.RunFrames(2 * kSettleFrames);
   return true;
 }
@@ -939,6 +978,29 @@ constexpr std::array kScreens{
     TourScreen{"map_selected", "a playable sector selected", OpenMapSelected},
     TourScreen{"map_modes", "a won sector's mode window", OpenMapModes},
     TourScreen{"map_crate", "the supply crate landed on the map", OpenMapCrate},
+    TourScreen{"chapter_02", "chapter 2 of the global map: farmland with orchards and a river",
+               OpenChapter<2>},
+    TourScreen{"chapter_03", "chapter 3 of the global map: forest", OpenChapter<3>},
+    TourScreen{"chapter_04", "chapter 4 of the global map: river villages", OpenChapter<4>},
+    TourScreen{"chapter_05", "chapter 5 of the global map: a small town", OpenChapter<5>},
+    TourScreen{"chapter_06", "chapter 6 of the global map: desert", OpenChapter<6>},
+    TourScreen{"chapter_07", "chapter 7 of the global map: harbour", OpenChapter<7>},
+    TourScreen{"chapter_08", "chapter 8 of the global map: snowfields", OpenChapter<8>},
+    TourScreen{"chapter_09", "chapter 9 of the global map: mountain passes", OpenChapter<9>},
+    TourScreen{"chapter_10", "chapter 10 of the global map: an industrial town", OpenChapter<10>},
+    TourScreen{"chapter_11", "chapter 11 of the global map: volcanic fields", OpenChapter<11>},
+    TourScreen{"chapter_12", "chapter 12 of the global map: high plateaus", OpenChapter<12>},
+    TourScreen{"chapter_13", "chapter 13 of the global map: a canyon", OpenChapter<13>},
+    TourScreen{"chapter_14", "chapter 14 of the global map: a glacier", OpenChapter<14>},
+    TourScreen{"chapter_15", "chapter 15 of the global map: lava cliffs", OpenChapter<15>},
+    TourScreen{"chapter_16", "chapter 16 of the global map: autumn forest", OpenChapter<16>},
+    TourScreen{"chapter_17", "chapter 17 of the global map: a desert city", OpenChapter<17>},
+    TourScreen{"chapter_18", "chapter 18 of the global map: a frozen harbour", OpenChapter<18>},
+    TourScreen{"chapter_19", "chapter 19 of the global map: coastal towns", OpenChapter<19>},
+    TourScreen{"chapter_20", "chapter 20 of the global map: the fortress", OpenChapter<20>},
+    TourScreen{"chapter_21", "chapter 21 of the global map: a winter building site", OpenChapter<21>},
+    TourScreen{"chapter_22", "chapter 22 of the global map: a summer building site", OpenChapter<22>},
+    TourScreen{"chapter_23", "chapter 23 of the global map: a building site in the lava", OpenChapter<23>},
     TourScreen{"shop_crystals", "the shop's crystal tab", OpenShop<0>},
     TourScreen{"shop_gold", "the shop's gold tab", OpenShop<1>},
     TourScreen{"shop_fuel", "the shop's fuel tab", OpenShop<2>},

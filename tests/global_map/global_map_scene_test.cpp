@@ -4,6 +4,7 @@
 #include "core/ext_prefs.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
+#include "core/pref_keys.h"
 #include "core/prefs_m.h"
 #include "core/preloader.h"
 #include "core/time_manager.h"
@@ -321,20 +322,38 @@ TEST_F(GlobalMapScene, NoCrateAfterAnotherLevelOrAReplay) {
   EXPECT_FALSE(World::FindComponent<AirHelp>(true)->isFlying);
 }
 
-// Chapter 1 won: chapter 2 is reached, but while its map is not drawn the map stays on chapter 1,
-// offers no arrow to it and keeps its opening for later.
-TEST_F(GlobalMapScene, AReachedChapterWithoutItsMapWaits) {
+// The last level of chapter 1 won: the return builds chapter 1, then chapter 2 slides in from the
+// right and is the chapter opened; the next visit shows it at once, without a second slide.
+TEST_F(GlobalMapScene, AReachedChapterSlidesInOnce) {
   Results({100, 100, 100, 100, 100, 100, 100, 100, 100});
-  OpenMap();
-  driver.RunFrames(60);
+  GlobalVars::CurrLevel = 9;
+  PrefsM::SaveResources();
+  driver.RunFrames(1);
+  ASSERT_TRUE(driver.Start()) << driver.error();
+  const auto chapterTwoShown = [] {
+    return GlobalManager::instance && GlobalManager::instance->GetGSectorByLevel(10);
+  };
+  ASSERT_TRUE(driver.RunUntil(chapterTwoShown, "chapter 2", 3 * PlayDriver::kDefaultWaitFrames))
+      << driver.error();
   EXPECT_EQ(GlobalVars::EndChapter, 2);
-  EXPECT_EQ(GlobalVars::CurrChapter, 1);
-  EXPECT_EQ(GlobalVars::OpenChapter, 1);
+  EXPECT_EQ(GlobalVars::CurrChapter, 2);
+  EXPECT_EQ(GlobalVars::OpenChapter, 2);
+  EXPECT_EQ(ExtPrefs::GetInt(pref_keys::kOpenChapter, 0), 2);
+  EXPECT_TRUE(GlobalManager::instance->isGMMove) << "the new chapter slides in";
+  driver.RunFrames(60);
+  EXPECT_FALSE(GlobalManager::instance->isGMMove);
+  EXPECT_EQ(Sector(10).currState, SectorState::Red);
+  EXPECT_EQ(Sector(11).currState, SectorState::Fog);
+  EXPECT_TRUE(GlobalManager::instance->prevChapterBtn->activeSelf());
   EXPECT_FALSE(GlobalManager::instance->nextChapterBtn->activeSelf());
-  ASSERT_NE(GlobalManager::instance->GetGSectorByLevel(9), nullptr);
-  GlobalManager::instance->NextChapter();
-  driver.RunFrames(2);
-  EXPECT_EQ(GlobalVars::CurrChapter, 1);
+
+  const GlobalManager* first = GlobalManager::instance;
+  GlobalManager::GoToScene(SceneName::GlobalMap);
+  ASSERT_TRUE(driver.RunUntil([&] { return GlobalManager::instance != first && chapterTwoShown(); },
+                              "the map again", 3 * PlayDriver::kDefaultWaitFrames))
+      << driver.error();
+  EXPECT_FALSE(GlobalManager::instance->isGMMove);
+  EXPECT_EQ(GlobalVars::CurrChapter, 2);
 }
 
 }  // namespace

@@ -347,10 +347,10 @@ TEST_F(GlobalMapScene, AReachedChapterSlidesInOnce) {
   EXPECT_TRUE(GlobalManager::instance->prevChapterBtn->activeSelf());
   EXPECT_FALSE(GlobalManager::instance->nextChapterBtn->activeSelf());
 
-  const GlobalManager* first = GlobalManager::instance;
   GlobalManager::GoToScene(SceneName::GlobalMap);
-  ASSERT_TRUE(driver.RunUntil([&] { return GlobalManager::instance != first && chapterTwoShown(); },
-                              "the map again", 3 * PlayDriver::kDefaultWaitFrames))
+  ASSERT_TRUE(driver.RunUntil([] { return GlobalManager::instance == nullptr; }, "the map's scene to end"))
+      << driver.error();
+  ASSERT_TRUE(driver.RunUntil(chapterTwoShown, "the map again", 3 * PlayDriver::kDefaultWaitFrames))
       << driver.error();
   EXPECT_FALSE(GlobalManager::instance->isGMMove);
   EXPECT_EQ(GlobalVars::CurrChapter, 2);

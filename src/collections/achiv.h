@@ -109,6 +109,8 @@ class Achiv {
   static void ReLang();
   static int TableIndex(AA alias);
   static AchiveType* FindAchivByAlias(AA alias);
+  // The alias's member name ("Killer"), as terms and analytics use it.
+  static std::string_view AliasName(AA alias);
 
   // Adds to the counter of an achievement; nothing in a survival fight or before the table exists.
   static void Collect(AA alias, int count);

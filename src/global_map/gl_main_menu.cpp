@@ -9,8 +9,10 @@
 #include "global_map/notification_manager.h"
 #include "global_map/research/glu_window.h"
 #include "platform/base/log.h"
+#include "store/every_day_window.h"
 #include "store/firebase_manager.h"
 #include "store/purchase_checker.h"
+#include "store/store_map.h"
 
 ENGINE_REGISTER(GLMainMenu);
 
@@ -50,6 +52,7 @@ void GLMainMenu::SetStartParams(GlobalManager* gm) {
   instance = this;
   RegisterOwnScreens();
   PurchaseChecker::RegisterShopScreens(&object());
+  StoreMap::RegisterScreens();
 }
 
 void GLMainMenu::RegisterOwnScreens() {
@@ -162,7 +165,10 @@ void GLMainMenu::ShowMainButtons(bool isShow, bool withTopPanel) {
     engine::Object* object = button.TryGet();
     if (!object) continue;
     bool shown = isShow;
-    if (isShow && object->name() == kAttackPanel) shown = AttackManager::AttackLevelNum >= 1;
+    if (isShow && object->name() == kAttackPanel)
+      shown = !EveryDayWindow::isAvailable && AttackManager::AttackLevelNum >= 1;
+    else if (isShow)
+      shown = StoreMap::MayShowButton(object->name());
     object->SetActive(shown);
   }
   ShowHideTopPanel(!(withTopPanel && !isShow));

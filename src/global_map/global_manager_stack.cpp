@@ -16,6 +16,8 @@
 #include "platform/render/camera.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
+#include "store/every_day_window.h"
+#include "store/store_map.h"
 
 namespace {
 
@@ -46,6 +48,7 @@ bool RuleApplies(const LevelUpRule& rule, int level) {
 void GlobalManager::SetWindowStack() {
   stack.clear();
   CheckWeapLevelUp();
+  StoreMap::QueueGreetings(*this);
   StackWork();
 }
 
@@ -60,8 +63,12 @@ void GlobalManager::StackWork() {
   }
   SmallWindowsClass* window = stack.front().TryGet();
   stack.erase(stack.begin());
+  auto* dailyBonus = dynamic_cast<EveryDayWindow*>(window);
+  // The daily bonus greets by itself once a run; a second entry is dropped.
+  if (dailyBonus && EveryDayWindow::isShown) return StackWork();
   GLMainMenu::ShowMainButtons(false, true);
   window->object().SetActive(true);
+  if (dailyBonus) dailyBonus->OpenWindow();
 }
 
 void GlobalManager::CheckWeapLevelUp() {

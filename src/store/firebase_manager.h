@@ -51,6 +51,9 @@ class FirebaseManager {
   static void SendAdsShown(AdsTypes type, std::string_view placement, AdsShownStates state);
   static void SendFirebaseConfigInit(RemoteConfigState state);
   static void SendRateGame(RateGameState state);
+  // "Achievement_Get" with "Passed" for every achievement grade whose target is newly reached;
+  // each grade is reported once per installation (the list under "analyitics_passed_achivs").
+  static void CheckPassedAchiveAndSend();
 
   // The "Screen" value of a main-menu state; "" for a state that sends none.
   static std::string ScreenOfMenuState(std::string_view state);

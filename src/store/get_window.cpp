@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "platform/base/main_thread.h"
 #include "platform/text/localization.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
+#include "store/another_pay_manager.h"
 
 ENGINE_REGISTER(GetWindow);
 
@@ -47,4 +49,15 @@ void GetWindow::SetParams(Items item, int num) {
     grown->transform().SetLocalScale(glm::vec3(kGrowFrom, kGrowFrom, 1));
     engine::Tweens::Scale(grown->transform(), glm::vec3(1), kGrowSeconds).SetTarget(*grown);
   }
+}
+
+void GetWindow::Disabled() {
+  SmallWindowsClass::Disabled();
+  if (!anotherPayManager) return;
+  // The next popup opens after this one has finished closing.
+  engine::Ref<AnotherPayManager> manager(anotherPayManager);
+  anotherPayManager = nullptr;
+  engine::MainThread::Post([manager] {
+    if (manager) manager->StartGetting();
+  });
 }

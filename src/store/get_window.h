@@ -10,6 +10,8 @@ class Text;
 
 // The reward popup: one received item (crystals, gold, fuel or a day of unlimited fuel), grown in
 // over a moment; a tap beside it or its button closes it.
+class AnotherPayManager;
+
 class GetWindow : public SmallWindowsClass {
   ENGINE_COMPONENT(GetWindow)
 
@@ -33,6 +35,13 @@ class GetWindow : public SmallWindowsClass {
         .Field("panel", &GetWindow::panel);
   }
 
+  // The offer whose bought bundle the popup is showing, one item at a time: closing the popup
+  // shows the next.
+  AnotherPayManager* anotherPayManager = nullptr;
+
   // Fills the popup for one item; the caller shows it.
   void SetParams(Items item, int num);
+
+ protected:
+  void Disabled() override;
 };

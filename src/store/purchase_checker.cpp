@@ -9,8 +9,14 @@
 #include "global_map/gl_main_menu.h"
 #include "global_map/global_manager.h"
 #include "global_map/notification_manager.h"
+#include "global_map/research/glu_update.h"
+#include "global_map/research/glu_window.h"
+#include "global_map/research/update_module.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
+#include "store/ads_notice.h"
+#include "store/another_pay_manager.h"
+#include "store/firebase_manager.h"
 #include "store/shop.h"
 #include "store/subscribes.h"
 
@@ -47,7 +53,7 @@ struct Listed {
   bool subscription = false;
 };
 
-constexpr std::array<Listed, 14> kListed = {{
+constexpr std::array<Listed, 24> kListed = {{
     {"crys1", "$0.99", "$1.49"},
     {"crys2", "$2.99", "$3.99"},
     {"crys3", "$8.99", "$9.99"},
@@ -62,6 +68,16 @@ constexpr std::array<Listed, 14> kListed = {{
     {"capsule1", "$0.99", "$1.49"},
     {"capsule2", "$2.99", "$3.49"},
     {"capsule3", "$6.99", "$7.99"},
+    {"first_pay1", "$1.99", "$2.49"},
+    {"soft_pay1", "$0.99", "$1.49"},
+    {"soft_pay2", "$1.99", "$2.49"},
+    {"soft_pay3", "$3.99", "$4.49"},
+    {"soft_pay4", "$4.99", "$5.99"},
+    {"soft_pay5", "$6.99", "$7.99"},
+    {"soft_pay6", "$7.99", "$8.99"},
+    {"lose_pay1", "$4.99", "$5.99"},
+    {"double_pay1", "$9.99", "$11.99"},
+    {"double_pay2", "$14.99", "$17.99"},
 }};
 
 bool IsSubscription(std::string_view id) {
@@ -80,6 +96,7 @@ bool AlreadyGranted(const std::string& transaction) {
 }  // namespace
 
 void PurchaseChecker::Init() {
+  AdsNotice::Install();
   engine::Store::SetCatalogue(Catalogue());
   engine::Store::SetListeners(PurchaseComplete, PurchaseFail);
   RestoreSubscriptions();
@@ -126,8 +143,21 @@ void PurchaseChecker::PurchaseFail(const std::string& productId, engine::Store::
 void PurchaseChecker::Work(std::string_view productId) {
   for (const Grant& grant : kGrants)
     if (productId.find(grant.pattern) != std::string_view::npos) grant.grant(grant.argument);
+  AnotherPayManager::Grant(productId);
   NotificationManager::CheckAllNotification();
   PrefsM::SavePay();
+}
+
+void PurchaseChecker::InstallResearchHooks() {
+  // Short of gold for a research node: the gold tab, and the shop's "close" returns to the trees.
+  GLUpdate::openGoldShop = [] {
+    GLMainMenu::toShopFrom = GLMainMenu::ScreenName::Updates;
+    GLMainMenu::GoTo("shop_gold", true);
+  };
+  GLUpdate::onUpgradeBought = [](const UpdateModule& node) {
+    FirebaseManager::SendTowerUpgrade(GLUWindow::currTowerSelect, node.ID);
+    FirebaseManager::CheckPassedAchiveAndSend();
+  };
 }
 
 void PurchaseChecker::GrantHeld() {
@@ -137,6 +167,7 @@ void PurchaseChecker::GrantHeld() {
 }
 
 void PurchaseChecker::RegisterShopScreens(engine::Object* parent) {
+  InstallResearchHooks();
   static constexpr std::array<std::pair<const char*, int>, 6> kStates = {{{"shop", 1},
                                                                           {"shop_crys", 1},
                                                                           {"shop_gold", 2},

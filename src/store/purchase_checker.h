@@ -39,6 +39,9 @@ class PurchaseChecker {
   // Gives the main menu its shop states ("shop" and one per tab), the window made under `parent`
   // when the menu prepares itself.
   static void RegisterShopScreens(engine::Object* parent);
+  // The research window's ways into the store: the gold tab when gold is short, and the analytics
+  // of a bought upgrade.
+  static void InstallResearchHooks();
 
  private:
   static inline std::vector<engine::StorePurchase> held;

@@ -19,7 +19,7 @@ struct Look {
   std::string_view picture;
 };
 
-constexpr std::array<Look, 14> kLooks = {{
+constexpr std::array<Look, 24> kLooks = {{
     {"crys1", "ui/pack/crystal_01"},
     {"crys2", "ui/pack/crystal_02"},
     {"crys3", "ui/pack/crystal_03"},
@@ -34,6 +34,16 @@ constexpr std::array<Look, 14> kLooks = {{
     {"capsule1", "ui/capsule/simple"},
     {"capsule2", "ui/capsule/rare"},
     {"capsule3", "ui/capsule/legendary"},
+    {"first_pay1", "ui/pack/crystal_03"},
+    {"soft_pay1", "ui/pack/gold_02"},
+    {"soft_pay2", "ui/pack/gold_02"},
+    {"soft_pay3", "ui/pack/gold_03"},
+    {"soft_pay4", "ui/pack/gold_03"},
+    {"soft_pay5", "ui/pack/gold_04"},
+    {"soft_pay6", "ui/pack/gold_04"},
+    {"lose_pay1", "ui/pack/unlimited_fuel"},
+    {"double_pay1", "ui/pack/crystal_04"},
+    {"double_pay2", "ui/pack/crystal_04"},
 }};
 
 std::string_view BaseId(std::string_view id) {

@@ -21,7 +21,6 @@ constexpr const char* kAlternativePriceDefault =
     R"("crys4":"a","double_pay1":"a","double_pay2":"a","first_pay1":"a","fuel4":"a","lose_pay1":"a",)"
     R"("repair1":"a","repair2":"a","soft_pay1":"a","soft_pay2":"a","soft_pay3":"a","soft_pay4":"a",)"
     R"("soft_pay5":"a","soft_pay6":"a"}]})";
-constexpr const char* kCapsuleTypeProbabilityDefault = R"({"simple":"100","rare":"20","legendary":"5"})";
 
 // The daily calendar, a week a row: the amounts of days 1-2, 3-4 and 5-6 (gold, then crystals)
 // and the card level of day 7.
@@ -84,7 +83,7 @@ std::vector<std::pair<std::string, Value>> Defaults() {
       {"capsule_on_sector", int64_t{4}},
       {"capsule_on_sector_min_sector", int64_t{12}},
       {"capsule_on_sector_probability", int64_t{30}},
-      {"capsule_on_sector_type_probability", std::string(kCapsuleTypeProbabilityDefault)},
+      {"capsule_on_sector_type_probability", std::string(Capsules::kDefaultTypeProbability)},
       {"capsule_card_probability", std::string(Capsules::kDefaultCardProbability)},
       {"capsule_forced", false},
       {"capsule_forced_specs", std::string(Capsules::kDefaultForcedSpecs)},

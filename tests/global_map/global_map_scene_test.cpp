@@ -38,6 +38,9 @@ class GlobalMapScene : public testing::Test {
     engine::Clock::Override([] { return clockNow; });
     ASSERT_TRUE(driver.Open({})) << driver.error();
     PrefsM::SetINIT(2, '1');
+    // Paid and took the daily bonus today: no timed offer or bonus joins the window queue here.
+    PrefsM::SavePay();
+    PrefsM::SaveGetEveryDay();
   }
   void TearDown() override { engine::Clock::Override({}); }
 

@@ -103,8 +103,10 @@ constexpr std::string_view kAliasNames[Achiv::kCount] = {
     "CombineDollars", "Enter4Sides",     "Updates",
 };
 
+std::string_view AliasName(AA alias) { return kAliasNames[static_cast<size_t>(alias)]; }
+
 void Translate(AchiveType& record) {
-  const std::string term = "AA." + std::string(Achiv::AliasName(record.alias));
+  const std::string term = "AA." + std::string(AliasName(record.alias));
   record.naim = engine::Localization::Get(term);
   record.info = engine::Localization::Get(term + "_info");
 }
@@ -120,7 +122,7 @@ std::string JoinNumbers(const auto& value) {
 
 }  // namespace
 
-std::string_view Achiv::AliasName(AA alias) { return kAliasNames[static_cast<size_t>(alias)]; }
+std::string_view Achiv::AliasName(AA alias) { return ::AliasName(alias); }
 
 int64_t AchiveType::CurrentTarget() const {
   const int grade = std::clamp(currLevel, 1, std::max(GradeCount(), 1)) - 1;

@@ -344,6 +344,79 @@ bool OpenShopReward(PlayDriver& driver) {
   return true;
 }
 
+// The store's windows of the global map: a returning player with `levels` normal levels won, whose
+// start greets with the offer due (never paid) and the bonus of the day.
+bool OpenStoreMap(PlayDriver& driver, int levels, int fuel) {
+  GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 0);
+  for (int i = 0; i < levels; ++i) GlobalVars::levels_normal[static_cast<size_t>(i)] = 100;
+  PrefsM::SaveLevels();
+  GlobalVars::FuelNum = fuel;
+  GlobalVars::GoldNum = 2380;
+  GlobalVars::CrystalNum = 415;
+  PrefsM::SaveResources();
+  AcceptedTerms(driver);
+  if (!driver.Start()) return false;
+  if (!driver.RunUntil([] { return GlobalManager::instance && !GlobalManager::isPrewarm; }, "the global map",
+                       3 * PlayDriver::kDefaultWaitFrames))
+    return false;
+  driver.RunFrames(3 * kSettleFrames);
+  return true;
+}
+
+template <int taken>
+bool OpenDailyBonus(PlayDriver& driver) {
+  ExtPrefs::SetInt("every_day_last_day", taken);
+  if (!OpenStoreMap(driver, 4, 30) || !driver.Tap("Canvas/EveryDayBtn")) return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+// The workshop's video notice from the daily bonus's video panel, part-way and at its end.
+template <int seconds>
+bool OpenAdsNotice(PlayDriver& driver) {
+  if (!OpenDailyBonus<2>(driver) || !driver.Tap("Window/Panel/Video/Play")) return false;
+  driver.RunFrames(seconds * 60);
+  return true;
+}
+
+// The rating question by its menu button, then one of its answers.
+bool OpenRateQuestion(PlayDriver& driver) {
+  if (!OpenStoreMap(driver, 5, 50) || !driver.Tap("Canvas/RateBtn")) return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+template <int answer>
+bool OpenRateAnswer(PlayDriver& driver) {
+  static constexpr std::array<const char*, 3> kAnswers = {"Question/Stars/Star5", "Question/Stars/Star2",
+                                                          "Question/No"};
+  if (!OpenRateQuestion(driver) || !driver.Tap(kAnswers[static_cast<size_t>(answer)])) return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+// Each timed offer as the window queue shows it: the first purchase after six won levels, the
+// soft offer at a level ending in 3, the double one at a level ending in 4, the lose offer with
+// little fuel.
+template <int levels, int fuel>
+bool OpenOffer(PlayDriver& driver) {
+  ExtPrefs::SetInt("every_day_last_day", 0);
+  PrefsM::SaveGetEveryDay();
+  // Towers already at their highest level: no announcement comes first.
+  GlobalVars::WeaponCurrLevel = 5;
+  PrefsM::SaveWeaponAndBoosters();
+  return OpenStoreMap(driver, levels, fuel);
+}
+
+bool OpenOfferRewards(PlayDriver& driver) {
+  if (!OpenOffer<6, 30>(driver) || !driver.Tap("FirstPay/first_pay1")) return false;
+  driver.RunFrames(kSettleFrames);
+  if (!driver.Tap("Sheet/Panel/Confirm")) return false;
+  constexpr int kGrownFrames = 60;
+  driver.RunFrames(kGrownFrames);
+  return true;
+}
+
 // The level editor on the fourth lesson level, with one of its tabs chosen; the balance tab has
 // optimised and calculated the level.
 constexpr std::array<const char*, 9> kEditorTabs = {"bg",        "relief", "roads",  "trees",  "rocks",
@@ -1008,6 +1081,19 @@ constexpr std::array kScreens{
     TourScreen{"shop_badges", "the shop's badge tab", OpenShop<4>},
     TourScreen{"shop_confirm", "a purchase's confirmation sheet", OpenShopSheet},
     TourScreen{"shop_reward", "the reward popup of a confirmed purchase", OpenShopReward},
+    TourScreen{"daily_bonus", "the daily bonus on its first page, a gold day to take", OpenDailyBonus<2>},
+    TourScreen{"daily_bonus_card", "the daily bonus on a card day, its video panel gone", OpenDailyBonus<20>},
+    TourScreen{"ads_notice", "the workshop's video notice counting down", OpenAdsNotice<2>},
+    TourScreen{"ads_notice_done", "the workshop's video notice with its reward earned", OpenAdsNotice<6>},
+    TourScreen{"rate_question", "the rating question", OpenRateQuestion},
+    TourScreen{"rate_store", "the invitation to rate in the store", OpenRateAnswer<0>},
+    TourScreen{"rate_low", "the message after a low rating", OpenRateAnswer<1>},
+    TourScreen{"rate_review", "the offer of the support page", OpenRateAnswer<2>},
+    TourScreen{"offer_first", "the first-purchase offer", OpenOffer<6, 30>},
+    TourScreen{"offer_soft", "the gold offer", OpenOffer<18, 20>},
+    TourScreen{"offer_double", "the double offer", OpenOffer<24, 50>},
+    TourScreen{"offer_lose", "the emergency supplies offer", OpenOffer<12, 10>},
+    TourScreen{"offer_rewards", "a bought offer's first reward popup", OpenOfferRewards},
     TourScreen{"hud", "the fight's HUD of a returning player", OpenPlayedFight},
     TourScreen{"build_attack", "the build menu's attack towers", OpenBuildAttack},
     TourScreen{"build_support", "the build menu's support buildings", OpenBuildSupport},

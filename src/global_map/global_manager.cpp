@@ -53,8 +53,9 @@ void GlobalManager::InstallHooks() {
     if (GLMainMenu::instance) GLMainMenu::instance->Select("close");
   };
   SmallWindowsClass::stackWork = [] { StackWork(); };
+  // The hooks outlive the map scene: a window opened in another scene finds no main menu.
   SmallWindowsClass::showMainButtons = [](bool show, bool hideTopPanel) {
-    GLMainMenu::ShowMainButtons(show, hideTopPanel);
+    if (GLMainMenu::instance) GLMainMenu::ShowMainButtons(show, hideTopPanel);
   };
   CollectionHooks::walletChanged = [] { GLTopPanel::SetAllResources(); };
   CollectionHooks::openMenuState = [](const std::string& state) { GLMainMenu::GoTo(state, true); };

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
+#include <optional>
 
 #include "editor/level_editor.h"
 #include "layout.h"
@@ -16,6 +18,9 @@ constexpr int kHalf = 2;  // half cells to a road cell side
 constexpr int kGroupTries = 8;
 constexpr int kItemTries = 6;
 constexpr int kFar = 1000;
+constexpr int kDensity = 3;  // groups for each `groupEvery` free half cells
+constexpr int kRoadsideOffset = 4;  // half cells from a road's middle to the houses beside it
+constexpr int kCentreGround = 9;  // road cells round the map's centre that always have ground
 
 // Room each size needs: the distance to the nearest road, plate or base half cell, how far up
 // the screen the picture rises, and how much of the ground it takes from its neighbours.
@@ -129,7 +134,8 @@ class Decorator {
     const int roadHeight = layout_.RoadHeight();
     for (int x = 0; x < roadWidth; x += step)
       for (int y = 0; y < roadHeight; y += step) {
-        bool needed = false;
+        // The quest's drives lie round the map's centre: the ground reaches there too.
+        bool needed = std::abs(x - roadWidth / 2) + std::abs(y - roadHeight / 2) <= kCentreGround;
         for (int i = x - step; i < x + 2 * step && !needed; ++i)
           for (int j = y - step; j < y + 2 * step && !needed; ++j)
             needed = layout_.use.Contains(i, j) && layout_.use(i, j) != CellUse::Free;
@@ -153,11 +159,13 @@ class Decorator {
   // Streams under the bridges and the coast of a launch point, a tile on every road cell.
   void Streams() {
     // Strips of the water family: 3 and 9 run along x, 4 and 10 along y.
-    const Kind alongXStrip{look_.water.prefix, {3, 9}, Size::Flat};
-    const Kind alongYStrip{look_.water.prefix, {4, 10}, Size::Flat};
-    for (const auto& [cell, alongX] : layout_.water) {
-      Relief(NameOf(alongX ? alongXStrip : alongYStrip), cell.x * kHalf + 1, cell.y * kHalf + 1, false);
-      MarkWater(cell);
+    // The ship needs real water even where the chapter's streams are lava.
+    const std::string_view sea = plan_.chapter->winter ? "icewater" : "water";
+    for (const Layout::Water& water : layout_.water) {
+      const std::string_view family = water.sea ? sea : look_.water.prefix;
+      const Kind strip{family, water.alongX ? std::vector<int>{3, 9} : std::vector<int>{4, 10}, Size::Flat};
+      Relief(NameOf(strip), water.cell.x * kHalf + 1, water.cell.y * kHalf + 1, false);
+      MarkWater(water.cell);
     }
   }
 
@@ -211,7 +219,7 @@ class Decorator {
 
   void Patches() {
     if (look_.patchEvery <= 0 || look_.reliefPatches.empty()) return;
-    const int count = FreeHalfCells(4) / look_.patchEvery;
+    const int count = FreeHalfCells(4) * kDensity / look_.patchEvery;
     for (int k = 0; k < count; ++k) {
       const int hx = engine::Random::Range(1, width_ - 1);
       const int hy = engine::Random::Range(1, height_ - 1);
@@ -229,11 +237,12 @@ class Decorator {
     for (int i = -room.footprint; i <= room.footprint; ++i)
       for (int j = -room.footprint; j <= room.footprint; ++j)
         if (Inside(hx + i, hy + j) && taken_(hx + i, hy + j)) return false;
-    // Up the screen is toward lower x and higher y; nothing there may be road or plate.
+    // Up the screen is toward lower x and lower y, across it toward higher x and lower y;
+    // nothing the picture rises over may be road or plate.
     for (int k = 1; k <= room.rise; ++k)
       for (int a = -room.width; a <= room.width; ++a) {
         const int cx = hx - k + a;
-        const int cy = hy + k + a;
+        const int cy = hy - k - a;
         if (Inside(cx, cy) && distance_(cx, cy) == 0) return false;
       }
     return true;
@@ -292,6 +301,17 @@ class Decorator {
         }
         break;
       }
+      case Shape::Roadside: {
+        const auto side = RoadsideStart();
+        if (!side) break;
+        for (int k = 0; k < items; ++k) {
+          const Kind& kind = PickKind(rule, false);
+          const int x = side->x + k * rule.spacing * side->stepX;
+          const int y = side->y + k * rule.spacing * side->stepY;
+          Place(kind, x, y, kind.runsAlongY == (side->stepX != 0));
+        }
+        break;
+      }
       case Shape::Grid: {
         const int columns = std::max(2, items / 2);
         for (int k = 0; k < items; ++k)
@@ -302,9 +322,28 @@ class Decorator {
     }
   }
 
+  struct RoadsideSpot {
+    int x;
+    int y;
+    int stepX;
+    int stepY;
+  };
+
+  // A half cell a little off a straight stretch of road, and the way along it.
+  std::optional<RoadsideSpot> RoadsideStart() {
+    if (layout_.roads.empty()) return std::nullopt;
+    const auto& road = layout_.roads[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(layout_.roads.size())))];
+    if (road.size() < 4) return std::nullopt;
+    const size_t k = static_cast<size_t>(engine::Random::Range(1, static_cast<int>(road.size()) - 2));
+    const int dx = road[k + 1].x - road[k].x;
+    const int dy = road[k + 1].y - road[k].y;
+    const int offset = kRoadsideOffset * (engine::Random::Range(0, 2) == 1 ? 1 : -1);
+    return RoadsideSpot{road[k].x * kHalf + (dy != 0 ? offset : 0), road[k].y * kHalf + (dx != 0 ? offset : 0), dx, dy};
+  }
+
   void Groups() {
     if (look_.groups.empty()) return;
-    const int count = FreeHalfCells(3) / std::max(1, look_.groupEvery);
+    const int count = FreeHalfCells(3) * kDensity / std::max(1, look_.groupEvery);
     for (int g = 0; g < count; ++g) {
       const GroupRule& rule = PickGroup();
       for (int attempt = 0; attempt < kGroupTries; ++attempt) {

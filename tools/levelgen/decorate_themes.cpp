@@ -123,7 +123,7 @@ std::map<Theme, ThemeLook> MakeLooks() {
                           kWater,
                           {kAfloat}};
   looks[Theme::RiverVillages] = {
-      {G(S::Row, {kHouses, kCottages}, 2, 4, 3, 3), Farmyard(2), G(S::Row, {kWoodFences}, 3, 6, 2, 2),
+      {G(S::Roadside, {kHouses, kCottages}, 3, 5, 4, 4), Farmyard(2), G(S::Row, {kWoodFences}, 3, 6, 2, 2),
        G(S::Clump, {kBroadleaf, kBirches, kBushes}, 2, 5, 2, 2), G(S::Clump, {kLogs, kCrates}, 1, 3, 2, 1)},
       {kGrassPatches, kEarthPatches},
       300,

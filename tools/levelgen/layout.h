@@ -61,9 +61,14 @@ struct Layout {
   std::vector<MapCell> plusPlates;
   std::vector<MapCell> minusPlates;
   std::vector<ShipSite> ships;
-  // Road cells that show water (under a bridge span, at the coast of a launch point) and
-  // whether the water runs along x there.
-  std::vector<std::pair<MapCell, bool>> water;
+  // Road cells that show water: under a bridge span (where the chapter's liquid may be lava) or
+  // at the coast of a launch point (always water, for the ship).
+  struct Water {
+    MapCell cell;
+    bool alongX = true;
+    bool sea = false;
+  };
+  std::vector<Water> water;
 
   int RoadWidth() const { return use.Width(); }
   int RoadHeight() const { return use.Height(); }

@@ -140,9 +140,9 @@ bool LayoutBuilder::AddWaterBridge() {
     const bool waterAlongX = across.x != 0;
     for (MapCell cell : stream) {
       layout_.use(cell.x, cell.y) = CellUse::Keep;
-      layout_.water.push_back({cell, waterAlongX});
+      layout_.water.push_back({cell, waterAlongX, false});
     }
-    layout_.water.push_back({candidate.span, waterAlongX});
+    layout_.water.push_back({candidate.span, waterAlongX, false});
     layout_.bridges.push_back({candidate.span, candidate.axis.x != 0, false});
     return true;
   }
@@ -276,7 +276,7 @@ bool LayoutBuilder::AddShip() {
           const MapCell cell =
               Plus(Plus(edge, {along.x * k, along.y * k}), {coast.inward.x * depth, coast.inward.y * depth});
           layout_.use(cell.x, cell.y) = CellUse::Keep;
-          layout_.water.push_back({cell, alongY ? false : true});
+          layout_.water.push_back({cell, !alongY, true});
         }
       layout_.use(gun.x, gun.y) = CellUse::Keep;
       layout_.ships.push_back({point, coast.direction, gun});

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "achievement_waves.h"
@@ -30,6 +31,7 @@ constexpr int kRampUpToMinusY = 83;
 constexpr int kStormMinWaves = 6;
 constexpr uint64_t kSeedsPerLevel = 1000;
 constexpr int kBudgetSteps = 24;
+constexpr int kAttemptsPerKind = 20;
 constexpr float kBudgetStep = 1.2f;
 
 bool IsBridgeCell(const Layout& layout, MapCell cell) {
@@ -167,8 +169,12 @@ bool Balance(LevelEditor& editor, const LevelPlan& plan, std::string& why) {
   return true;
 }
 
-std::optional<std::string> TryLevel(int level, std::string& why) {
-  const LevelPlan plan = PlanLevel(level);
+std::optional<std::string> TryLevel(int level, int attempt, std::string& why) {
+  LevelPlan plan = PlanLevel(level);
+  // A kind that does not fit the level's size after many draws gives way to the chapter's next.
+  const auto& kinds = plan.chapter->layouts;
+  const auto at = std::find(kinds.begin(), kinds.end(), plan.kind) - kinds.begin();
+  plan.kind = kinds[static_cast<size_t>(at + attempt / kAttemptsPerKind) % kinds.size()];
   const auto layout = MakeLayout(plan);
   if (!layout) {
     why = "no layout of this draw fits";
@@ -201,7 +207,7 @@ std::optional<std::string> TryLevel(int level, std::string& why) {
 std::optional<std::string> MakeLevelText(int level, std::string& why) {
   for (int attempt = 0; attempt < kLevelAttempts; ++attempt) {
     engine::Random::Seed(static_cast<uint64_t>(level) * kSeedsPerLevel + static_cast<uint64_t>(attempt));
-    if (auto text = TryLevel(level, why)) return text;
+    if (auto text = TryLevel(level, attempt, why)) return text;
   }
   return std::nullopt;
 }

@@ -150,7 +150,9 @@ TEST_F(GlobalMapScene, AFightThatCannotStartGivesTheFuelBack) {
   TapSector(5);
   EXPECT_EQ(GlobalVars::FuelNum, 40);
   GSector& sector = Sector(5);
-  sector.levelNum = 411;
+  // Every level of the campaign has its text; one beyond it, opened for the test, has none.
+  GlobalVars::CURR_END_LEVEL = GlobalVars::ALL_LEVEL_NUM;
+  sector.levelNum = GlobalVars::ALL_LEVEL_NUM - 1;
   TapSector(sector);
   EXPECT_EQ(GlobalVars::FuelNum, 30) << "paid on entry";
   ASSERT_TRUE(driver.RunUntil([] { return GlobalManager::instance == nullptr; }, "leaving the map"))

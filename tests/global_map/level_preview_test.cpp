@@ -35,7 +35,7 @@ TEST(LevelPreview, ALevelsPreviewIsBuiltWithoutTouchingTheMap) {
     EXPECT_FALSE(Map::IsTall(scenery->objName())) << scenery->objName();
   EXPECT_GT(preview.layerBG->childCount(), 0u);
 
-  EXPECT_FALSE(preview.StartMiniMap(499, map)) << "no level text";
+  EXPECT_FALSE(preview.StartMiniMap(999, map)) << "no level text beyond the campaign";
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ constexpr int kHalf = 2;  // half cells to a road cell side
 constexpr int kGroupTries = 8;
 constexpr int kItemTries = 6;
 constexpr int kFar = 1000;
-constexpr int kDensity = 3;  // groups for each `groupEvery` free half cells
+constexpr int kDensity = 3;         // groups for each `groupEvery` free half cells
 constexpr int kRoadsideOffset = 4;  // half cells from a road's middle to the houses beside it
-constexpr int kCentreGround = 9;  // road cells round the map's centre that always have ground
+constexpr int kCentreGround = 9;    // road cells round the map's centre that always have ground
 
 // Room each size needs: the distance to the nearest road, plate or base half cell, how far up
 // the screen the picture rises, and how much of the ground it takes from its neighbours.
@@ -332,13 +332,15 @@ class Decorator {
   // A half cell a little off a straight stretch of road, and the way along it.
   std::optional<RoadsideSpot> RoadsideStart() {
     if (layout_.roads.empty()) return std::nullopt;
-    const auto& road = layout_.roads[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(layout_.roads.size())))];
+    const auto& road =
+        layout_.roads[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(layout_.roads.size())))];
     if (road.size() < 4) return std::nullopt;
     const size_t k = static_cast<size_t>(engine::Random::Range(1, static_cast<int>(road.size()) - 2));
     const int dx = road[k + 1].x - road[k].x;
     const int dy = road[k + 1].y - road[k].y;
     const int offset = kRoadsideOffset * (engine::Random::Range(0, 2) == 1 ? 1 : -1);
-    return RoadsideSpot{road[k].x * kHalf + (dy != 0 ? offset : 0), road[k].y * kHalf + (dx != 0 ? offset : 0), dx, dy};
+    return RoadsideSpot{road[k].x * kHalf + (dy != 0 ? offset : 0),
+                        road[k].y * kHalf + (dx != 0 ? offset : 0), dx, dy};
   }
 
   void Groups() {

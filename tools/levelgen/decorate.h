@@ -24,9 +24,9 @@ struct Kind {
 
 // How the objects of a group stand.
 enum class Shape {
-  Clump,  // round a centre, the first kind in the middle (a farmyard, a copse, a heap)
-  Row,    // in a line along x or y (a fence, a tree line, parked cars, a train)
-  Grid,   // in rows and columns (an orchard, a town block, a depot)
+  Clump,     // round a centre, the first kind in the middle (a farmyard, a copse, a heap)
+  Row,       // in a line along x or y (a fence, a tree line, parked cars, a train)
+  Grid,      // in rows and columns (an orchard, a town block, a depot)
   Roadside,  // in a line beside a straight road, facing it (houses of a village, a street)
 };
 

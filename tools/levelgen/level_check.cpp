@@ -17,6 +17,7 @@
 #include "core/glu.h"
 #include "core/logic.h"
 #include "editor/level_editor.h"
+#include "map_check.h"
 #include "platform/base/paths.h"
 
 namespace {
@@ -269,8 +270,10 @@ bool CheckAll(const std::filesystem::path& folder, std::ostream& report) {
       sound = false;
     }
   }
+  if (!CheckChapterMaps(report)) sound = false;
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  report << fmt::format("{} levels checked in {:.1f} s: {} generated and {} hand-drawn with faults\n",
-                        kLastLevel, seconds, faulty, handMadeFaulty);
+  report << fmt::format(
+      "{} levels and the chapter maps checked in {:.1f} s: {} generated and {} hand-drawn with faults\n",
+      kLastLevel, seconds, faulty, handMadeFaulty);
   return sound;
 }

@@ -167,7 +167,13 @@ std::vector<ChapterPlan> MakePlans() {
       {{6, 7},   {6, 8},   {7, 9},   {8, 10},  {8, 10},  {9, 11},  {9, 11},  {10, 12},
        {10, 12}, {11, 13}, {11, 13}, {12, 14}, {12, 14}, {12, 15}, {13, 15}, {13, 15},
        {14, 16}, {14, 16}, {15, 17}, {15, 18}, {16, 18}, {16, 18}, {16, 18}}};
-  for (ChapterPlan& plan : plans) plan.waves = kWaves[static_cast<size_t>(plan.chapter - 1)];
+  // Enemies of the first chapters are a little weaker, while the player has little research.
+  constexpr std::array<int, 23> kMapKoefPercent = {85, 85, 85, 85,  85,  90,  90,  90,  90,  90,  95, 95,
+                                                   95, 95, 95, 100, 100, 100, 100, 100, 100, 100, 100};
+  for (ChapterPlan& plan : plans) {
+    plan.waves = kWaves[static_cast<size_t>(plan.chapter - 1)];
+    plan.mapKoefPercent = kMapKoefPercent[static_cast<size_t>(plan.chapter - 1)];
+  }
   return plans;
 }
 

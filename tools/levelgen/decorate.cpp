@@ -275,6 +275,11 @@ class Decorator {
     return rule.kinds[static_cast<size_t>(engine::Random::Range(first, static_cast<int>(rule.kinds.size())))];
   }
 
+  // Objects of a line or a grid stand no closer than their footprints allow.
+  static int Spacing(const GroupRule& rule, const Kind& kind) {
+    return std::max(rule.spacing, 2 * RoomOf(kind.size).footprint + 1);
+  }
+
   void Group(const GroupRule& rule, int hx, int hy) {
     const int items = engine::Random::Range(rule.minItems, rule.maxItems + 1);
     switch (rule.shape) {
@@ -295,8 +300,9 @@ class Decorator {
           const Kind& kind = PickKind(rule, false);
           // A row's pictures all face its way: mirrored when their own way is the other axis.
           const bool flip = kind.runsAlongY == alongX;
-          const int x = hx + (alongX ? k * rule.spacing : 0);
-          const int y = hy + (alongX ? 0 : k * rule.spacing);
+          const int step = Spacing(rule, kind);
+          const int x = hx + (alongX ? k * step : 0);
+          const int y = hy + (alongX ? 0 : k * step);
           if (!Place(kind, x, y, flip)) break;
         }
         break;
@@ -306,17 +312,20 @@ class Decorator {
         if (!side) break;
         for (int k = 0; k < items; ++k) {
           const Kind& kind = PickKind(rule, false);
-          const int x = side->x + k * rule.spacing * side->stepX;
-          const int y = side->y + k * rule.spacing * side->stepY;
+          const int step = Spacing(rule, kind);
+          const int x = side->x + k * step * side->stepX;
+          const int y = side->y + k * step * side->stepY;
           Place(kind, x, y, kind.runsAlongY == (side->stepX != 0));
         }
         break;
       }
       case Shape::Grid: {
         const int columns = std::max(2, items / 2);
-        for (int k = 0; k < items; ++k)
-          Place(PickKind(rule, false), hx + (k % columns) * rule.spacing, hy + (k / columns) * rule.spacing,
-                engine::Random::Range(0, 2) == 1);
+        for (int k = 0; k < items; ++k) {
+          const Kind& kind = PickKind(rule, false);
+          const int step = Spacing(rule, kind);
+          Place(kind, hx + (k % columns) * step, hy + (k / columns) * step, engine::Random::Range(0, 2) == 1);
+        }
         break;
       }
     }

@@ -90,7 +90,7 @@ using S = Shape;
 
 // A farm: the house in the middle, its yard things, a tree and a bush round it.
 GroupRule Farmyard(int weight) {
-  return G(S::Clump, {kHouses, kYardThings, kYardThings, kBushes, kBroadleaf, kLogs}, 4, 7, 3, weight);
+  return G(S::Clump, {kHouses, kYardThings, kYardThings, kBushes, kBroadleaf, kYardThings}, 4, 7, 3, weight);
 }
 
 std::map<Theme, ThemeLook> MakeLooks() {
@@ -113,21 +113,22 @@ std::map<Theme, ThemeLook> MakeLooks() {
       18,
       kWater,
       {kAfloat}};
-  looks[Theme::Forest] = {{G(S::Clump, {kConifers, kConifers, kBroadleaf, kBirches, kBushes}, 5, 9, 3, 5),
-                           G(S::Clump, {kTreeClumps, kConifers, kBushes}, 2, 4, 3, 3),
-                           G(S::Clump, {kBoulders, kPebbles, kBushes}, 2, 4, 2, 1),
-                           G(S::Clump, {kLogs, kLogs, kDeadTrees}, 1, 3, 2, 1)},
-                          {kGrassPatches},
-                          320,
-                          12,
-                          kWater,
-                          {kAfloat}};
+  looks[Theme::Forest] = {
+      {G(S::Clump, {kConifers, kConifers, kBroadleaf, kBirches, kBushes, kConifers}, 7, 12, 4, 6),
+       G(S::Clump, {kTreeClumps, kConifers, kBushes}, 2, 4, 3, 3),
+       G(S::Clump, {kBoulders, kPebbles, kBushes}, 2, 4, 2, 1),
+       G(S::Clump, {kDeadTrees, kBushes, kLogs}, 1, 3, 2, 1)},
+      {kGrassPatches},
+      320,
+      12,
+      kWater,
+      {kAfloat}};
   looks[Theme::RiverVillages] = {
       {G(S::Roadside, {kHouses, kCottages}, 3, 5, 4, 4), Farmyard(2), G(S::Row, {kWoodFences}, 3, 6, 2, 2),
        G(S::Clump, {kBroadleaf, kBirches, kBushes}, 2, 5, 2, 2), G(S::Clump, {kLogs, kCrates}, 1, 3, 2, 1)},
       {kGrassPatches, kEarthPatches},
       300,
-      18,
+      9,
       kWater,
       {kAfloat},
       {},
@@ -140,7 +141,7 @@ std::map<Theme, ThemeLook> MakeLooks() {
        G(S::Clump, {kSportGrounds, kBushes}, 1, 3, 3, 1)},
       {kPavements},
       220,
-      18};
+      9};
   looks[Theme::Desert] = {
       {G(S::Clump, {kPalms, kPalms, kBushes}, 2, 5, 2, 3),
        G(S::Clump, {kTents, kCrates, kBarrels, kTents}, 2, 5, 3, 2),
@@ -156,7 +157,7 @@ std::map<Theme, ThemeLook> MakeLooks() {
        G(S::Row, {kIronFences}, 3, 6, 2, 1)},
       {kPavements},
       260,
-      20,
+      10,
       kWater,
       {kAfloat},
       {},
@@ -185,7 +186,7 @@ std::map<Theme, ThemeLook> MakeLooks() {
        G(S::Clump, {kJunk, kGenerators}, 2, 4, 2, 1)},
       {kPavements, kEarthPatches},
       200,
-      20};
+      10};
   looks[Theme::VolcanicFields] = {
       {G(S::Clump, {kCones, kPebbles}, 1, 3, 3, 2),
        G(S::Clump, {kBoulders, kPebbles, kDeadTrees}, 2, 5, 2, 2),
@@ -249,7 +250,7 @@ std::map<Theme, ThemeLook> MakeLooks() {
        G(S::Clump, {kCarPacks, kStreetThings}, 1, 3, 2, 1)},
       {kSandPatches, kPavements},
       180,
-      20};
+      10};
   looks[Theme::FrozenHarbour] = {
       {G(S::Grid, {kContainers}, 4, 8, 2, 3), G(S::Clump, {kIgloos, kSnowThings, kCrates}, 2, 4, 3, 2),
        G(S::Clump, {kOilTanks, kBarrels}, 1, 3, 3, 1), G(S::Clump, {kSnowyFirs, kIceChips}, 2, 4, 2, 2),
@@ -268,7 +269,7 @@ std::map<Theme, ThemeLook> MakeLooks() {
        G(S::Clump, {kBroadleaf, kBushes}, 2, 4, 2, 1)},
       {kSandPatches, kPavements},
       260,
-      18,
+      9,
       kWater,
       {kAfloat},
       {},

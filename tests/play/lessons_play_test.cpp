@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/driver.h"
+#include "app/lesson_player.h"
+#include "app/won_levels.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/wave_manager.h"
@@ -13,7 +15,6 @@
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "fight_ui/win_window.h"
-#include "lesson_player.h"
 #include "platform/scene/scene_manager.h"
 #include "towers/weapon.h"
 
@@ -36,6 +37,17 @@ class LessonsPlayTest : public testing::Test {
     ASSERT_TRUE(driver.RunUntil([this] { return driver.Shows("Accept and play"); }, "the privacy window"))
         << driver.error();
     ASSERT_TRUE(driver.Tap("Accept")) << driver.error();
+    WaitForFight();
+  }
+
+  // A player who has won the levels before `level` enters it from the map.
+  void StartAtLevel(int level) {
+    PrefsM::LoadAll();
+    WinLevelsBefore(level);
+    GlobalVars::CurrLevel = level;
+    GlobalVars::FightMode = FightMode::Normal;
+    GlobalVars::isFight = true;
+    ASSERT_TRUE(driver.LoadScene(Preloader::kFightScene)) << driver.error();
     WaitForFight();
   }
 
@@ -119,10 +131,10 @@ TEST_F(LessonsPlayTest, ANewPlayerWinsTheFirstTwoLevelsByFollowingTheirLessons) 
   ASSERT_EQ(UIManager::instance->openWindow, "win") << Log();
   const auto upgraded = [this](const char* what) {
     return std::find_if(player.log.begin(), player.log.end(), [what](const std::string& line) {
-             return line.starts_with(what);
+             return line.starts_with("upgrade") && line.ends_with(what);
            }) != player.log.end();
   };
-  EXPECT_TRUE(upgraded("upgrade at step 7")) << "the minigun's upgrade lesson ran\n" << Log();
+  EXPECT_TRUE(upgraded("at step 7")) << "the minigun's upgrade lesson ran\n" << Log();
 
   ASSERT_TRUE(driver.RunUntil(
       [this] {
@@ -142,5 +154,56 @@ TEST_F(LessonsPlayTest, ANewPlayerWinsTheFirstTwoLevelsByFollowingTheirLessons) 
   EXPECT_GE(TutorManager::stepNum, 23) << "the energy-strike lesson ended by its free use\n" << Log();
   EXPECT_TRUE(GlobalVars::aOpenBoosters[2]);
 }
+
+// Each later lesson by taps alone, from its opening to what ends it: the hologram and the free
+// money (4), the air-defence hint (5); then the fight is played
+// to its end. The player's own towers go beside the road meanwhile (winning is the bot's to show).
+struct LaterLesson {
+  int level;
+  // The tower the lesson asks for on its cell (none for level 5).
+  Weapon::WName kind;
+  MapCell cell;
+  // The step a finished lesson leaves.
+  int lastStep;
+};
+
+void PrintTo(const LaterLesson& lesson, std::ostream* out) { *out << "level " << lesson.level; }
+
+class LaterLessons : public LessonsPlayTest, public testing::WithParamInterface<LaterLesson> {};
+
+TEST_P(LaterLessons, AreFollowedByTapsToTheirEnd) {
+  const LaterLesson lesson = GetParam();
+  StartAtLevel(lesson.level);
+  ASSERT_EQ(GlobalVars::CurrLevel, lesson.level);
+  ASSERT_TRUE(TutorManager::isActive) << "the lesson of an unwon level runs";
+  ASSERT_TRUE(driver.RunUntil(
+      [this] {
+        if (!TutorManager::isActive || (UIManager::instance && !UIManager::instance->openWindow.empty()))
+          return true;
+        EXPECT_TRUE(player.Step()) << driver.error();
+        return false;
+      },
+      "the lesson's end", kFightFrames))
+      << driver.error() << "\n"
+      << Log();
+  EXPECT_FALSE(TutorManager::isActive) << "the lesson ended before the fight\n" << Log();
+  EXPECT_EQ(TutorManager::stepNum, lesson.lastStep) << Log();
+  EXPECT_FALSE(TutorManager::isFlyLevel);
+  if (lesson.kind != Weapon::WName::none) {
+    const Weapon* tower = Map::aWeaponPlace(lesson.cell.x, lesson.cell.y);
+    ASSERT_NE(tower, nullptr) << "the lesson's tower stands on its cell\n" << Log();
+    EXPECT_EQ(tower->buildName, lesson.kind);
+    EXPECT_GE(tower->level, 1);
+  }
+  EXPECT_TRUE(player.PlayToTheEnd(kFightFrames)) << driver.error() << "\n" << Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LaterLessons,
+                         testing::Values(LaterLesson{3, Weapon::WName::AZS, {1, 8}, 23},
+                                         LaterLesson{4, Weapon::WName::Hologram, {3, 8}, 3},
+                                         LaterLesson{5, Weapon::WName::none, {0, 0}, 11}),
+                         [](const testing::TestParamInfo<LaterLesson>& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
 
 }  // namespace

@@ -24,7 +24,8 @@ struct Expected {
 
 class BotFights : public testing::TestWithParam<Expected> {};
 
-// A player who builds nothing loses, in every mode.
+// The bot wins the lesson levels it is given with their lessons running (the lesson player
+// answers them); a player who builds nothing loses, in every mode.
 TEST_P(BotFights, EndAsExpected) {
   const nlohmann::json result = Fight(GetParam().arguments);
   ASSERT_TRUE(result.is_object());
@@ -41,10 +42,12 @@ TEST_P(BotFights, EndAsExpected) {
   EXPECT_GT(result["game_seconds"].get<double>(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BotFights,
-                         testing::Values(Expected{"--level 3 --idle", false},
-                                         Expected{"--level 2 --idle --mode escape", false},
-                                         Expected{"--level 5 --idle --mode night", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BotFights,
+    testing::Values(Expected{"--level 1", true}, Expected{"--level 2", true}, Expected{"--level 4", true},
+                    Expected{"--level 1 --mode escape", true}, Expected{"--level 2 --mode night", true},
+                    Expected{"--level 3 --idle", false}, Expected{"--level 2 --idle --mode escape", false},
+                    Expected{"--level 5 --idle --mode night", false}));
 
 TEST(Bot, OneSeedGivesOneResult) {
   // The bot builds and follows the first lesson as far as it goes; the line, but for the time it

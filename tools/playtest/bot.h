@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/sound_mix.h"
+#include "bot_fight.h"
 #include "core/fight_mode.h"
 
 // `playtest bot`: one fight played headless by a fixed strategy, with the rights of a player.
@@ -29,21 +30,6 @@ struct BotOptions {
   // The settings' two switches, for the mix.
   bool music = true;
   bool effects = true;
-};
-
-struct BotResult {
-  bool won = false;
-  int armourPercent = 0;
-  int waves = 0;       // waves announced (survival: waves survived)
-  int wavesTotal = 0;  // waves of the level (survival: 0, there is no end)
-  int towers = 0;      // the player's towers standing at the end
-  int research = 0;    // research nodes the profile bought
-  double gameSeconds = 0;
-  double wallSeconds = 0;
-  // Why the fight did not come to its end; empty when it did.
-  std::string failure;
-  // The mixed sound's summary, when it was mixed.
-  std::optional<SoundMixSummary> mix;
 };
 
 // "normal", "escape", "night", "survival", "clear", "craft".

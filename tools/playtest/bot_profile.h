@@ -7,6 +7,3 @@ struct BotOptions;
 // unlocks and the research their gold buys; for an idle run no research, and the level itself
 // counted as won. Then sets the fight wanted. Returns the number of research nodes bought.
 int PrepareBotProfile(const BotOptions& options);
-
-// The chapter a level lies in, from 1.
-int ChapterOfLevel(int level);

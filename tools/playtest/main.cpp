@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "bot.h"
+#include "campaign.h"
 #include "platform/base/log.h"
 #include "tour.h"
 
@@ -54,6 +55,15 @@ int main(int argc, char** argv) {
   botCommand->add_option("--mix-skip", bot.mixSkip, "Seconds of the fight before the part kept (0)");
   botCommand->add_flag("!--no-music", bot.music, "Play with the music switched off");
   botCommand->add_flag("!--no-effects", bot.effects, "Play with the sound effects switched off");
+
+  CampaignOptions campaign;
+  CLI::App* campaignCommand = app.add_subcommand(
+      "campaign", "Play the game from an empty user folder through the global map; one JSON line a fight");
+  campaignCommand->add_option("--to", campaign.to, "The last level to win")->check(CLI::Range(1, 500));
+  campaignCommand->add_option("--seed", campaign.seed, "The random seed of the first fight");
+  campaignCommand->add_flag("--no-research", campaign.noResearch,
+                            "Buy no research but the two nodes of the map's upgrade lesson");
+  campaignCommand->add_flag("--trace", campaign.trace, "Write every move and choice to standard error");
   CLI11_PARSE(app, argc, argv);
 
   engine::log::SetVerbose(verbose);
@@ -74,5 +84,6 @@ int main(int argc, char** argv) {
     bot.mode = *fightMode;
     return RunBot(bot);
   }
+  if (campaignCommand->parsed()) return RunCampaign(campaign);
   return RunTour(tour);
 }

@@ -17,6 +17,7 @@
 #include "bot_player.h"
 #include "core/global_vars.h"
 #include "enemies/baza.h"
+#include "enemies/enemies_type_panel.h"
 #include "enemies/enemy.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
@@ -69,7 +70,11 @@ void Look(Fight& fight, BotPlayer& player, BotPlanner& planner, bool trace, long
     ++enemies;
     if (enemy->flying) ++flyers;
   }
-  planner.NoteFlyersSeen(flyers, enemies);
+  // The wave-type panel shows, before a wave, an icon for each kind of enemy it brings.
+  const EnemiesTypePanel* panel = EnemiesTypePanel::instance;
+  const bool announced =
+      panel && panel->object().activeInHierarchy() && panel->fly && panel->fly->activeInHierarchy();
+  planner.NoteFlyersSeen(flyers, enemies, announced);
   // Several moves may fit the money; a refused one (the path check) ends the look.
   while (!FightEnded()) {
     const std::optional<BotPlanner::Move> move = planner.Choose(Fight::money, BuildablePlates(player));

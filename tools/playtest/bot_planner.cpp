@@ -73,8 +73,8 @@ std::vector<Weapon*> PlayerTowers() {
 
 }  // namespace
 
-void BotPlanner::NoteFlyersSeen(int flyers, int enemies) {
-  if (flyers > 0) flyersSeen_ = true;
+void BotPlanner::NoteFlyersSeen(int flyers, int enemies, bool announced) {
+  if (flyers > 0 || announced) flyersSeen_ = true;
   if (enemies > 0) airShare_ = static_cast<float>(flyers) / static_cast<float>(enemies);
 }
 

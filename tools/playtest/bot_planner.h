@@ -28,8 +28,9 @@ class BotPlanner {
 
   explicit BotPlanner(Map& map) : map_(map) {}
 
-  // Tells the planner what the player has seen on the field so far.
-  void NoteFlyersSeen(int flyers, int enemies);
+  // Tells the planner what the player sees: the enemies on the field, of which `flyers` fly, and
+  // whether the wave-type panel announces flyers in the coming wave.
+  void NoteFlyersSeen(int flyers, int enemies, bool announced);
   // The best move for the money at hand; nullopt when nothing is worth buying now, or the best
   // move is dear enough to be worth saving for.
   std::optional<Move> Choose(int money, const std::vector<MapCell>& buildable);

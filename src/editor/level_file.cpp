@@ -90,6 +90,11 @@ void Append(std::string& text, std::string_view token, bool& first) {
   first = false;
 }
 
+// The console line names the file, not its folder: a long path would not fit the bar.
+std::string FileLabel(const std::string& path) {
+  return "file '" + std::filesystem::path(path).filename().string() + "'";
+}
+
 }  // namespace
 
 std::string LevelEditor::GetStringMap() const {
@@ -188,16 +193,16 @@ bool LevelEditor::Load(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::string line;
   if (!file || !std::getline(file, line)) {
-    console = "file '" + path + "' could not be read";
+    console = FileLabel(path) + " could not be read";
     return false;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (!ParseForMapEditor(line)) {
-    console = "file '" + path + "' " + console;
+    console = FileLabel(path) + " " + console;
     return false;
   }
   filename = path;
-  console = "file '" + path + "' loaded";
+  console = FileLabel(path) + " loaded";
   return true;
 }
 
@@ -209,7 +214,7 @@ bool LevelEditor::SaveAs(const std::string& path) {
     file << LevelText() << '\n';
     file.close();
     if (!file) {
-      console = "file '" + path + "' NOT saved: cannot write";
+      console = FileLabel(path) + " NOT saved: cannot write";
       std::error_code ignored;
       std::filesystem::remove(temporary, ignored);
       return false;
@@ -218,12 +223,12 @@ bool LevelEditor::SaveAs(const std::string& path) {
   std::error_code error;
   std::filesystem::rename(temporary, path, error);
   if (error) {
-    console = "file '" + path + "' NOT saved: " + error.message();
+    console = FileLabel(path) + " NOT saved: " + error.message();
     std::filesystem::remove(temporary, error);
     return false;
   }
   filename = path;
-  console = "file '" + path + "' saved";
+  console = FileLabel(path) + " saved";
   return true;
 }
 

@@ -24,6 +24,7 @@
 #include "core/privacy_policy_window.h"
 #include "core/setting_windows.h"
 #include "core/small_windows.h"
+#include "core/small_windows_class.h"
 #include "editor/map_canvas.h"
 #include "enemies/baza.h"
 #include "enemies/enemy.h"
@@ -45,9 +46,13 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
+#include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
+#include "store/another_pay_manager.h"
+#include "store/every_day_window.h"
+#include "store/rate_manager.h"
 #include "tour.h"
 #include "towers/building_manager.h"
 #include "towers/kinds/agerichon.h"
@@ -256,6 +261,15 @@ bool OpenMap(PlayDriver& driver) {
   return true;
 }
 
+// Closes the first open window of the given kinds; false when none is open.
+template <typename... Window>
+bool CloseAGreeting() {
+  SmallWindowsClass* open = nullptr;
+  ((open = open ? open : World::FindComponent<Window>()), ...);
+  if (open) open->Close();
+  return open != nullptr;
+}
+
 // Chapter `chapter` of the global map, zoomed out, for a player who won every chapter before it
 // and the first third of this one, the first sixth of it in all three modes: won, playable and
 // fogged sectors, badges and gems.
@@ -282,12 +296,25 @@ bool OpenChapter(PlayDriver& driver) {
   GlobalVars::OpenChapter = chapter;
   PrefsM::SaveResources();
   ExtPrefs::SetInt(GlobalManager::kCurrChapterKey, chapter);
+  constexpr int kFuel = 57;
+  GlobalVars::FuelNum = kFuel;
+  PrefsM::SaveResources();
+  // The player rated the game and bought something today: no offer or rating waits.
+  engine::Preferences::SetInt(RateManager::IS_SHOWN, 1);
+  PrefsM::SavePay();
   AcceptedTerms(driver);
   if (!driver.Start()) return false;
   if (!driver.RunUntil(
           [first] { return GlobalManager::instance && GlobalManager::instance->GetGSectorByLevel(first); },
           "the chapter's map", 3 * PlayDriver::kDefaultWaitFrames))
     return false;
+  // The greetings queued on the map (an offer, the daily bonus, the rating) are closed one after
+  // another, as a player closes them, so that the picture shows the chapter.
+  constexpr int kMostGreetings = 6;
+  for (int closed = 0;
+       closed < kMostGreetings && CloseAGreeting<SpecialOffer, EveryDayWindow, RateWindow1, RateWindow2>();
+       ++closed)
+    driver.RunFrames(kSettleFrames);
   if (engine::Camera* camera = engine::Camera::main()) camera->orthographicSize = Map::maxOrthoSize;
   driver.RunFrames(2 * kSettleFrames);
   return true;

@@ -44,6 +44,9 @@ constexpr int kAsphalt = 2;
 // Backdrop pictures: clouds, sea, dusk haze, lava lake. Border sets: meadow, rock, snow, basalt.
 constexpr int kClouds = 0, kSea = 1, kDusk = 2, kLavaLake = 3;
 constexpr int kMeadowRim = 0, kRock = 1, kSnow = 2, kBasalt = 3;
+constexpr int kStartMoneyFirst = 1000;
+constexpr int kStartMoneyPerChapter = 100;
+constexpr int kStartMoneyMost = 3000;
 
 ChapterPlan Row(int chapter, std::string_view place, Theme theme, std::array<int, 2> width,
                 std::array<int, 2> height, std::array<int, 2> entries, const std::vector<LayoutKind>& layouts,
@@ -173,6 +176,9 @@ std::vector<ChapterPlan> MakePlans() {
   for (ChapterPlan& plan : plans) {
     plan.waves = kWaves[static_cast<size_t>(plan.chapter - 1)];
     plan.mapKoefPercent = kMapKoefPercent[static_cast<size_t>(plan.chapter - 1)];
+    const int first =
+        std::min(kStartMoneyFirst + kStartMoneyPerChapter * (plan.chapter - 1), kStartMoneyMost);
+    plan.startMoney = {first, std::min(first + kStartMoneyPerChapter, kStartMoneyMost)};
   }
   return plans;
 }

@@ -71,6 +71,9 @@ struct ChapterPlan {
   int towerLevel = 2;
   std::array<float, 2> kBudget = {0.1f, 0.1f};
   std::array<int, 2> waves = {6, 8};
+  // The start money, set as a designer types it into the balance tab over the drawn one: the
+  // drawn 300 to 800 leaves too little for a first maze.
+  std::array<int, 2> startMoney = {1000, 1100};
   int mapKoefPercent = 100;
   // Look: winter or lava ground (with "mixed" the level alternates), the ground colours the
   // background may use, the road kind, the backdrop and border pictures.

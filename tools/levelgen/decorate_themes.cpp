@@ -246,8 +246,8 @@ std::map<Theme, ThemeLook> MakeLooks() {
       {kAfloat}};
   looks[Theme::DesertCity] = {
       {G(S::Grid, {kTowerBlocks, kFactories}, 4, 6, 4, 3), G(S::Row, {kPalms}, 3, 5, 2, 2),
-       G(S::Row, {kCars}, 2, 4, 2, 2), G(S::Clump, {kBillboards, kStreetThings}, 1, 3, 3, 1),
-       G(S::Clump, {kCarPacks, kStreetThings}, 1, 3, 2, 1)},
+       G(S::Clump, {kBillboards, kStreetThings}, 1, 3, 3, 1),
+       G(S::Clump, {kCarPacks, kStreetThings, kPalms}, 1, 3, 2, 1), G(S::Row, {kCars}, 2, 3, 2, 1)},
       {kSandPatches, kPavements},
       180,
       10};

@@ -67,6 +67,11 @@ LevelPlan PlanLevel(int level) {
   if (plan.kind == LayoutKind::AllSides) plan.entries = std::max(plan.entries, 3);
   if (plan.kind == LayoutKind::SingleField || plan.kind == LayoutKind::ChainedFields)
     plan.entries = std::min(plan.entries, 2);
+  // Every entry past the first sends enemies another way: a little more money to answer it.
+  constexpr int kMoneyStep = 50;
+  constexpr int kMoneyPerEntry = 100;
+  const int money = Lerp(row.startMoney, plan.progress) + kMoneyPerEntry * (plan.entries - 1);
+  plan.startMoney = money / kMoneyStep * kMoneyStep;
   return plan;
 }
 

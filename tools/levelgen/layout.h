@@ -88,6 +88,7 @@ struct LevelPlan {
   std::vector<Hazard> hazards;
   float kBudget = 0.1f;
   int minWaves = 6;
+  int startMoney = 1000;
   int maxWaves = 8;
   bool lava = false;
   bool Has(Hazard hazard) const;

@@ -158,6 +158,7 @@ bool Balance(LevelEditor& editor, const LevelPlan& plan, std::string& why) {
     else
       break;
   }
+  CalcBalance::StartMoney = plan.startMoney;
   auto pieces = ParseWavePieces(CalcBalance::WavesStr);
   if (!pieces || pieces.value->empty()) {
     why = "the balance gave no waves";

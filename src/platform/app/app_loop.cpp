@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string_view>
+
 #include "platform/app/window_events.h"
 #include "platform/base/log.h"
 #include "platform/render/gpu.h"
@@ -17,12 +19,16 @@ namespace {
 
 constexpr int kGlesMajor = 3;
 constexpr int kStencilBits = 8;
+constexpr std::string_view kOffscreenDriver = "offscreen";
 
 struct AppState {
   bool open = false;
   bool headless = true;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  // An offscreen surface's swap hands nothing to the driver: a software driver then keeps every
+  // frame's drawing queued, and its memory grows by hundreds of megabytes in a busy fight.
+  bool finishEachFrame = false;
   bool quitting = false;
   int exitCode = 0;
 };
@@ -78,6 +84,7 @@ bool OpenWindow(const AppOptions& options, std::string& error) {
     return false;
   }
   s.context = SDL_GL_CreateContext(s.window);
+  s.finishEachFrame = std::string_view(SDL_GetCurrentVideoDriver()) == kOffscreenDriver;
   if (!s.context) {
     error = std::string("no OpenGL ES 3 context: ") + SDL_GetError();
     return false;
@@ -106,6 +113,7 @@ bool OpenWindow(const AppOptions& options, std::string& error) {
 void Present() {
   Graphics::RenderFrame();
   const gpu::DriverScope driver;
+  if (S().finishEachFrame) glFinish();
   if (S().window) SDL_GL_SwapWindow(S().window);
 }
 

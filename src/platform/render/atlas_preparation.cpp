@@ -1,3 +1,8 @@
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <string_view>
+
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/render/sprite.h"
@@ -6,18 +11,38 @@
 #include "platform/scene/world.h"
 
 // Before a scene is built, the atlases its sprites use are loaded, one a step, so that a scene
-// loaded in the background spreads the uploads over several frames. Once it is built, the atlases
+// loaded in the background spreads the uploads over several frames. A scene may name atlases, by
+// the start of their names, that wait for their first draw instead (`<scene lazyAtlases="a;b">`):
+// those it names only as alternatives, of which one build uses a few. Once it is built, the atlases
 // that neither it nor the objects kept across scenes name are freed; a sprite that code picks by
 // name later loads its atlas again at its first draw.
 namespace engine {
 namespace {
 
+std::vector<std::string> LazyAtlasPrefixes(const std::string& sceneText) {
+  std::vector<std::string> prefixes;
+  pugi::xml_document document;
+  if (!document.load_buffer(sceneText.data(), sceneText.size())) return prefixes;
+  std::string_view list = document.child("scene").attribute("lazyAtlases").as_string();
+  while (!list.empty()) {
+    const size_t end = list.find(';');
+    if (const std::string_view item = list.substr(0, end); !item.empty()) prefixes.emplace_back(item);
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
+  }
+  return prefixes;
+}
+
 std::vector<std::function<void()>> AtlasSteps(const std::string& scene) {
   std::vector<std::function<void()>> steps;
   const std::optional<std::string> text = Paths::ReadData("scenes/" + scene + ".xml");
   if (!text) return steps;
+  const std::vector<std::string> lazy = LazyAtlasPrefixes(*text);
   for (const std::string& atlas : Sprites::AtlasesUsedBy(*text)) {
     if (Sprites::IsAtlasLoaded(atlas)) continue;
+    if (std::any_of(lazy.begin(), lazy.end(),
+                    [&atlas](const std::string& prefix) { return atlas.starts_with(prefix); }))
+      continue;
     steps.emplace_back([atlas] {
       if (!Sprites::LoadAtlas(atlas)) log::Warning("the atlas {} could not be loaded", atlas);
     });

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -232,7 +235,52 @@ void Shutdown() {
   s = State{};
 }
 
+namespace {
+
+// One recorded call: a clear (with its colour, if any) or a submission of a copy of the list.
+struct RecordedStep {
+  Pass pass;
+  std::optional<glm::vec4> clearColor;
+  bool isClear = false;
+  DrawList list;
+};
+
+struct Recording {
+  bool on = false;
+  std::vector<RecordedStep> steps;
+};
+
+Recording& TheRecording() {
+  static Recording recording;
+  return recording;
+}
+
+}  // namespace
+
+void StartRecording() {
+  TheRecording().steps.clear();
+  TheRecording().on = true;
+}
+
+void StopRecording() { TheRecording().on = false; }
+
+bool Replay() {
+  Recording& recording = TheRecording();
+  if (recording.steps.empty()) return false;
+  const bool wasOn = std::exchange(recording.on, false);
+  for (const RecordedStep& step : recording.steps) {
+    if (step.isClear)
+      Clear(step.pass, step.clearColor ? &*step.clearColor : nullptr);
+    else
+      Submit(step.list, step.pass);
+  }
+  recording.on = wasOn;
+  return true;
+}
+
 void Clear(const Pass& pass, const glm::vec4* color) {
+  if (TheRecording().on)
+    TheRecording().steps.push_back({pass, color ? std::optional(*color) : std::nullopt, true, {}});
   const DriverScope driver;
   BindPass(pass);
   glEnable(GL_SCISSOR_TEST);
@@ -250,6 +298,7 @@ void Clear(const Pass& pass, const glm::vec4* color) {
 }
 
 void Submit(const DrawList& list, const Pass& pass) {
+  if (TheRecording().on) TheRecording().steps.push_back({pass, std::nullopt, false, list});
   State& s = TheState();
   s.counters.submissions += list.submissions();
   if (!s.ready || list.empty()) return;

@@ -54,4 +54,11 @@ struct Counters {
 };
 Counters& FrameCounters();
 
+// For measuring the drawing's own cost: while recording, every clear and submission is kept as
+// well as done, and Replay does exactly those again, without any scene walk or sorting.
+void StartRecording();
+void StopRecording();
+// False when nothing was recorded.
+bool Replay();
+
 }  // namespace engine::gpu

@@ -61,6 +61,25 @@ void Graphics::RenderFrame() {
   state.last = {gpu::FrameCounters().drawCalls, gpu::FrameCounters().submissions};
 }
 
+void Graphics::RenderRecordedFrame() {
+  gpu::StartRecording();
+  RenderFrame();
+  gpu::StopRecording();
+}
+
+bool Graphics::ReplayRecordedFrame() {
+  gpu::FrameCounters() = {};
+  const bool replayed = gpu::Ready() && gpu::Replay();
+  TheState().last = {gpu::FrameCounters().drawCalls, gpu::FrameCounters().submissions};
+  return replayed;
+}
+
+void Graphics::Finish() {
+  if (!gpu::Ready()) return;
+  const gpu::DriverScope driver;
+  glFinish();
+}
+
 int Graphics::AddOverlay(int order, Overlay draw) {
   GraphicsState& state = TheState();
   const int id = state.nextId++;

@@ -33,6 +33,14 @@ class Graphics {
 
   static DrawStats LastFrameStats();
 
+  // For measuring the drawing: RenderRecordedFrame draws as RenderFrame does and keeps the frame's
+  // clears and submissions; ReplayRecordedFrame draws exactly those again, with no scene walk,
+  // culling, sorting or batching (false when none are kept).
+  static void RenderRecordedFrame();
+  static bool ReplayRecordedFrame();
+  // Waits until the driver has drawn everything submitted, for timing it.
+  static void Finish();
+
   // The back buffer as premultiplied RGBA rows from the top; empty headless.
   static std::vector<uint8_t> ReadBackBuffer();
   // Writes the back buffer as a PNG.

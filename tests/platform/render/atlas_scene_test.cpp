@@ -87,6 +87,12 @@ TEST(AtlasScene, ScenesFreeTheAtlasesNoLongerNamed) {
       << R"(<scene><object name="Base"><SpriteRenderer sprite="base/main_01"/></object></scene>)";
   std::ofstream(folder / "scenes" / "two.xml")
       << R"(<scene><object name="Plate"><SpriteRenderer sprite="road/plate_01"/></object></scene>)";
+  // Names two looks of the ground, of which it shows one: they wait for their first draw.
+  std::ofstream(folder / "scenes" / "three.xml") << R"(<scene lazyAtlases="ground_summer_;ground_winter_">
+    <object name="Camera" position="0 0 -50"><Camera/></object>
+    <object name="Ground"><SpriteRenderer sprite="ground/summer_001"/></object>
+    <object name="Snow" active="false"><SpriteRenderer sprite="ground/winter_001"/></object>
+    <object name="Plate"><SpriteRenderer sprite="road/plate_01"/></object></scene>)";
   engine::Paths::SetData(folder);
   engine::Sprites::Reset();
   engine::World::Reset();
@@ -110,6 +116,13 @@ TEST(AtlasScene, ScenesFreeTheAtlasesNoLongerNamed) {
   EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("markers"));
   EXPECT_NE(engine::Sprites::Find("base/main_01")->texture().glName(), 0u);
   EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("base"));
+
+  ASSERT_TRUE(engine::SceneManager::LoadNow("three"));
+  EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("ground_summer_1")) << "a lazy atlas is not loaded beforehand";
+  EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("ground_winter_1"));
+  engine::AppLoop::RunFrames(1);
+  EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("ground_summer_1")) << "but at its first draw";
+  EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("ground_winter_1")) << "the look not shown stays out";
 
   engine::World::Reset();
   engine::AppLoop::Close();

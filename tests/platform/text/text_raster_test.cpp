@@ -148,6 +148,30 @@ Pixel At(const engine::TextBitmap& bitmap, int x, int y) {
   return {p[0], p[1], p[2], p[3]};
 }
 
+// The horizontal middle of the opaque pixels that are mostly red (or mostly not), in box pixels.
+float OpaqueCentre(const engine::TextBitmap& bitmap, bool red) {
+  double sum = 0, count = 0;
+  for (int y = 0; y < bitmap.height; ++y)
+    for (int x = 0; x < bitmap.width; ++x) {
+      const Pixel p = At(bitmap, x, y);
+      if (p.a == 255 && (p.r > 200 && p.g < 60) == red) sum += x, ++count;
+    }
+  return count > 0 ? static_cast<float>(sum / count) + bitmap.origin.x : -1;
+}
+
+TEST(TextRasterTest, RightToLeftLinesKeepNumbersAndColoursInTheirPlaces) {
+  // A research line: the coloured word opens the sentence, so it stands on the right, the
+  // figure after it on its left, and the line starts at the box's right edge.
+  auto line = engine::RasterizeText(Label("<color=#ff0000>ضرر</color> +9%", {800, 100}));
+  const float word = OpaqueCentre(*line, true), figure = OpaqueCentre(*line, false);
+  ASSERT_GT(word, 0);
+  ASSERT_GT(figure, 0);
+  EXPECT_GT(word, figure);
+  EXPECT_GT(figure, 600);
+  // A line opening with a figure is still a right-to-left line.
+  EXPECT_GT(InkCentre(*engine::RasterizeText(Label("+5000 من المال", {800, 100}))), 500);
+}
+
 TEST(TextRasterTest, ColourMarkupOutlineAndShadowReachThePixels) {
   TextRequest request = Label("<color=#ff0000>I</color>", {0, 0}, 64);
   request.style.bold = true;

@@ -14,6 +14,10 @@ namespace {
 
 // Half a pixel of slack, so that a text measured to fit exactly is not called overflowing.
 constexpr float kFitSlack = 0.5f;
+// The Arabic font's own line is over twice its size tall, room for stacks of marks that interface
+// texts never carry; its lines get the height of a CJK line instead, so that Arabic labels fit
+// the boxes other languages fit rather than shrinking to half their size.
+constexpr float kArabicLineHeight = 1.45f;
 
 PangoContext* SharedContext() {
   static PangoContext* context = [] {
@@ -37,6 +41,46 @@ struct LayoutDeleter {
 using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
 float ToPixels(int pangoUnits) { return static_cast<float>(pangoUnits) / PANGO_SCALE; }
+
+bool IsArabicLetter(gunichar c) {
+  return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
+         (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+// Gives every stretch of Arabic (with the spaces and marks between its letters) the Arabic line
+// height; other scripts keep their fonts' own.
+void SetArabicLineHeight(PangoLayout* layout, float size) {
+  const char* text = pango_layout_get_text(layout);
+  PangoAttrList* attributes = nullptr;
+  const char* start = nullptr;
+  const char* lastArabicEnd = nullptr;
+  auto close = [&] {
+    if (!start) return;
+    if (!attributes) {
+      PangoAttrList* existing = pango_layout_get_attributes(layout);
+      attributes = existing ? pango_attr_list_copy(existing) : pango_attr_list_new();
+    }
+    PangoAttribute* height = pango_attr_line_height_new_absolute(
+        static_cast<int>(std::lround(size * kArabicLineHeight * PANGO_SCALE)));
+    height->start_index = static_cast<guint>(start - text);
+    height->end_index = static_cast<guint>(lastArabicEnd - text);
+    pango_attr_list_insert(attributes, height);
+    start = nullptr;
+  };
+  for (const char* at = text; *at; at = g_utf8_next_char(at)) {
+    const gunichar c = g_utf8_get_char(at);
+    if (IsArabicLetter(c)) {
+      if (!start) start = at;
+      lastArabicEnd = g_utf8_next_char(at);
+    } else if (c != ' ' && !g_unichar_ismark(c)) {
+      close();
+    }
+  }
+  close();
+  if (!attributes) return;
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+}
 
 // Marks the whole text as written in the language, under the markup's own attributes.
 void SetLanguage(PangoLayout* layout, const std::string& languageCode) {
@@ -72,6 +116,7 @@ LayoutPtr MakeLayout(const TextRequest& request, float size) {
     pango_layout_set_markup(layout.get(), markup.c_str(), -1);
   }
   SetLanguage(layout.get(), request.style.language);
+  SetArabicLineHeight(layout.get(), size);
   const bool wraps = request.style.wrap && request.box.x > 0;
   pango_layout_set_width(layout.get(), wraps ? static_cast<int>(request.box.x * PANGO_SCALE) : -1);
   pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);

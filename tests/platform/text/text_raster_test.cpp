@@ -81,6 +81,23 @@ TEST(TextRasterTest, EveryScriptOfTheGameHasItsGlyphs) {
   }
 }
 
+TEST(TextRasterTest, ArabicLinesFitTheBoxesOfOtherScripts) {
+  const float latin = engine::MeasureText(Label("Siege House", {0, 0})).size.y;
+  const float han = engine::MeasureText(Label("攻城ハウス", {0, 0})).size.y;
+  const float arabic = engine::MeasureText(Label("بيت الحصار", {0, 0})).size.y;
+  EXPECT_LE(arabic, han + 1);
+  EXPECT_GT(arabic, latin);
+  EXPECT_EQ(engine::MeasureText(Label("Siege بيت الحصار 12", {0, 0})).size.y, arabic);
+  // A one-line button label: the Arabic one keeps nearly the size the Latin one gets.
+  TextRequest button = Label("الدبابة", {400, 48});
+  button.bestFit = true;
+  button.minSize = 10;
+  button.maxSize = 32;
+  const float arabicSize = engine::MeasureText(button).fontSize;
+  button.text = "Tank";
+  EXPECT_GE(arabicSize, engine::MeasureText(button).fontSize * 0.8f);
+}
+
 TEST(TextLanguageTest, HanFamiliesFollowTheRegionOfTheLanguage) {
   const std::string families = "Play, Noto Sans CJK JP, Noto Serif CJK JP Bold";
   const std::pair<const char*, const char*> cases[] = {

@@ -158,3 +158,12 @@ bool SaveStore::RecordFriendBoost(std::string_view userId, std::string_view frie
   put.Bind(1, userId).Bind(2, friendId).Bind(3, now).Step();
   return true;
 }
+
+std::vector<std::string> SaveStore::FriendBoosts(std::string_view userId) {
+  std::lock_guard lock(mutex);
+  Statement find(db, "SELECT friend_id FROM friend_boosts WHERE user_id = ?1 ORDER BY rowid");
+  find.Bind(1, userId);
+  std::vector<std::string> friends;
+  while (find.Step()) friends.push_back(find.Text(0));
+  return friends;
+}

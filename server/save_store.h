@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -35,6 +36,8 @@ class SaveStore {
   // Records that the user reported an achievement; a repeated report keeps the first moment.
   bool RecordAchievement(std::string_view userId, int achievementNumber, int64_t now);
   bool RecordFriendBoost(std::string_view userId, std::string_view friendId, int64_t now);
+  // The friends the user reported boosts of, oldest first.
+  std::vector<std::string> FriendBoosts(std::string_view userId);
 
  private:
   bool HasUserLocked(std::string_view userId);

@@ -8,6 +8,7 @@
 #include "core/prefs_m.h"
 #include "core/server_requests.h"
 #include "platform/base/log.h"
+#include "store/gpgs_manager.h"
 
 // A callback that calls a member while this object lives, and does nothing after.
 template <auto Handler, typename... Args>
@@ -39,11 +40,10 @@ void AccountConnection::OnGPGSBtn() {
   if (stage != Stage::Idle) return;
   // Shown before sign-in starts, so that every failure below can hide it.
   view.ShowSpinner();
-  GameServices* services = GameServices::Current();
-  if (!services) return OnErrorConnectServices();
+  if (!GameServices::Current()) return OnErrorConnectServices();
   stage = Stage::SigningIn;
-  services->SignIn(Bound<&AccountConnection::OnConnectServices>(),
-                   Bound<&AccountConnection::OnErrorConnectServices>());
+  GPGSManager::StartGameServices(Bound<&AccountConnection::OnConnectServices>(),
+                                 Bound<&AccountConnection::OnErrorConnectServices>());
 }
 
 void AccountConnection::OnConnectServices() {

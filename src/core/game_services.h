@@ -26,6 +26,10 @@ class GameServices {
     if (onDone) onDone(false);
   }
 
+  // How many sign-in requests the service keeps asking the player before it stops; 0 for no limit.
+  // It counts them itself, in the preferences under GPGSManager's key.
+  virtual int MaxSignInRequests() const { return 0; }
+
   static GameServices* Current() { return current; }
   static void SetCurrent(GameServices* services) { current = services; }
 

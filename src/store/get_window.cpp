@@ -43,7 +43,8 @@ void GetWindow::SetParams(Items item, int num) {
       Show(FuelItem, true);
       Write(FuelTxt, engine::Localization::Get(kUnlimitedTerm));
       break;
-    default: break;
+    case Items::Card:
+    case Items::Capsule: Show(CardItem, true); break;
   }
   if (engine::Object* grown = panel.TryGet()) {
     grown->transform().SetLocalScale(glm::vec3(kGrowFrom, kGrowFrom, 1));

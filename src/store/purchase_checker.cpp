@@ -17,6 +17,7 @@
 #include "store/ads_notice.h"
 #include "store/another_pay_manager.h"
 #include "store/firebase_manager.h"
+#include "store/local_game_services.h"
 #include "store/shop.h"
 #include "store/subscribes.h"
 
@@ -96,7 +97,9 @@ bool AlreadyGranted(const std::string& transaction) {
 }  // namespace
 
 void PurchaseChecker::Init() {
+  // The store's neighbours among the outside services: advertising and the game service.
   AdsNotice::Install();
+  LocalGameServices::Install();
   engine::Store::SetCatalogue(Catalogue());
   engine::Store::SetListeners(PurchaseComplete, PurchaseFail);
   RestoreSubscriptions();

@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "store/get_window.h"
 #include "store/purchase_sheet.h"
+#include "store/shop_ads.h"
 
 #include "core/afx.h"
 #include "core/global_save_manager.h"
@@ -134,6 +135,7 @@ void Shop::SetStartParams(int tabNum) {
   if (tabs.size() >= kCapsuleTab)
     if (engine::Object* capsules = tabs[kCapsuleTab - 1].TryGet()) capsules->SetActive(!GlobalVars::isFight);
   if (GlobalVars::isFight && tabNum == kCapsuleTab) tabNum = kCrystalTab;
+  if (auto* videos = GetComponent<ShopAds>()) videos->Refresh();
   SelectTabPage(tabNum);
   SetNums();
 }
@@ -150,6 +152,7 @@ void Shop::SelectTabPage(int num) {
   }
   if (currTabPage != 0) AFX::Play(SoundType::Tab);
   currTabPage = num;
+  if (auto* videos = GetComponent<ShopAds>()) videos->BanerSelect(num);
 }
 
 void Shop::SetNums() {

@@ -20,10 +20,13 @@ class FakeServices : public GameServices {
   void SignIn(std::function<void()> onSignedIn, std::function<void()> onFailed) override {
     ++signIns;
     spinnerShownAtSignIn = FadeManager::cicleFade && FadeManager::cicleFade->object().activeSelf();
+    signedIn = signInWorks;
     signInWorks ? onSignedIn() : onFailed();
   }
   void SignInQuietly() override {}
-  std::string PlayerId() const override { return "player-1"; }
+  // Nobody until a sign-in succeeds: a signed-in player is not asked again.
+  std::string PlayerId() const override { return signedIn ? "player-1" : ""; }
+  bool signedIn = false;
   int signIns = 0;
   bool spinnerShownAtSignIn = false;
 };

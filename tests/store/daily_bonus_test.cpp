@@ -88,6 +88,13 @@ TEST_F(DailyBonus, TheNextTakeComesWithTheNextCalendarDayAndMissedDaysResetNothi
   TakeToday();
   NextVisit(30);  // still 23:59
   EXPECT_FALSE(EveryDayWindow::isAvailable);
+  // Asked for anyway, the calendar stays shut and says why.
+  GLMainMenu::GoTo("every_day", true);
+  driver.RunFrames(kSettle);
+  EXPECT_FALSE(Window()->object().activeSelf());
+  ASSERT_TRUE(Shown("Canvas/DailyBonus/Messages/Info"));
+  Tap("Messages/Info/Panel/Ok");
+  EXPECT_FALSE(Shown("Canvas/DailyBonus/Messages/Info"));
   NextVisit(60);  // 00:00 and a half
   EXPECT_TRUE(EveryDayWindow::isAvailable);
   TakeToday();

@@ -33,6 +33,9 @@ class OnTheMap : public testing::Test {
     GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 0);
     for (int i = 0; i < levelsWon; ++i) GlobalVars::levels_normal[static_cast<size_t>(i)] = 100;
     PrefsM::SaveLevels();
+    // Towers already at their highest level: no announcement joins the window queue.
+    GlobalVars::WeaponCurrLevel = 5;
+    PrefsM::SaveWeaponAndBoosters();
     beforeStart();
     driver.RunFrames(1);
     ASSERT_TRUE(driver.Start()) << driver.error();

@@ -939,11 +939,15 @@ bool OpenAirStrike(PlayDriver& driver) {
   FreeBoosters::AirStrikeShoot(ColumnMiddle(column));
   if (!map.fight->airStrike) return driver.Fail("the fight has no air strike");
   AirStrike& strike = *map.fight->airStrike;
-  // Just after the rockets leave the planes.
+  // The planes drop their rockets far ahead of the target and come into the picture while the
+  // rockets fall: taken once the formation is nearly over the column.
   if (!driver.RunUntil([&strike] { return strike.isShoot; }, "the rockets' drop", kAirStrikeFrames))
     return false;
-  driver.RunFrames(kSettleFrames * 2);
-  return true;
+  constexpr float kPlanesInSight = 3.5f;
+  const float target = ColumnMiddle(column).x;
+  return driver.RunUntil(
+      [&strike, target] { return strike.transform().position().x < target + kPlanesInSight; },
+      "the planes over the target", kAirStrikeFrames);
 }
 
 bool OpenDoomsdayGun(PlayDriver& driver) {

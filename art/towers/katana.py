@@ -71,7 +71,7 @@ def cover(opening):
     return root
 
 
-def flying_rocket(scale=1.0):
+def flying_rocket(scale=2.0):
     root = group("rocket", rot=(0, 0, 135))
     tube(0.018 * scale, 0.2 * scale, (-0.1 * scale, 0, 0), "olive", parent=root, verts=10)
     cyl(0.018 * scale, 0.05 * scale, (0.125 * scale, 0, 0), "steel", parent=root,
@@ -139,7 +139,7 @@ def render():
             part = stand(k / 3, rocket)
             render_still(atlas, f"tower/topol/{name}_{k + 1:02d}")
             remove(part)
-    stage(64, 96, origin=(0.5, 0.5), shadow=False, tilt=0.0)
+    stage(112, 160, origin=(0.5, 0.5), shadow=False, tilt=0.0)
     root = flying_rocket()
     render_still(atlas, "tower/katana/rocket")
     remove(root)

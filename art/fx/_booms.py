@@ -29,7 +29,9 @@ def fireball(img, cx, cy, r, t, field, smoke_only=False):
     d, _ = grid(img.shape[1], img.shape[0], cx, cy)
     n = zoomed(field, cx, cy, 60.0 / max(r, 1))
     edge = r * (0.78 + 0.4 * n)
-    inside = np.clip((edge - d) / (0.18 * r + 1), 0, 1)
+    # The fire has a crisp front; the smoke it leaves spreads into a soft rim.
+    inside = np.clip((edge - d) / ((0.18 + 0.45 * t) * r + 1), 0, 1)
+    inside = inside * inside * (3 - 2 * inside)
     core = np.clip(1 - d / np.maximum(edge, 1), 0, 1)
     heat = 0.0 if smoke_only else max(0.0, 1 - t * 1.6)
     temp = np.clip(core * (0.55 + 0.6 * n) * heat * 1.5, 0, 1)
@@ -103,17 +105,24 @@ def explosion(atlas, name, size, frames, seed, ground=True):
 
 
 def smoke_puff(atlas, name, size, frames, seed, colour=SMOKE):
+    """A puff that swells and thins out. Its rim fades over a wide band and it stays clear of the
+    frame's edges, so that no straight or sharp edge shows where puffs overlap."""
     field = noise((size, size), seed, octaves=4, base=5)
+    ys, xs = np.mgrid[0:size, 0:size].astype(np.float32)
+    frame_edge = np.clip(np.minimum.reduce([xs, size - 1 - xs, ys, size - 1 - ys]) / (0.08 * size), 0, 1)
     for i in range(frames):
         t = i / frames
         img = canvas(size, size)
-        r = size * (0.18 + 0.28 * t)
-        cx, cy = size / 2, size * (0.6 - 0.15 * t)
+        r = size * (0.14 + 0.2 * t)
+        cx, cy = size / 2, size * (0.58 - 0.1 * t)
         d, _ = grid(size, size, cx, cy)
         n = zoomed(field, cx, cy, 40.0 / r)
-        inside = np.clip((r * (0.75 + 0.4 * n) - d) / (0.3 * r), 0, 1)
+        edge = r * (0.75 + 0.4 * n)
+        rim = np.clip((edge - d) / (0.65 * r), 0, 1)
+        rim = rim * rim * (3 - 2 * rim)
+        thin = 0.6 + 0.4 * np.clip(1 - d / (1.3 * r), 0, 1)
         rgb = ramp(n * 0.9 + 0.1, colour)
-        over(img, rgb, inside * (1 - t) ** 0.8)
+        over(img, rgb, rim * thin * frame_edge * (1 - t) ** 0.8)
         save(img, atlas, f"{name}_{i + 1:02d}", (0.5, 0.4))
 
 

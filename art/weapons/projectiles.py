@@ -1,7 +1,8 @@
-"""Projectiles: the tank shell, the grenade, the RPG and the burning tyre.
+"""Projectiles: the tank shell, the grenade, the RPG, the burning tyre and the flyers' bomb.
 
 The RPG points up (the game turns it to its heading); the shell and the grenade read the same
-at any heading, the grenade spins; the tyre is seen lying on its side as it is thrown."""
+at any heading, the grenade spins; the tyre is seen lying on its side as it is thrown; the bomb
+falls nose down."""
 
 from blend import Atlas, render_still, stage
 from shapes import ball, box, cyl, group, mat, remove, tube, torus
@@ -47,10 +48,21 @@ def tyre():
     return root
 
 
+def bomb():
+    root = group("bomb", rot=(0, 0, -45))
+    ball(0.03, (0.0, 0, 0), "charcoal", parent=root, scale=(2.3, 1, 1))
+    cyl(0.031, 0.012, (0.03, 0, 0), "rust", parent=root, rot=(0, 90, 0), verts=14, bevel=0.0)
+    tube(0.012, 0.05, (-0.085, 0, 0), "charcoal", parent=root, verts=10)
+    for a in (0, 90):
+        box((0.045, 0.075, 0.004), (-0.1, 0, 0), "steel_dark", parent=root, rot=(a, 0, 0),
+            bevel=0.0)
+    return root
+
+
 def render():
     atlas = Atlas("projectiles")
     stage(96, 96, origin=(0.5, 0.5), shadow=False, tilt=0.0)
-    for name, make in (("shell", shell), ("rpg", rpg)):
+    for name, make in (("shell", shell), ("rpg", rpg), ("bomb", bomb)):
         root = make()
         render_still(atlas, f"projectile/{name}")
         remove(root)

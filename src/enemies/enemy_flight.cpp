@@ -7,8 +7,10 @@
 #include "enemies/baza.h"
 #include "enemies/enemy.h"
 #include "enemies/kinds/flying_kinds.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/templates.h"
 #include "platform/tween/tween.h"
 
 namespace {
@@ -19,6 +21,7 @@ constexpr float kCrashTimePerUnit = 2.5f;
 constexpr float kBombFallTime = 1;
 constexpr int kFighterBombChance = 45;
 constexpr int kOtherBombChance = 15;
+constexpr const char* kBombTemplate = "enemies/bomb";
 
 std::vector<glm::vec3> FlightLeg(const std::vector<glm::vec3>& airPath) {
   return {airPath.begin(), airPath.end() - 1};
@@ -145,7 +148,11 @@ void Enemy::BombDrop() {
   if (draw >= chance * Fight::kTime) return;
   ++bombCount;
   engine::Object* parent = map ? map->object().parent() : nullptr;
-  engine::Object* bomb = engine::Object::Create("Bomb", parent);
+  engine::Object* bomb = engine::Templates::Instantiate(kBombTemplate, parent);
+  if (!bomb) {
+    engine::log::Error("no bomb to drop: {}", engine::Templates::LastError());
+    return;
+  }
   bombs.emplace_back(bomb);
   const engine::SpriteRenderer* copy = shadow.TryGet();
   const glm::vec3 from = copy ? copy->transform().position() : transform().position();

@@ -38,6 +38,13 @@ TEST_F(AircraftTest, FighterBombsTheBaseOnItsWayOutAndLeavesWithoutPaying) {
   EXPECT_GT(fighter->bombCount, 0);
   EXPECT_LE(fighter->bombCount, fighter->bombsNum);
   EXPECT_FLOAT_EQ(Baza::armor, armour - static_cast<float>(fighter->bombCount)) << "each bomb costs 1";
+  for (const auto& bomb : fighter->bombs) {
+    ASSERT_TRUE(bomb);
+    const auto* picture = bomb->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(picture, nullptr) << "a bomb is drawn as it falls";
+    ASSERT_TRUE(picture->sprite);
+    EXPECT_EQ(picture->sprite->name, "projectile/bomb");
+  }
   EXPECT_EQ(Fight::money, money) << "an aircraft that leaves pays nothing";
   EXPECT_TRUE(fight->aEnemy->empty());
   RunUntil([&] { return fight->isWin; }, 5 * kFramesPerSecond);

@@ -1,5 +1,6 @@
 """Enemy marks: the gift crate a unit may drop (`gift/box`) with its two prizes
-(`gift/crystals`, `gift/gold`), and the boss star worn by bosses (`boss_star`)."""
+(`gift/crystals`, `gift/gold`), the parachute the supply crate comes down on (`gift/parachute`,
+its pivot where the lines meet above the crate), and the boss star worn by bosses (`boss_star`)."""
 
 import math
 
@@ -37,6 +38,25 @@ def gold():
     return root
 
 
+def parachute():
+    root = group("parachute", rot=(0, 0, 20))
+    cloth = mat("canopy", ((0.95, 0.45, 0.08), (1.0, 0.55, 0.12)), rough=0.8)
+    band = mat("canopy_band", ((0.92, 0.92, 0.88), (1.0, 1.0, 0.96)), rough=0.8)
+    height, spread = 0.42, 0.2
+    ball(0.25, (0, 0, height), cloth, parent=root, scale=(1, 1, 0.5))
+    cyl(0.252, 0.04, (0, 0, height - 0.01), band, parent=root, verts=24, bevel=0.0)
+    cyl(0.06, 0.03, (0, 0, height + 0.12), band, parent=root, verts=16, bevel=0.0)
+    tilt = math.degrees(math.atan2(spread, height - 0.06))
+    length = math.hypot(spread, height - 0.06)
+    for k in range(6):
+        az = 60 * k + 30
+        cx = math.cos(math.radians(az)) * spread / 2
+        cy = math.sin(math.radians(az)) * spread / 2
+        cyl(0.004, length, (cx, cy, (height - 0.06) / 2), "steel_dark", parent=root,
+            rot=(0, tilt, az), verts=6, bevel=0.0)
+    return root
+
+
 def star():
     root = group("star", rot=(0, 0, 45))
     red = mat("boss_red", ((0.9, 0.08, 0.04), (1.0, 0.15, 0.06)), emit=0.6)
@@ -58,6 +78,10 @@ def render():
         root = make()
         render_still(atlas, f"enemy/{name}")
         remove(root)
+    stage(144, 160, origin=(0.5, 0.1), shadow=False)
+    root = parachute()
+    render_still(atlas, "enemy/gift/parachute")
+    remove(root)
     stage(96, 96, origin=(0.5, 0.5), shadow=False, tilt=0.0)
     root = star()
     render_still(atlas, "enemy/boss_star")

@@ -345,6 +345,19 @@ bool OpenMapCrate(PlayDriver& driver) {
   return driver.RunUntil([crate] { return crate->isCompleteDrop; }, "the crate's landing", kLandingFrames);
 }
 
+// The supply crate coming down on its parachute, half way to the ground.
+bool OpenMapCrateFalling(PlayDriver& driver) {
+  if (!OpenMap(driver)) return false;
+  AirHelp* crate = World::FindComponent<AirHelp>(true);
+  if (!crate || !crate->box) return driver.Fail("the map has no supply plane");
+  crate->StartFly();
+  constexpr int kDropFrames = 60 * 6, kHalfFallFrames = 45;
+  if (!driver.RunUntil([crate] { return crate->box->activeSelf(); }, "the crate's drop", kDropFrames))
+    return false;
+  driver.RunFrames(kHalfFallFrames);
+  return true;
+}
+
 // The shop on the global map, opened by its button, on one of its tabs; the last screen has the
 // confirmation sheet open over the crystal tab.
 constexpr std::array<const char*, 5> kShopTabs = {"crystals", "gold", "fuel", "capsules", "badges"};
@@ -1091,6 +1104,7 @@ constexpr std::array kScreens{
     TourScreen{"map_selected", "a playable sector selected", OpenMapSelected},
     TourScreen{"map_modes", "a won sector's mode window", OpenMapModes},
     TourScreen{"map_crate", "the supply crate landed on the map", OpenMapCrate},
+    TourScreen{"map_crate_falling", "the supply crate coming down on its parachute", OpenMapCrateFalling},
     TourScreen{"map_chapter_02", "chapter 2 of the global map: farmland with orchards and a river",
                OpenChapter<2>},
     TourScreen{"map_chapter_03", "chapter 3 of the global map: forest", OpenChapter<3>},

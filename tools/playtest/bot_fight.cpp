@@ -19,6 +19,7 @@
 #include "enemies/baza.h"
 #include "enemies/enemies_type_panel.h"
 #include "enemies/enemy.h"
+#include "fight_ui/boosters.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "platform/scene/time.h"
@@ -30,6 +31,10 @@ constexpr int kFramesPerSecond = 60;
 // The player looks at the field and decides four times a second.
 constexpr int kFramesPerLook = 15;
 constexpr const char* kSpeedButton = "Hud/Speed";
+constexpr const char* kMoneyBoosterButton = "Hud/BoostMoney";
+// The armour percent under which the player spends crystals on the money booster.
+constexpr int kMoneyBoostBelowArmour = 80;
+constexpr int kTapFrames = 2;
 
 std::vector<MapCell> BuildablePlates(const BotPlayer& player) {
   std::vector<MapCell> plates;
@@ -56,10 +61,26 @@ int PlayerTowerCount() {
 // One look at the field: what a player sees of the enemies, then the moves the money allows.
 void Trace(const BotPlanner::Move& move, bool done, long frame) {
   const bool build = move.kind == BotPlanner::Move::Kind::Build;
-  std::fprintf(stderr, "%8.2f s  money %5d  %s %s %d at %d,%d for %d (worth %.4f a coin)%s\n",
-               static_cast<double>(frame) / kFramesPerSecond, Fight::money, build ? "build" : "upgrade",
-               build ? "kind" : "level", build ? move.towerKind : (move.tower ? move.tower->level : 0),
-               move.cell.x, move.cell.y, move.price, static_cast<double>(move.worth), done ? "" : " REFUSED");
+  std::fprintf(stderr,
+               "%8.2f s  wave %2d  armour %3d%%  money %5d  %s %s %d at %d,%d for %d (worth %.4f a coin)%s\n",
+               static_cast<double>(frame) / kFramesPerSecond, WaveManager::tempNumWave,
+               Baza::GetCurrPercent(), Fight::money, build ? "build" : "upgrade", build ? "kind" : "level",
+               build ? move.towerKind : (move.tower ? move.tower->level : 0), move.cell.x, move.cell.y,
+               move.price, static_cast<double>(move.worth), done ? "" : " REFUSED");
+}
+
+// Once the bases have taken a blow, the crystals the player has earned buy the money booster, as
+// its two taps do (choose, use).
+void UseMoneyBooster(PlayDriver& driver, bool trace) {
+  const Boosters* boosters = Boosters::instance;
+  if (!boosters || Fight::isGlobalPause || Baza::GetCurrPercent() >= kMoneyBoostBelowArmour ||
+      GlobalVars::CrystalNum < Boosters::PRICE_MONEY_BOOST || !boosters->IsReady(Boosters::BoostType::Money))
+    return;
+  if (!driver.Tap(kMoneyBoosterButton)) return;
+  driver.RunFrames(kTapFrames);
+  driver.Tap(kMoneyBoosterButton);
+  driver.RunFrames(kTapFrames);
+  if (trace) std::fprintf(stderr, "money booster, crystals left %d\n", GlobalVars::CrystalNum);
 }
 
 void Look(Fight& fight, BotPlayer& player, BotPlanner& planner, bool trace, long frame) {
@@ -155,7 +176,10 @@ BotResult PlayFight(PlayDriver& driver, const FightPlan& options) {
       gameFrames += (engine::Time::frameCount() - before) * Fight::kTime;
     } else {
       if (options.fast && Fight::kTime == 1 && !Fight::isGlobalPause) driver.Tap(kSpeedButton);
-      if (!options.idle) Look(*fight, player, planner, options.trace, frames);
+      if (!options.idle) {
+        UseMoneyBooster(driver, options.trace);
+        Look(*fight, player, planner, options.trace, frames);
+      }
       driver.RunFrames(kFramesPerLook);
       gameFrames += kFramesPerLook * Fight::kTime;
     }

@@ -16,6 +16,10 @@ constexpr int kBarelyWon = 1;
 
 int PrepareBotProfile(const BotOptions& options) {
   PrefsM::LoadAll();
+  // The crystals the wins paid, which the player may spend on boosters.
+  if (!options.idle)
+    for (int won = 1; won < options.level; ++won)
+      GlobalVars::CrystalNum += LevelsUtils::GetCrystalsOnLevel(won);
   WinLevelsBefore(options.level);
   if (options.idle) {
     GlobalVars::levels_normal[static_cast<size_t>(options.level - 1)] = kBarelyWon;

@@ -204,7 +204,8 @@ class Campaign {
     int level = 1;
     while (level <= options_.to && LevelsUtils::NormalResult(level) > 0) ++level;
     if (level > options_.to) return std::nullopt;
-    if (tries_[level] > 0 && !options_.noResearch && sideFightsSinceLoss_ < kSideFightsPerTry)
+    if (tries_[level] > 0 && tries_[level] < options_.maxTries && !options_.noResearch &&
+        sideFightsSinceLoss_ < kSideFightsPerTry)
       if (const std::optional<MapFight> side = map_.SideFight(spentSideFights_)) {
         ++sideFightsSinceLoss_;
         return side;

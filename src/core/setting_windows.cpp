@@ -1,4 +1,5 @@
 #include "core/setting_windows.h"
+#include "store/gdpr_manager.h"
 
 #include "core/afx.h"
 #include "core/ext_prefs.h"
@@ -102,6 +103,8 @@ void SettingWindow::OnLanguage() {
   Click();
   OpenLanguageWindow(languageWindow, object());
 }
+
+void SettingWindow::OnGDPRBtn() { GDPRManager::Show(); }
 
 void SettingWindow::OnPrivacyPolicyBtn() {
   Click();

@@ -35,6 +35,7 @@ class SettingWindow : public SmallWindowsClass {
         .Handler("OnSound", &SettingWindow::OnSound)
         .Handler("OnLanguage", &SettingWindow::OnLanguage)
         .Handler("OnPrivacyPolicyBtn", &SettingWindow::OnPrivacyPolicyBtn)
+        .Handler("OnGDPRBtn", &SettingWindow::OnGDPRBtn)
         .Handler("OnTermsOfServiceBtn", &SettingWindow::OnTermsOfServiceBtn)
         .Handler("OnFbBtn", &SettingWindow::OnFbBtn)
         .Handler("OnVkBtn", &SettingWindow::OnVkBtn)
@@ -51,6 +52,8 @@ class SettingWindow : public SmallWindowsClass {
   void CheckID();
   void OnLanguage();
   void OnPrivacyPolicyBtn();
+  // The privacy choices: the advertising switch and the analytics record.
+  void OnGDPRBtn();
   void OnTermsOfServiceBtn();
   void OnFbBtn();
   void OnVkBtn();

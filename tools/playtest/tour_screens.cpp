@@ -444,6 +444,15 @@ bool OpenSignIn(PlayDriver& driver) {
   return true;
 }
 
+// The privacy choices, from the settings window.
+bool OpenConsent(PlayDriver& driver) {
+  if (!OpenStoreMap(driver, 5, 50) || !driver.Tap("Canvas/Settings")) return false;
+  driver.RunFrames(kSettleFrames);
+  if (!driver.Tap("Links/Consent")) return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
 // Each timed offer as the window queue shows it: the first purchase after six won levels, the
 // soft offer at a level ending in 3, the double one at a level ending in 4, the lose offer with
 // little fuel.
@@ -1150,6 +1159,7 @@ constexpr std::array kScreens{
     TourScreen{"offer_lose", "the emergency supplies offer", OpenOffer<12, 10>},
     TourScreen{"offer_rewards", "a bought offer's first reward popup", OpenOfferRewards},
     TourScreen{"sign_in", "the game service's sign-in dialog", OpenSignIn},
+    TourScreen{"consent", "the privacy choices", OpenConsent},
     TourScreen{"hud", "the fight's HUD of a returning player", OpenPlayedFight},
     TourScreen{"build_attack", "the build menu's attack towers", OpenBuildAttack},
     TourScreen{"build_support", "the build menu's support buildings", OpenBuildSupport},

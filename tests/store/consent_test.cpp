@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "platform/storage/preferences.h"
+#include "platform/ui/toggle.h"
+#include "store/gdpr_manager.h"
+#include "store/on_the_map.h"
+
+namespace {
+
+class Consent : public OnTheMap {};
+
+TEST_F(Consent, ThePrivacyChoicesFromTheSettingsAreKeptAndShownAgain) {
+  Reach(2);
+  EXPECT_TRUE(GDPRManager::AdsPersonalised()) << "on until chosen otherwise";
+  Tap("Canvas/Settings");
+  Tap("Links/Consent");
+  auto* dialog = engine::World::FindComponent<GDPRManager>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->adsToggle->isOn());
+  Tap("Consent/Panel/Ads/Switch");
+  Tap("Consent/Panel/Done");
+  EXPECT_EQ(engine::World::FindComponent<GDPRManager>(), nullptr);
+  EXPECT_FALSE(GDPRManager::AdsPersonalised());
+  EXPECT_EQ(engine::Preferences::GetInt(GDPRManager::kAcceptKey, 0), 1);
+  Tap("Links/Consent");
+  ASSERT_NE(engine::World::FindComponent<GDPRManager>(), nullptr);
+  EXPECT_FALSE(engine::World::FindComponent<GDPRManager>()->adsToggle->isOn());
+}
+
+}  // namespace

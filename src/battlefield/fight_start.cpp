@@ -31,6 +31,7 @@
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
 #include "store/firebase_manager.h"
+#include "store/level_end_interstitial_ads.h"
 #include "store/subscribes.h"
 #include "towers/building_manager.h"
 #include "towers/inst_weapon.h"
@@ -88,6 +89,8 @@ void Fight::Init() {
   AFX::Init();
   CheckReplayLevel();
   StartStaticClasses();
+  LevelEndInterstitialAds::isWin = false;
+  LevelEndInterstitialAds::Load();
   GlobalVars::isFight = true;
   aEnemy = std::make_shared<const std::vector<EnemyRef>>();
   aNotVisibleEnemies.clear();

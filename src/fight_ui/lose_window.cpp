@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/tween/tween.h"
 #include "store/firebase_manager.h"
+#include "store/level_end_interstitial_ads.h"
 
 ENGINE_REGISTER(LoseWindow);
 
@@ -66,6 +67,7 @@ void LoseWindow::Lose() {
 }
 
 void LoseWindow::Again() {
+  LevelEndInterstitialAds::CheckAndInit();
   CapsuleInFight::isGet = false;
   Fight::isRestartLevelAfterDead = true;
   engine::Tweens::KillAll();
@@ -74,6 +76,7 @@ void LoseWindow::Again() {
 }
 
 void LoseWindow::Exit() {
+  LevelEndInterstitialAds::CheckAndInit();
   CapsuleInFight::isGet = false;
   engine::Tweens::KillAll();
   GlobalManager::GoToScene(SceneName::GlobalMap);

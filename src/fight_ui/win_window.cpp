@@ -23,6 +23,7 @@
 #include "platform/base/numbers.h"
 #include "platform/tween/tween.h"
 #include "store/firebase_manager.h"
+#include "store/level_end_interstitial_ads.h"
 #include "store/subscribes.h"
 
 ENGINE_REGISTER(WinWindow);
@@ -46,6 +47,7 @@ void WinWindow::SetStartParams() {
   SetCareForNextFights();
   if (capsuleWinModule) capsuleWinModule->SetActive(false);
   CreditHeroes();
+  LevelEndInterstitialAds::isWin = true;
   FirebaseManager::SendWin();
   isNextToSector = false;
   CapsuleInFight::isActive = false;
@@ -140,6 +142,7 @@ void WinWindow::CollectAchievements() {
 
 void WinWindow::Exit() {
   if (capsulePending_) return;
+  LevelEndInterstitialAds::CheckAndInit();
   engine::Tweens::KillAll();
   if (isNextToSector) {
     GlobalVars::CurrLevel += 1;

@@ -7,6 +7,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/time.h"
+#include "platform/scene/world.h"
 #include "platform/services/ads.h"
 #include "platform/text/localization.h"
 #include "platform/ui/image.h"
@@ -32,6 +33,8 @@ void AdsNotice::Install() {
       return false;
     }
     engine::log::Debug("ads: showing the workshop's notice for {}", placement);
+    // Over everything, also the scene that comes next: a level's end changes scene at once.
+    engine::World::KeepAcrossScenes(made);
     notice->Begin(kind == engine::Ads::Kind::Rewarded);
     return true;
   });

@@ -17,6 +17,7 @@
 #include "store/ads_notice.h"
 #include "store/another_pay_manager.h"
 #include "store/firebase_manager.h"
+#include "store/level_end_interstitial_ads.h"
 #include "store/local_game_services.h"
 #include "store/shop.h"
 #include "store/subscribes.h"
@@ -100,6 +101,7 @@ void PurchaseChecker::Init() {
   // The store's neighbours among the outside services: advertising and the game service.
   AdsNotice::Install();
   LocalGameServices::Install();
+  LevelEndInterstitialAds::ClearPrefs();
   engine::Store::SetCatalogue(Catalogue());
   engine::Store::SetListeners(PurchaseComplete, PurchaseFail);
   RestoreSubscriptions();

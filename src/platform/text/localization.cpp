@@ -9,6 +9,7 @@
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
 #include "platform/text/localization_catalog.h"
+#include "platform/text/text_language.h"
 
 namespace engine {
 namespace {
@@ -20,8 +21,6 @@ constexpr const char* kCatalogExtension = ".po";
 constexpr const char* kFallbackCode = "en";
 constexpr const char* kFallbackName = "English";
 constexpr const char* kNameField = "X-Language-Name";
-// Written right to left: Arabic, Persian, Hebrew, Urdu, Pashto, Yiddish.
-constexpr std::string_view kRightToLeftCodes[] = {"ar", "fa", "he", "ur", "ps", "yi"};
 
 struct LanguageFile {
   std::string code;
@@ -142,12 +141,7 @@ std::vector<std::string> Localization::MissingTerms() {
 
 bool Localization::HasTerm(std::string_view term) { return Find(Current(), term) || Find(Fallback(), term); }
 
-bool Localization::IsRightToLeft() {
-  const std::string_view code = TheState().currentCode;
-  const std::string_view language = code.substr(0, code.find('_'));
-  return std::find(std::begin(kRightToLeftCodes), std::end(kRightToLeftCodes), language) !=
-         std::end(kRightToLeftCodes);
-}
+bool Localization::IsRightToLeft() { return IsRightToLeftLanguage(TheState().currentCode); }
 
 void Localization::Reset() {
   State& state = TheState();

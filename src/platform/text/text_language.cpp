@@ -1,6 +1,8 @@
 #include "platform/text/text_language.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -25,6 +27,11 @@ constexpr std::array<HanRegion, 11> kHanRegions = {{
     {"zh", "SC", "zh-CN"},
     {"yue", "HK", "zh-HK"},
 }};
+
+// Written right to left: Arabic, Persian, Hebrew, Urdu, Pashto, Yiddish.
+constexpr std::string_view kRightToLeftCodes[] = {"ar", "fa", "he", "ur", "ps", "yi"};
+constexpr std::string_view kLatinFamily = "Play";
+constexpr std::string_view kRightToLeftLatinFamily = "Noto Sans";
 
 // The family prefixes whose last word names the region.
 constexpr std::string_view kCjkFamilies[] = {"Noto Sans CJK ", "Noto Serif CJK ", "Noto Sans Mono CJK "};
@@ -59,17 +66,28 @@ std::string WithRegion(std::string_view family, std::string_view suffix) {
 
 }  // namespace
 
+bool IsRightToLeftLanguage(std::string_view languageCode) {
+  const std::string_view language = languageCode.substr(0, languageCode.find_first_of("_-"));
+  return std::find(std::begin(kRightToLeftCodes), std::end(kRightToLeftCodes), language) !=
+         std::end(kRightToLeftCodes);
+}
+
 std::string FontsForLanguage(std::string_view families, std::string_view languageCode) {
   const HanRegion* region = RegionOf(languageCode);
-  if (!region) return std::string(families);
-  std::string out;
+  const bool rightToLeft = IsRightToLeftLanguage(languageCode);
+  if (!region && !rightToLeft) return std::string(families);
+  std::vector<std::string> list;
   while (true) {
     const size_t comma = families.find(',');
-    if (!out.empty()) out += ", ";
-    out += WithRegion(Trim(families.substr(0, comma)), region->familySuffix);
+    std::string family(Trim(families.substr(0, comma)));
+    if (region) family = WithRegion(family, region->familySuffix);
+    if (rightToLeft && family == kLatinFamily) family = kRightToLeftLatinFamily;
+    if (std::find(list.begin(), list.end(), family) == list.end()) list.push_back(std::move(family));
     if (comma == std::string_view::npos) break;
     families.remove_prefix(comma + 1);
   }
+  std::string out;
+  for (const std::string& family : list) out += (out.empty() ? "" : ", ") + family;
   return out;
 }
 

@@ -8,9 +8,13 @@
 // families come one per region. A language is given as a catalog code ("ja", "zh_Hant", "ar").
 namespace engine {
 
+// Whether the language is written right to left ("ar", "fa_IR", "he").
+bool IsRightToLeftLanguage(std::string_view languageCode);
+
 // The family list with every CJK family ("Noto Sans CJK JP", "Noto Serif CJK SC", ...) switched
-// to the region of the language; other families, and lists for languages without Han
-// characters, stay as they are.
+// to the region of the language. A right-to-left language's list has Noto Sans in place of Play:
+// Play's brackets are not mirrored in right-to-left lines, so "(1 - 9)" came out as ")1 - 9(".
+// Other lists stay as they are.
 std::string FontsForLanguage(std::string_view families, std::string_view languageCode);
 
 // The language tag the shaper takes ("zh-TW" for "zh_Hant"); empty for an empty code.

@@ -193,7 +193,7 @@ std::vector<PlacedLine> PlaceLines(PangoLayout* layout, const TextRequest& reque
     pango_layout_line_get_extents(one.line, &one.ink, &one.logical);
     const float width = ToPixels(one.logical.width);
     TextAlign align = request.style.align;
-    if (one.line->resolved_dir == PANGO_DIRECTION_RTL && align != TextAlign::Center)
+    if (request.style.wrap && one.line->resolved_dir == PANGO_DIRECTION_RTL && align != TextAlign::Center)
       align = align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
     switch (align) {
       case TextAlign::Left: one.x = 0; break;

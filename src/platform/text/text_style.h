@@ -6,8 +6,10 @@
 
 namespace engine {
 
-// Horizontal alignment follows the paragraph's direction: for a right-to-left paragraph `Left`
-// is its start, the right edge, so one authored label serves every language.
+// Horizontal alignment of a wrapping text follows the paragraph's direction: for a right-to-left
+// paragraph `Left` is its start, the right edge, so one authored text box serves every language.
+// A one-line label (no wrap) keeps its side: its box was laid out around the icons and figures
+// beside it, which do not move.
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
 

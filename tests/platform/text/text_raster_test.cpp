@@ -106,12 +106,17 @@ TEST(TextLanguageTest, HanFamiliesFollowTheRegionOfTheLanguage) {
       {"zh_Hant", "Play, Noto Sans CJK TC, Noto Serif CJK TC Bold"},
       {"zh_HK", "Play, Noto Sans CJK HK, Noto Serif CJK HK Bold"},
       {"zh", "Play, Noto Sans CJK SC, Noto Serif CJK SC Bold"},
-      {"ar", families.c_str()},
+      {"ar", "Noto Sans, Noto Sans CJK JP, Noto Serif CJK JP Bold"},
       {"zu", families.c_str()},
       {"", families.c_str()},
   };
   for (const auto& [code, expected] : cases)
     EXPECT_EQ(engine::FontsForLanguage(families, code), expected) << code;
+  EXPECT_EQ(engine::FontsForLanguage("Play, Noto Sans, Noto Sans Arabic", "ar_EG"),
+            "Noto Sans, Noto Sans Arabic")
+      << "right to left, Play's place goes to Noto Sans, once";
+  EXPECT_TRUE(engine::IsRightToLeftLanguage("fa_IR"));
+  EXPECT_FALSE(engine::IsRightToLeftLanguage("fr"));
   EXPECT_EQ(engine::ShaperLanguageTag("zh_Hant"), "zh-TW");
   EXPECT_EQ(engine::ShaperLanguageTag("pt_BR"), "pt-BR");
 }
@@ -155,6 +160,8 @@ TEST(TextRasterTest, AlignmentStartsOnTheParagraphsOwnSide) {
 
   TextRequest arabic = Label("ابدأ", {800, 100});
   EXPECT_GT(InkCentre(*engine::RasterizeText(arabic)), 600) << "Left is the start, the right side";
+  arabic.style.wrap = false;
+  EXPECT_LT(InkCentre(*engine::RasterizeText(arabic)), 200) << "a one-line label keeps its side";
 }
 
 struct Pixel {

@@ -30,7 +30,7 @@ void DrawList::AddQuad(const Texture& texture, const std::array<Vertex, 4>& corn
   const auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
   for (uint32_t offset : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + offset);
-  Extend(texture, state, 6);
+  Extend(texture, state, 4, 6);
 }
 
 void DrawList::AddMesh(const Texture& texture, std::span<const Vertex> vertices,
@@ -40,22 +40,43 @@ void DrawList::AddMesh(const Texture& texture, std::span<const Vertex> vertices,
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (uint32_t index : indices)
     indices_.push_back(base + std::min<uint32_t>(index, static_cast<uint32_t>(vertices.size()) - 1));
-  Extend(texture, state, static_cast<uint32_t>(indices.size()));
+  Extend(texture, state, static_cast<uint32_t>(vertices.size()), static_cast<uint32_t>(indices.size()));
 }
 
-void DrawList::Extend(const Texture& texture, DrawState state, uint32_t indexCount) {
+void DrawList::Extend(const Texture& texture, DrawState state, uint32_t vertexCount, uint32_t indexCount) {
   ++submissions_;
   std::optional<glm::vec4> clip;
   if (!clips_.empty()) clip = clips_.back();
+  int slot = -1;
   if (!batches_.empty()) {
     Batch& last = batches_.back();
-    if (last.texture == texture && last.state == state && last.clip == clip) {
-      last.indexCount += indexCount;
-      return;
+    if (last.state == state && last.clip == clip) {
+      const auto used = last.textures.begin() + last.textureCount;
+      const auto found = std::find(last.textures.begin(), used, texture);
+      if (found != used) {
+        slot = static_cast<int>(found - last.textures.begin());
+      } else if (last.textureCount < kTextureSlots) {
+        slot = last.textureCount++;
+        last.textures[static_cast<size_t>(slot)] = texture;
+      }
+      if (slot >= 0) last.indexCount += indexCount;
     }
   }
-  batches_.push_back(
-      Batch{texture, state, clip, static_cast<uint32_t>(indices_.size()) - indexCount, indexCount});
+  if (slot < 0) {
+    Batch batch;
+    batch.textures[0] = texture;
+    batch.textureCount = 1;
+    batch.state = state;
+    batch.clip = clip;
+    batch.firstIndex = static_cast<uint32_t>(indices_.size()) - indexCount;
+    batch.indexCount = indexCount;
+    batches_.push_back(std::move(batch));
+    slot = 0;
+  }
+  constexpr uint32_t kSlotByte = 0xff00u;
+  constexpr int kSlotShift = 8;
+  for (auto vertex = vertices_.end() - vertexCount; vertex != vertices_.end(); ++vertex)
+    vertex->effects = (vertex->effects & ~kSlotByte) | static_cast<uint32_t>(slot) << kSlotShift;
 }
 
 void DrawList::PushClip(glm::vec4 rect) {

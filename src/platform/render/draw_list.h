@@ -42,6 +42,8 @@ struct Vertex {
   glm::vec2 uv{0.0f};
   // Premultiplied RGBA8, red in the lowest byte (PackColor).
   uint32_t color = 0xffffffffu;
+  // The lowest byte is SpriteEffects::Pack; the next one the vertex's texture in its batch, which
+  // the draw list sets.
   uint32_t effects = 0;
 };
 
@@ -50,12 +52,15 @@ uint32_t PackColor(glm::vec4 straight);
 
 // What one pass draws, in submission order: textured quads and small meshes, in the pass's own
 // space (world units for a camera, pixels from the bottom left for a screen overlay). Consecutive
-// submissions with the same texture, state and clip become one draw call. An empty texture draws
-// the vertex colour alone.
+// submissions with the same state and clip become one draw call over up to kTextureSlots textures
+// (each vertex names its own), so that sprites of several atlases interleaved by their sorting
+// order still draw together. An empty texture draws the vertex colour alone.
 class DrawList {
  public:
+  static constexpr int kTextureSlots = 8;
   struct Batch {
-    Texture texture;
+    std::array<Texture, kTextureSlots> textures;
+    int textureCount = 0;
     DrawState state;
     std::optional<glm::vec4> clip;
     uint32_t firstIndex = 0;
@@ -83,7 +88,9 @@ class DrawList {
   const std::vector<Batch>& batches() const { return batches_; }
 
  private:
-  void Extend(const Texture& texture, DrawState state, uint32_t indexCount);
+  // Joins the last submission (its vertices and indices already added) to the last batch, or
+  // starts a batch, and marks its vertices with their texture's slot.
+  void Extend(const Texture& texture, DrawState state, uint32_t vertexCount, uint32_t indexCount);
 
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;

@@ -41,9 +41,21 @@ precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vEffects;
-uniform sampler2D uTexture;
+uniform sampler2D uTextures[8];
 uniform float uAlphaCutoff;
 out vec4 outColor;
+// Each vertex names its texture among the draw's eight; the gradients are taken outside the
+// choice so that mipmapping holds where neighbouring pixels sample different textures.
+vec4 Sample(int slot, vec2 uv, vec2 dx, vec2 dy) {
+  if (slot == 0) return textureGrad(uTextures[0], uv, dx, dy);
+  if (slot == 1) return textureGrad(uTextures[1], uv, dx, dy);
+  if (slot == 2) return textureGrad(uTextures[2], uv, dx, dy);
+  if (slot == 3) return textureGrad(uTextures[3], uv, dx, dy);
+  if (slot == 4) return textureGrad(uTextures[4], uv, dx, dy);
+  if (slot == 5) return textureGrad(uTextures[5], uv, dx, dy);
+  if (slot == 6) return textureGrad(uTextures[6], uv, dx, dy);
+  return textureGrad(uTextures[7], uv, dx, dy);
+}
 float Hash(vec2 p) {
   vec3 q = fract(vec3(p.xyx) * 0.1031);
   q += dot(q, q.yzx + 33.33);
@@ -56,7 +68,8 @@ float Noise(vec2 p) {
   return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x), u.y);
 }
 void main() {
-  vec4 color = texture(uTexture, vUv) * vColor;
+  int slot = int(vEffects.y * 255.0 + 0.5);
+  vec4 color = Sample(slot, vUv, dFdx(vUv), dFdy(vUv)) * vColor;
   if (vEffects.x > 0.0) {
     float n = 0.65 * Noise(vUv * 96.0) + 0.35 * Noise(vUv * 260.0);
     if (n < vEffects.x * 1.05) discard;
@@ -188,7 +201,9 @@ bool Init(std::string& error) {
   s.projection = glGetUniformLocation(s.program, "uProjection");
   s.alphaCutoff = glGetUniformLocation(s.program, "uAlphaCutoff");
   glUseProgram(s.program);
-  glUniform1i(glGetUniformLocation(s.program, "uTexture"), 0);
+  static_assert(DrawList::kTextureSlots == 8, "the fragment shader samples eight textures");
+  constexpr std::array<GLint, DrawList::kTextureSlots> kUnits = {0, 1, 2, 3, 4, 5, 6, 7};
+  glUniform1iv(glGetUniformLocation(s.program, "uTextures"), DrawList::kTextureSlots, kUnits.data());
 
   glGenVertexArrays(1, &s.vertexArray);
   glBindVertexArray(s.vertexArray);
@@ -313,7 +328,6 @@ void Submit(const DrawList& list, const Pass& pass) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(uint32_t)),
                list.indices().data(), GL_STREAM_DRAW);
-  glActiveTexture(GL_TEXTURE0);
   for (const DrawList::Batch& batch : list.batches()) {
     if (batch.clip) {
       const glm::ivec4 box = ScissorOf(*batch.clip, pass);
@@ -324,11 +338,16 @@ void Submit(const DrawList& list, const Pass& pass) {
       glDisable(GL_SCISSOR_TEST);
     }
     ApplyState(batch.state);
-    glBindTexture(GL_TEXTURE_2D, batch.texture.glName() ? batch.texture.glName() : s.white);
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+      const Texture& texture = batch.textures[static_cast<size_t>(slot)];
+      glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
+      glBindTexture(GL_TEXTURE_2D, texture.glName() ? texture.glName() : s.white);
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));
     ++s.counters.drawCalls;
   }
+  glActiveTexture(GL_TEXTURE0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

@@ -20,10 +20,11 @@ constexpr float kZoomStepsPerOctave = 4;
 const std::string& Text::text() const {
   if (term.empty()) return text_;
   const std::string& language = Localization::CurrentCode();
-  if (translatedTerm_ != term || translatedIn_ != language) {
-    translated_ = Localization::Get(term);
+  if (translatedTerm_ != term || translatedIn_ != language || translatedUpper_ != upperCase) {
+    translated_ = upperCase ? Localization::ToUpper(Localization::Get(term)) : Localization::Get(term);
     translatedIn_ = language;
     translatedTerm_ = term;
+    translatedUpper_ = upperCase;
   }
   return translated_;
 }

@@ -16,6 +16,8 @@ class Text : public Graphic, public LayoutSource {
   ENGINE_COMPONENT(Text)
  public:
   std::string term;
+  // Shows the term's translation in upper case, by the rules of its language.
+  bool upperCase = false;
   std::string font = TextStyle{}.font;
   float fontSize = 32;
   bool bold = false;
@@ -41,6 +43,7 @@ class Text : public Graphic, public LayoutSource {
     Graphic::Describe(type);
     type.Property("text", &Text::text, &Text::SetText)
         .Field("term", &Text::term)
+        .Field("upperCase", &Text::upperCase)
         .Field("font", &Text::font)
         .Field("fontSize", &Text::fontSize)
         .Field("bold", &Text::bold)
@@ -85,6 +88,7 @@ class Text : public Graphic, public LayoutSource {
   mutable std::string translated_;
   mutable std::string translatedIn_;
   mutable std::string translatedTerm_;
+  mutable bool translatedUpper_ = false;
 };
 
 }  // namespace engine

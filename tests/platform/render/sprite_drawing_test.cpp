@@ -63,7 +63,7 @@ TEST(SpriteDrawing, FlipMirrorsAboutThePivotAndTilesCutTheLastRow) {
   EXPECT_FLOAT_EQ(tiles.vertices()[tiles.vertices().size() - 2].uv.x, 0.5f);
 }
 
-TEST(DrawListBatches, OneDrawPerRunOfEqualState) {
+TEST(DrawListBatches, OneDrawPerRunOfEqualStateOverUpToEightTextures) {
   const engine::Texture a = engine::Texture::SizeOnly(1, 1);
   const engine::Texture b = engine::Texture::SizeOnly(1, 1);
   engine::DrawList list;
@@ -78,11 +78,31 @@ TEST(DrawListBatches, OneDrawPerRunOfEqualState) {
   list.PopClip();
   list.AddQuad(b, quad, {engine::BlendMode::Additive});
   list.PopClip();
-  ASSERT_EQ(list.batches().size(), 5u);
-  EXPECT_EQ(list.batches()[0].indexCount, 12u);
-  EXPECT_EQ(list.batches()[3].clip, glm::vec4(5, 5, 5, 5));
-  EXPECT_EQ(list.batches()[4].clip, glm::vec4(0, 0, 10, 10));
+  ASSERT_EQ(list.batches().size(), 4u);
+  EXPECT_EQ(list.batches()[0].indexCount, 18u) << "two textures, one state: one draw";
+  EXPECT_EQ(list.batches()[0].textureCount, 2);
+  EXPECT_EQ(list.batches()[2].clip, glm::vec4(5, 5, 5, 5));
+  EXPECT_EQ(list.batches()[3].clip, glm::vec4(0, 0, 10, 10));
   EXPECT_EQ(list.submissions(), 6);
+  const auto slotOf = [&list](size_t vertex) { return list.vertices()[vertex].effects >> 8 & 0xff; };
+  EXPECT_EQ(slotOf(4), 0u);
+  EXPECT_EQ(slotOf(8), 1u) << "the third quad samples the batch's second texture";
+
+  // A ninth texture starts the next draw; a texture met again keeps its slot.
+  engine::DrawList many;
+  std::vector<engine::Texture> textures;
+  for (int i = 0; i < engine::DrawList::kTextureSlots + 1; ++i)
+    textures.push_back(engine::Texture::SizeOnly(1, 1));
+  std::array<engine::Vertex, 4> burning{};
+  for (engine::Vertex& vertex : burning) vertex.effects = 0x7f;
+  for (const engine::Texture& texture : textures) many.AddQuad(texture, burning);
+  many.AddQuad(textures[8], burning);
+  many.AddQuad(textures[0], burning);
+  ASSERT_EQ(many.batches().size(), 2u);
+  EXPECT_EQ(many.batches()[0].textureCount, engine::DrawList::kTextureSlots);
+  EXPECT_EQ(many.batches()[1].textureCount, 2);
+  EXPECT_EQ(many.vertices()[4 * 9].effects, 0x7fu) << "the ninth texture again: slot 0 of the new draw";
+  EXPECT_EQ(many.vertices()[4 * 10].effects, 0x17fu) << "the burn byte stays beside the slot";
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ TEST_F(UiTest, TextsAreRasterisedAtTheirSizeOnScreen) {
   // A term follows the language; without a catalogue for it the term itself shows.
   title->SetTerm("no_such_term_here");
   EXPECT_EQ(title->text(), "no_such_term_here");
+  title->upperCase = true;
+  EXPECT_EQ(title->text(), "NO_SUCH_TERM_HERE") << "a caption can show its term in capitals";
   title->SetText("Plain");
   EXPECT_TRUE(title->term.empty());
 }

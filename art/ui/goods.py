@@ -4,6 +4,7 @@ import math
 import random
 
 import icons
+import quest_art
 from svg import PALETTE, document, lighten, render, rgrad, vgrad
 
 INK = "#1a2028"
@@ -305,4 +306,5 @@ def build(atlas_for):
     quest = atlas_for("ui_quest")
     for n in range(1, 32):
         quest.add(f"quest/detail_{n:02d}", detail(n), [0.5, 0.5], 100)
+    quest_art.build(quest)
     quest.close()

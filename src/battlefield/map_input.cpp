@@ -7,6 +7,7 @@
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
 #include "collections/capsule_in_fight.h"
+#include "collections/usb_in_fight.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
 #include "fight_ui/boosters.h"
@@ -60,12 +61,13 @@ void Map::TapDetection() {
   if (PseudoFight::isPseudoFightEnebled || engine::Input::touchCount() != 1) return;
   const engine::Touch& touch = engine::Input::GetTouch(0);
   if (touch.phase == engine::TouchPhase::Began) {
-    // A touch that starts on the interface, or on the dropped capsule, which takes its own taps,
-    // belongs to it until it ends.
+    // A touch that starts on the interface, or on the dropped capsule or the quest drive, which
+    // take their own taps, belongs to it until it ends.
     const engine::Object* onWorld = engine::EventSystem::WorldAt(touch.position);
     tapStartedOnField_ = !engine::EventSystem::IsPointerOverInterface(touch.fingerId) &&
                          !engine::EventSystem::InterfaceAt(touch.position) &&
-                         !(onWorld && onWorld->GetComponentInParent<CapsuleInFight>());
+                         !(onWorld && (onWorld->GetComponentInParent<CapsuleInFight>() ||
+                                       onWorld->GetComponentInParent<USBInFight>()));
     timePerMouseUp = engine::Time::time();
     startTouchPosition = touch.position;
     return;

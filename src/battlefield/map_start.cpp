@@ -10,6 +10,7 @@
 #include "collections/capsule_in_fight.h"
 #include "collections/glu_cards.h"
 #include "collections/heroes.h"
+#include "collections/usb_in_fight.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
@@ -83,6 +84,7 @@ bool Map::StartFight() {
     HandEntriesToCountdown();
   }
   if (!fight) fight = object().GetComponentInChildren<Fight>(true);
+  if (USBInFight::instance) USBInFight::instance->SetForFight();
   if (GlobalVars::isFight) WaveManager::StrToWave();
   SetZoomLimits(true);
   engine::Tweens::SetTimeScale(1);

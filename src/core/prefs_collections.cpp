@@ -2,6 +2,7 @@
 #include "collections/achiv_gpgs.h"
 #include "collections/glu_cards.h"
 #include "collections/heroes.h"
+#include "collections/inola.h"
 #include "core/ext_prefs.h"
 #include "core/logic.h"
 #include "core/pref_keys.h"
@@ -98,6 +99,21 @@ void PrefsM::LoadAchivs() {
 }
 
 void PrefsM::LoadInola() {
+  if (Inola::UsbParts.empty()) Inola::SetUSBParts();
   collectionTexts.inolaDetails = ExtPrefs::GetString(kInolaDetails, "");
   collectionTexts.inolaUsbParts = ExtPrefs::GetString(kInolaUsbParts, "");
+  // The first run keeps the placement just made, so that it is made once per installation.
+  if (!Inola::IsSavedPlacement(collectionTexts.inolaUsbParts)) {
+    Inola::SetDetails();
+    Inola::SetUSBParts();
+    SaveInola();
+  }
+  Inola::ReadSaved(collectionTexts.inolaDetails, collectionTexts.inolaUsbParts);
+}
+
+void PrefsM::SaveInola() {
+  collectionTexts.inolaDetails = Inola::DetailsText();
+  collectionTexts.inolaUsbParts = Inola::UsbPartsText();
+  ExtPrefs::SetString(kInolaDetails, collectionTexts.inolaDetails);
+  ExtPrefs::SetString(kInolaUsbParts, collectionTexts.inolaUsbParts);
 }

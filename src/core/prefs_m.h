@@ -65,6 +65,7 @@ class PrefsM {
   static void SaveHeroes();
   static void LoadAchivs();
   static void LoadInola();
+  static void SaveInola();
   static void LoadWeaponAndBoosters();
   static void SaveWeaponAndBoosters();
 

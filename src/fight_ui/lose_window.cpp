@@ -5,6 +5,7 @@
 #include "collections/achiv.h"
 #include "collections/capsule_in_fight.h"
 #include "collections/capsules.h"
+#include "collections/usb_in_fight.h"
 #include "core/global_save_manager.h"
 #include "core/global_vars.h"
 #include "core/prefs_m.h"
@@ -69,6 +70,7 @@ void LoseWindow::Lose() {
 void LoseWindow::Again() {
   LevelEndInterstitialAds::CheckAndInit();
   CapsuleInFight::isGet = false;
+  USBInFight::isGet = false;
   Fight::isRestartLevelAfterDead = true;
   engine::Tweens::KillAll();
   LevelExit::PayRetry();
@@ -78,6 +80,7 @@ void LoseWindow::Again() {
 void LoseWindow::Exit() {
   LevelEndInterstitialAds::CheckAndInit();
   CapsuleInFight::isGet = false;
+  USBInFight::isGet = false;
   engine::Tweens::KillAll();
   GlobalManager::GoToScene(SceneName::GlobalMap);
 }

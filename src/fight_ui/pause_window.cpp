@@ -5,6 +5,7 @@
 #include "collections/achiv.h"
 #include "collections/capsule_in_fight.h"
 #include "collections/capsules.h"
+#include "collections/usb_in_fight.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/setting_windows.h"
@@ -114,6 +115,7 @@ void PauseWindow::ConfirmAgain() {
   CloseQuestion();
   AFX::Play(SoundType::Click);
   CapsuleInFight::isGet = false;
+  USBInFight::isGet = false;
   engine::Tweens::KillAll();
   Fight::isRestartLevelFromPause = true;
   GlobalManager::GoToScene(SceneName::Figth);
@@ -133,6 +135,7 @@ void PauseWindow::ConfirmSaveAndExit() {
   CloseQuestion();
   AFX::Play(SoundType::Click);
   CapsuleInFight::isGet = false;
+  USBInFight::isGet = false;
   // The fight is left unfinished: none of its win-only achievements is paid later.
   Achiv::DropWinOnlyCounters();
   engine::Tweens::KillAll();

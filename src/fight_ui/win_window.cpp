@@ -10,6 +10,8 @@
 #include "collections/capsule_in_fight.h"
 #include "collections/capsules.h"
 #include "collections/heroes.h"
+#include "collections/inola.h"
+#include "collections/usb_in_fight.h"
 #include "core/global_save_manager.h"
 #include "core/global_vars.h"
 #include "core/prefs_m.h"
@@ -47,6 +49,7 @@ void WinWindow::SetStartParams() {
   SetCareForNextFights();
   if (capsuleWinModule) capsuleWinModule->SetActive(false);
   CreditHeroes();
+  SetUSB();
   LevelEndInterstitialAds::isWin = true;
   FirebaseManager::SendWin();
   isNextToSector = false;
@@ -89,6 +92,21 @@ engine::Routine WinWindow::AwardCapsuleLater() {
   if (capsuleWinModule) capsuleWinModule->SetActive(true);
   capsulePending_ = false;
   if (exitBtn) exitBtn->SetInteractable(true);
+}
+
+void WinWindow::SetUSB() {
+  constexpr float kTurn = 1080;
+  constexpr float kTurnSeconds = 1;
+  const int level = GlobalVars::CurrLevel;
+  const bool found =
+      USBInFight::isGet && Inola::IsUSBExistOnLevel(level) == static_cast<int>(GlobalVars::FightMode);
+  if (usbModule) usbModule->SetActive(found);
+  if (!found) return;
+  if (const auto drive = Inola::GetUsbByLevel(level); drive && usbColor && !Inola::DetailColors.empty())
+    usbColor->color = Inola::DetailColor(drive->detailNum);
+  if (engine::Object* icon = usbIcon.TryGet())
+    engine::Tweens::RotateLocal(icon->transform(), {0, 0, kTurn}, kTurnSeconds).SetTarget(*icon);
+  Inola::SetFindUSBByLevel(level);
 }
 
 void WinWindow::SetCareForNextFights() {

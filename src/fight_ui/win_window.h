@@ -36,6 +36,10 @@ class WinWindow : public engine::Component {
   engine::Ref<BadgeBonusModule> badgeModule;
   engine::Ref<WinBoxesManager> winBoxesManager;
   engine::Ref<engine::Button> exitBtn;
+  // The quest drive brought home by the fight: its panel, the turning drive and its coloured part.
+  engine::Ref<engine::Object> usbModule;
+  engine::Ref<engine::Object> usbIcon;
+  engine::Ref<engine::Image> usbColor;
 
   static void Describe(auto& type) {
     type.Field("circleMenuCanvas", &WinWindow::circleMenuCanvas)
@@ -46,6 +50,9 @@ class WinWindow : public engine::Component {
         .Field("badgeModule", &WinWindow::badgeModule)
         .Field("winBoxesManager", &WinWindow::winBoxesManager)
         .Field("exitBtn", &WinWindow::exitBtn)
+        .Field("usbModule", &WinWindow::usbModule)
+        .Field("usbIcon", &WinWindow::usbIcon)
+        .Field("usbColor", &WinWindow::usbColor)
         .Handler("Exit", &WinWindow::Exit);
   }
 
@@ -61,6 +68,8 @@ class WinWindow : public engine::Component {
   // The opening's end: the subscription badge.
   void SetParamsOnAnimation();
   void SaveResult();
+  // A quest drive picked up in this fight is found now.
+  void SetUSB();
   void Exit();
 
   // Whether a capsule taken in the fight is still to be awarded; the exit waits for it.

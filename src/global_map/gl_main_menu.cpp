@@ -1,6 +1,8 @@
 #include "global_map/gl_main_menu.h"
 
 #include "battlefield/map.h"
+#include "collections/inola.h"
+#include "collections/inola_machine.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/setting_windows.h"
@@ -20,6 +22,8 @@ namespace {
 
 // The main button shown only while the day's attack runs.
 constexpr std::string_view kAttackPanel = "AttackPanel";
+// The quest's button, shown once a drive has been found.
+constexpr std::string_view kQuestButton = "ButtonInola";
 
 struct StateBadge {
   std::string_view state;
@@ -100,6 +104,8 @@ void GLMainMenu::ShowMap(bool isShow) {
 
 void GLMainMenu::Select(std::string state) {
   engine::log::Debug("Select: {}", state);
+  // The quest's factory is building: the screen stays as it is until the build ends.
+  if (InolaFactory::IsActivateBuilding) return;
   Map::IsLockMove = true;
   HideEverything();
   isFromMenuClick = true;
@@ -140,6 +146,7 @@ void GLMainMenu::CloseToMap() {
   ShowMainButtons(true, false);
   Map::IsLockMove = false;
   currentState = "close";
+  InolaMachineRoom::IsOpenHintPermission = false;
   if (toShopFrom == ScreenName::Updates) {
     Select("update");
     toShopFrom = ScreenName::None;
@@ -167,6 +174,8 @@ void GLMainMenu::ShowMainButtons(bool isShow, bool withTopPanel) {
     bool shown = isShow;
     if (isShow && object->name() == kAttackPanel)
       shown = !EveryDayWindow::isAvailable && AttackManager::AttackLevelNum >= 1;
+    else if (isShow && object->name() == kQuestButton)
+      shown = Inola::GetAllFindUsbNum() >= 1;
     else if (isShow)
       shown = StoreMap::MayShowButton(object->name());
     object->SetActive(shown);

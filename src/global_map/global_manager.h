@@ -165,6 +165,8 @@ class GlobalManager : public engine::Component {
 
   // ---- The window queue and the return from a fight ----
   void SetWindowStack();
+  // Queues the window that brings a quest drive home, when one was picked up or a detail waits.
+  void CheckInola();
   static void AddToStack(SmallWindowsClass& window);
   static void StackWork();
   void CheckWeapLevelUp();

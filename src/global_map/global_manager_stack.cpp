@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "collections/inola.h"
+#include "collections/usb_in_fight.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/prefs_m.h"
@@ -47,12 +49,17 @@ bool RuleApplies(const LevelUpRule& rule, int level) {
 
 void GlobalManager::SetWindowStack() {
   stack.clear();
+  CheckInola();
   CheckWeapLevelUp();
   StoreMap::QueueGreetings(*this);
   StackWork();
 }
 
 void GlobalManager::AddToStack(SmallWindowsClass& window) { stack.emplace_back(&window); }
+
+void GlobalManager::CheckInola() {
+  if (USBInFight::isGet || Inola::GetFullDetailNum() != 0) GLMainMenu::GoTo("new_usb", true);
+}
 
 void GlobalManager::StackWork() {
   if (GlobalVars::isFight) return;

@@ -15,6 +15,11 @@
 #include "collections/hero_plant_module.h"
 #include "collections/hero_windows.h"
 #include "collections/heroes.h"
+#include "collections/inola.h"
+#include "collections/inola_machine.h"
+#include "collections/new_usb_window.h"
+#include "collections/usb_hub.h"
+#include "collections/usb_in_fight.h"
 #include "core/ext_prefs.h"
 #include "core/fight_mode.h"
 #include "core/global_vars.h"
@@ -35,6 +40,7 @@
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "global_map/air_help.h"
+#include "global_map/gl_main_menu.h"
 #include "global_map/global_manager.h"
 #include "global_map/gsector.h"
 #include "global_map/levels_utils.h"
@@ -1075,6 +1081,93 @@ bool OpenChapterLevel(PlayDriver& driver) {
   return true;
 }
 
+// The quest: a player who has built the first `built` details and found a few drives of the
+// next ones, stored before the game starts so that its boot reads them.
+void QuestProgress(int built, bool someFound = true) {
+  Inola::SetDetails();
+  Inola::SetUSBParts();
+  for (USB& drive : Inola::UsbParts) {
+    const bool ofBuilt = drive.detailNum <= built;
+    drive.isFind = ofBuilt || (someFound && drive.detailNum <= built + 4 && drive.levelNum % 3 != 0);
+  }
+  for (int d = 0; d < built; ++d) Inola::InolaDetails[static_cast<size_t>(d)].isInstall = true;
+  PrefsM::SaveInola();
+}
+
+// The quest screen from the map's menu on one of its rooms; `full` for a player well into it.
+template <bool full, bool machine>
+bool OpenQuest(PlayDriver& driver) {
+  QuestProgress(full ? 22 : 0, full);
+  if (full) Inola::UsbParts[0].isFind = true;
+  if (!OpenMap(driver)) return false;
+  if (full && !driver.Tap("Canvas/ButtonInola")) return false;
+  if (!full) GLMainMenu::GoTo("inola", true);
+  driver.RunFrames(kSettleFrames);
+  if (machine && !driver.Tap("MachineTab")) return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+// The factory building a complete detail in the machine room, half way through, the heroes talking.
+bool OpenQuestFactory(PlayDriver& driver) {
+  QuestProgress(9);
+  for (USB& drive : Inola::UsbParts)
+    if (drive.detailNum == 10) drive.isFind = true;
+  PrefsM::SaveInola();
+  if (!OpenMap(driver)) return false;
+  GLMainMenu::GoTo("inola_machine", true);
+  constexpr int kHalfTheBuild = 60 * 4;
+  driver.RunFrames(kHalfTheBuild);
+  return InolaFactory::IsActivateBuilding || driver.Fail("the factory is not building");
+}
+
+// Back on the map after a won fight that picked up a drive: the new-drive window has plugged it in.
+bool OpenQuestNewDrive(PlayDriver& driver) {
+  QuestProgress(2);
+  if (!OpenMap(driver)) return false;
+  const USB drive = Inola::GetUSBByDetail(3).back();
+  Inola::SetFindUSBByLevel(drive.levelNum);
+  GlobalVars::CurrLevel = drive.levelNum;
+  USBInFight::isGet = true;
+  GlobalManager::instance->SetWindowStack();
+  constexpr int kPluginFrames = 60 * 3;
+  driver.RunFrames(kPluginFrames);
+  return NewUSBWindow::instance && NewUSBWindow::instance->object().activeInHierarchy()
+             ? true
+             : driver.Fail("no new-drive window");
+}
+
+// The quest's colours, as the map shares them when it prepares the quest screen.
+void ShareQuestColours() {
+  if (Inola* screen = Inola::Create(nullptr)) {
+    screen->Init();
+    engine::Object::Destroy(&screen->object());
+  }
+}
+
+// A drive lying on the first level's fight, bobbing, waiting for its tap.
+bool OpenFightDrive(PlayDriver& driver) {
+  if (!OpenPlayedFight(driver) || !USBInFight::instance) return driver.Fail("the fight has no drive");
+  QuestProgress(0, false);
+  Inola::UsbParts[8].levelNum = GlobalVars::CurrLevel;
+  Inola::UsbParts[8].levelDeep = static_cast<int>(GlobalVars::FightMode);
+  ShareQuestColours();
+  USBInFight::instance->SetForFight();
+  USBInFight::instance->pickup->transform().SetLocalPosition({0.6f, -0.4f, USBInFight::kDepth});
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+// A won fight that brought a drive home.
+bool OpenWinDrive(PlayDriver& driver) {
+  if (!OpenFightDrive(driver)) return false;
+  USBInFight::instance->PickUp();
+  Baza::armor = Baza::totalArmor * kNormalHealth;
+  Fight::instance->StartWin();
+  driver.RunFrames(kWinFrames);
+  return true;
+}
+
 // Add a screen here: its picture's name, a few words, and how a session reaches it.
 constexpr std::array kScreens{
     TourScreen{"loading", "the loading screen", OpenLoading},
@@ -1192,6 +1285,15 @@ constexpr std::array kScreens{
     TourScreen{"doomsday_gun", "the doomsday gun's shell bursting into rockets", OpenDoomsdayGun},
     TourScreen{"explosions", "vehicles destroyed: explosions, craters, debris and thrown wrecks",
                OpenExplosions},
+    TourScreen{"quest_drives_empty", "the quest's drive hubs of a new player", OpenQuest<false, false>},
+    TourScreen{"quest_drives_full", "the quest's drive hubs well into the quest", OpenQuest<true, false>},
+    TourScreen{"quest_machine_empty", "the quest machine with no detail built", OpenQuest<false, true>},
+    TourScreen{"quest_machine_full", "the quest machine with most details built", OpenQuest<true, true>},
+    TourScreen{"quest_factory", "the factory building a detail while the heroes talk", OpenQuestFactory},
+    TourScreen{"quest_new_drive", "the window that plugs a drive brought home into its hub",
+               OpenQuestNewDrive},
+    TourScreen{"fight_drive", "a quest drive waiting on the fight's map", OpenFightDrive},
+    TourScreen{"win_drive", "a won fight that brought a quest drive home", OpenWinDrive},
     TourScreen{"achievements", "the achievements of a new player", OpenAchievements<false>},
     TourScreen{"achievements_full", "the achievements with grades to take, under way and complete",
                OpenAchievements<true>},

@@ -142,6 +142,7 @@ void ModuleUSBHub::OnCompletePlugin() {
   AFX::Play(SoundType::Click);
   AFX::Play(SoundType::Tab);
   SetShown(At(USBShadows, pluginUSBIndex), false);
+  if (engine::Text* level = At(USBLevelsTxt, pluginUSBIndex)) level->object().SetActive(true);
   if (engine::Image* lamp = At(Diodes, pluginUSBIndex))
     Flash(*lamp, kLampOff, kLampOn, kLampSeconds, kLampBlinks);
   engine::Image* paint = At(USBColors, pluginUSBIndex);

@@ -1086,9 +1086,12 @@ bool OpenChapterLevel(PlayDriver& driver) {
 void QuestProgress(int built, bool someFound = true) {
   Inola::SetDetails();
   Inola::SetUSBParts();
+  // Of the next details all drives but the first are found, so that none waits complete.
+  int previousDetail = 0;
   for (USB& drive : Inola::UsbParts) {
-    const bool ofBuilt = drive.detailNum <= built;
-    drive.isFind = ofBuilt || (someFound && drive.detailNum <= built + 4 && drive.levelNum % 3 != 0);
+    const bool first = drive.detailNum != previousDetail;
+    previousDetail = drive.detailNum;
+    drive.isFind = drive.detailNum <= built || (someFound && drive.detailNum <= built + 4 && !first);
   }
   for (int d = 0; d < built; ++d) Inola::InolaDetails[static_cast<size_t>(d)].isInstall = true;
   PrefsM::SaveInola();

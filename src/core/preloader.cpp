@@ -1,5 +1,6 @@
 #include "core/preloader.h"
 
+#include "collections/achiv_gpgs.h"
 #include "collections/capsules.h"
 
 #include <fmt/format.h>
@@ -129,6 +130,11 @@ void Preloader::ManageStartCourse() {
 
 void Preloader::ManageStartCourseContinue() {
   engine::log::Debug("ManageStartCourseContinue()");
+  // The game service's first achievement: the first level won.
+  if (FirstScene::IsWonNormal(1) && !AchivGPGS::achivs.empty()) {
+    AchivGPGS::achivs.front().AddProgress(1);
+    AchivGPGS::CheckAllAchivs();
+  }
   FirstScene::Choose();
   StartRoutine(ColdStart());
 }

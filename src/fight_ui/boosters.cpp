@@ -4,6 +4,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "collections/achiv_gpgs.h"
 #include "core/afx.h"
 #include "core/global_save_manager.h"
 #include "core/global_vars.h"
@@ -234,6 +235,7 @@ void Boosters::Apply(BoostType type) {
 }
 
 engine::Routine Boosters::EnergyStrikeLater() {
+  AchivGPGS::Count(PlatformEvent::EnergyStrike);
   co_await engine::WaitSeconds{kEnergyStrikeDelay / static_cast<float>(Fight::kTime)};
   if (Fight* fight = Fight::instance) {
     for (const Fight::EnemyRef& ref : *fight->aEnemy) {

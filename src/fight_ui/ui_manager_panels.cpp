@@ -4,6 +4,7 @@
 #include "battlefield/map.h"
 #include "battlefield/modes/craft_mode.h"
 #include "battlefield/start_point_manager.h"
+#include "collections/hero_plant_module.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
@@ -36,6 +37,7 @@ engine::Color Hex(std::string_view hex) { return Map::hexToColor(hex); }
 }  // namespace
 
 void UIManager::closeAllPanel() {
+  if (HeroPlantModule::instance) HeroPlantModule::instance->Hide();
   if (weaponPanel) weaponPanel->object().SetActive(false);
   if (updateWindow) {
     updateWindow->SetUpdatePanelSize();
@@ -51,6 +53,7 @@ void UIManager::OpenPanel(const std::string& keyword) {
     SetWeaponPanelSize();
     if (weaponPanel) weaponPanel->object().SetActive(true);
     if (updateWindow) updateWindow->object().SetActive(false);
+    if (HeroPlantModule::instance) HeroPlantModule::instance->Hide();
     ShowHideMainUI(false);
     ShowCountdown(false);
     AFX::Play(SoundType::Tab);
@@ -60,6 +63,9 @@ void UIManager::OpenPanel(const std::string& keyword) {
     if (updateWindow && tower) updateWindow->RefreshUpdPanel(*tower);
     if (weaponPanel) weaponPanel->object().SetActive(false);
     if (updateWindow) updateWindow->object().SetActive(GlobalVars::FightMode != FightMode::Craft);
+    // The tower's hero waits over the panel to be planted or taken off.
+    if (HeroPlantModule::instance && GlobalVars::FightMode != FightMode::Craft)
+      HeroPlantModule::instance->CheckHero(tower);
     ShowHideMainUI(false);
     if (updateWindow) updateWindow->SetUpdatePanelSize();
     ShowCountdown(false);

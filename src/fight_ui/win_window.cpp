@@ -8,6 +8,7 @@
 #include "battlefield/wave_manager.h"
 #include "collections/achiv.h"
 #include "collections/capsule_in_fight.h"
+#include "collections/capsule_windows.h"
 #include "collections/capsules.h"
 #include "collections/heroes.h"
 #include "collections/inola.h"
@@ -36,7 +37,6 @@ constexpr float kOpenFrom = 0.6f;
 constexpr float kOpenSeconds = 0.35f;
 // The assist for the next fights: the bases' health in fifths.
 constexpr float kCareSteps = 5;
-constexpr const char* kCapsulePictures[] = {"ui/capsule/simple", "ui/capsule/rare", "ui/capsule/legendary"};
 
 }  // namespace
 
@@ -81,15 +81,14 @@ void WinWindow::CreditHeroes() {
 
 engine::Routine WinWindow::AwardCapsuleLater() {
   co_await engine::WaitSeconds{DELAY};
-  const int level = GlobalVars::CurrLevel;
-  Capsules::IsForced = Capsules::IsForcedCapsuleInFight(level) && !Fight::IsReplayLevel;
-  const int type = Capsules::IsForced ? Capsules::GetForcedCapsuleTypeOnSector(level)
-                                      : Capsules::GetNextCapsuleTypeFromPool();
-  Capsules::SetCurrCapsule(type);
+  // The capsule's own win view makes it the pending capsule, of the rarity the capsules' rules
+  // give (a forced one on its level's first win, else the next of the bag).
+  const int type = CapsuleInFight::AwardedRarity();
   CapsuleInFight::isGet = false;
-  if (capsuleImage && type >= 1 && type <= static_cast<int>(std::size(kCapsulePictures)))
-    capsuleImage->sprite = engine::SpriteRef::Named(kCapsulePictures[type - 1]);
-  if (capsuleWinModule) capsuleWinModule->SetActive(true);
+  if (engine::Object* view = capsuleWinModule.TryGet()) {
+    view->SetActive(true);
+    if (auto* module = view->GetComponentInChildren<CapsuleWinModule>(true)) module->Init(type);
+  }
   capsulePending_ = false;
   if (exitBtn) exitBtn->SetInteractable(true);
 }

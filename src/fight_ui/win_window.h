@@ -31,8 +31,8 @@ class WinWindow : public engine::Component {
   engine::Ref<engine::Canvas> circleMenuCanvas;
   engine::Ref<engine::Canvas> battleCanvas;
   engine::Ref<engine::Object> panel;  // what the opening grows in
+  // The panel of the capsule's win view (a CapsuleWinModule inside).
   engine::Ref<engine::Object> capsuleWinModule;
-  engine::Ref<engine::Image> capsuleImage;
   engine::Ref<BadgeBonusModule> badgeModule;
   engine::Ref<WinBoxesManager> winBoxesManager;
   engine::Ref<engine::Button> exitBtn;
@@ -46,7 +46,6 @@ class WinWindow : public engine::Component {
         .Field("battleCanvas", &WinWindow::battleCanvas)
         .Field("panel", &WinWindow::panel)
         .Field("capsuleWinModule", &WinWindow::capsuleWinModule)
-        .Field("capsuleImage", &WinWindow::capsuleImage)
         .Field("badgeModule", &WinWindow::badgeModule)
         .Field("winBoxesManager", &WinWindow::winBoxesManager)
         .Field("exitBtn", &WinWindow::exitBtn)

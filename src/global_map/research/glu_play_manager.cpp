@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "collections/achiv.h"
+#include "collections/achiv_gpgs.h"
 #include "collections/heroes.h"
 #include "core/global_vars.h"
 #include "core/logic.h"
@@ -248,6 +249,7 @@ void GLUPlayManager::OpenCell(int x, int y) {
     if (hero.level == 0) hero.level = 1;
     PrefsM::SaveHeroes();
     Achiv::CollectOnMap(static_cast<AA>(static_cast<int>(AA::HeroLevels1) + gluType), 1);
+    AchivGPGS::CheckHeroes();
   }
   Achiv::CollectOnMap(AA::Updates, 1);
   if (GLUpdate::onAchievementsCounted) GLUpdate::onAchievementsCounted();

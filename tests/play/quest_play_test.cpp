@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/driver.h"
+#include "battlefield/fight.h"
+#include "battlefield/map.h"
+#include "collections/inola.h"
+#include "collections/inola_machine.h"
+#include "collections/new_usb_window.h"
+#include "collections/usb_in_fight.h"
+#include "core/global_vars.h"
+#include "core/prefs_m.h"
+#include "core/preloader.h"
+#include "fight_ui/tutor_manager.h"
+#include "fight_ui/ui_manager.h"
+#include "global_map/global_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene_manager.h"
+
+namespace {
+
+constexpr int kSettleFrames = 10;
+constexpr int kCommitFrames = 3;
+// A level without lessons and story scenes.
+constexpr int kDriveLevel = 9;
+constexpr int kLongWait = 3 * PlayDriver::kDefaultWaitFrames;
+
+// The quest played by taps on a user folder of its own: detail 1 waits for its second drive, which
+// lies in the normal fight of level 9.
+class QuestPlay : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() / ("iron-quest-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    Open();
+    GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 0);
+    for (int won = 0; won < kDriveLevel - 1; ++won) GlobalVars::levels_normal[static_cast<size_t>(won)] = 100;
+    PrefsM::SaveLevels();
+    Inola::SetDetails();
+    Inola::SetUSBParts();
+    for (size_t n = 0; n < Inola::UsbParts.size(); ++n)
+      Inola::UsbParts[n].levelNum = 3 * static_cast<int>(n) + 10;
+    Inola::UsbParts[0].isFind = true;
+    Inola::UsbParts[1].levelNum = kDriveLevel;
+    Inola::UsbParts[1].levelDeep = 0;
+    PrefsM::SaveInola();
+    driver.RunFrames(kCommitFrames);
+  }
+  void TearDown() override {
+    driver.Close();
+    std::filesystem::remove_all(folder);
+  }
+
+  void Open() {
+    PlayDriver::Options options;
+    options.userDir = folder;
+    ASSERT_TRUE(driver.Open(options)) << driver.error();
+    PrefsM::SetINIT(2, '1');
+    driver.RunFrames(1);
+  }
+
+  void ToTheMap() {
+    ASSERT_TRUE(driver.RunUntil(
+        [] {
+          return engine::SceneManager::ActiveName() == Preloader::kGlobalMapScene && GlobalManager::instance;
+        },
+        "the global map", kLongWait))
+        << driver.error() << " in scene " << engine::SceneManager::ActiveName();
+    driver.RunFrames(2 * kSettleFrames);
+  }
+
+  // The fight of level 9 in the normal mode.
+  void InTheDrivesFight() {
+    ASSERT_TRUE(driver.Start()) << driver.error();
+    ToTheMap();
+    GlobalVars::CurrLevel = kDriveLevel;
+    GlobalVars::FightMode = FightMode::Normal;
+    GlobalManager::GoToScene(SceneName::Figth);
+    ASSERT_TRUE(driver.RunUntil(
+        [] { return engine::SceneManager::ActiveName() == Preloader::kFightScene && Map::instance; },
+        "the fight", kLongWait))
+        << driver.error();
+    driver.RunFrames(kSettleFrames);
+    TutorManager::HideAll();
+    TutorManager::isActive = false;
+    Map::IsLockMove = false;
+    Fight::instance->SetPause(false);
+    if (UIManager::instance) UIManager::instance->ShowHideMainUI(true);
+    driver.RunFrames(kSettleFrames);
+  }
+
+  // Taps the drive where the fight's camera shows it.
+  void TapTheDrive() {
+    USBInFight* pickup = USBInFight::instance;
+    ASSERT_TRUE(pickup && pickup->IsWaiting()) << "the level's drive lies in this fight";
+    const glm::vec3 screen =
+        engine::Camera::main()->WorldToScreenPoint(pickup->pickup->transform().position());
+    ASSERT_GT(screen.x, 0);
+    ASSERT_LT(screen.x, static_cast<float>(engine::Screen::width()));
+    ASSERT_GT(screen.y, 0);
+    ASSERT_LT(screen.y, static_cast<float>(engine::Screen::height()));
+    driver.TapAt({screen.x, screen.y});
+    driver.RunFrames(kSettleFrames);
+  }
+
+  std::filesystem::path folder;
+  PlayDriver driver;
+};
+
+TEST_F(QuestPlay, ADrivePickedUpAndWonIsPluggedInAndItsDetailBuiltAndPaidOnceAlsoAfterARestart) {
+  InTheDrivesFight();
+  TapTheDrive();
+  ASSERT_TRUE(USBInFight::isGet);
+  driver.RunFrames(PlayDriver::kTapFrames + 40);
+  EXPECT_FALSE(USBInFight::instance->pickup->activeSelf()) << "the drive spun away";
+  EXPECT_FALSE(Inola::UsbParts[1].isFind) << "only a won fight finds it";
+
+  Fight::instance->StartWin();
+  ASSERT_TRUE(driver.RunUntil([this] { return driver.Shows("Data drive"); }, "the win's drive"))
+      << driver.error();
+  EXPECT_TRUE(Inola::UsbParts[1].isFind);
+  const int crystals = GlobalVars::CrystalNum;
+  const int gold = GlobalVars::GoldNum;
+  const int fuel = GlobalVars::FuelNum;
+  // The way on takes taps once the window has opened and counted up.
+  ASSERT_TRUE(driver.RunUntil(
+      [this] {
+        if (engine::SceneManager::ActiveName() != Preloader::kFightScene) return true;
+        driver.Tap("Panel/Continue");
+        return false;
+      },
+      "the way on", kLongWait))
+      << driver.error();
+
+  // Back on the map the queue plugs the drive in; its detail is complete, so the machine room
+  // opens and the factory builds it.
+  ToTheMap();
+  ASSERT_TRUE(driver.RunUntil([] { return InolaFactory::IsActivateBuilding; }, "the build", kLongWait))
+      << driver.error();
+  EXPECT_FALSE(USBInFight::isGet);
+  ASSERT_TRUE(
+      driver.RunUntil([] { return !InolaFactory::IsActivateBuilding; }, "the built detail", kLongWait))
+      << driver.error();
+  EXPECT_TRUE(Inola::InolaDetails[0].isInstall);
+  EXPECT_EQ(GlobalVars::CrystalNum, crystals + 10);
+  EXPECT_EQ(GlobalVars::GoldNum, gold + 20);
+  EXPECT_EQ(GlobalVars::FuelNum, fuel + 100);
+  driver.RunFrames(3 * kSettleFrames);
+  ASSERT_TRUE(driver.Tap("Quest/Close")) << driver.error();
+  driver.RunFrames(kSettleFrames);
+
+  driver.RunFrames(kCommitFrames);
+  driver.Close();
+  Open();
+  ASSERT_TRUE(driver.Start()) << driver.error();
+  ToTheMap();
+  EXPECT_TRUE(Inola::InolaDetails[0].isInstall);
+  EXPECT_TRUE(Inola::UsbParts[1].isFind);
+  EXPECT_EQ(Inola::GetFullDetailNum(), 0);
+  EXPECT_FALSE(NewUSBWindow::instance && NewUSBWindow::instance->object().activeInHierarchy())
+      << "nothing new waits in the queue";
+  EXPECT_EQ(GlobalVars::GoldNum, gold + 20);
+  // The machine room shows the built detail and builds nothing more.
+  ASSERT_TRUE(driver.Tap("Canvas/ButtonInola")) << driver.error();
+  driver.RunFrames(kSettleFrames);
+  ASSERT_TRUE(driver.Tap("MachineTab")) << driver.error();
+  driver.RunFrames(kSettleFrames);
+  EXPECT_FALSE(InolaFactory::IsActivateBuilding);
+  driver.RunFrames(PlayDriver::kDefaultWaitFrames);
+  EXPECT_EQ(GlobalVars::CrystalNum, crystals + 10);
+  EXPECT_EQ(GlobalVars::GoldNum, gold + 20);
+  EXPECT_EQ(GlobalVars::FuelNum, fuel + 100);
+}
+
+TEST_F(QuestPlay, ADrivePickedUpAndThenRetriedFromThePauseMustBePickedUpAgain) {
+  InTheDrivesFight();
+  TapTheDrive();
+  ASSERT_TRUE(USBInFight::isGet);
+  ASSERT_TRUE(driver.Tap("Hud/Pause")) << driver.error();
+  driver.RunFrames(kSettleFrames);
+  ASSERT_TRUE(driver.Tap("Again")) << driver.error();
+  driver.RunFrames(kSettleFrames);
+  ASSERT_TRUE(driver.Tap("Yes")) << driver.error();
+  ASSERT_TRUE(driver.RunUntil(
+      [] {
+        return engine::SceneManager::ActiveName() == Preloader::kFightScene && Map::instance &&
+               USBInFight::instance;
+      },
+      "the fight again", kLongWait))
+      << driver.error();
+  driver.RunFrames(kSettleFrames);
+  EXPECT_FALSE(USBInFight::isGet);
+  EXPECT_TRUE(USBInFight::instance->IsWaiting()) << "the drive lies there again";
+  EXPECT_FALSE(Inola::UsbParts[1].isFind);
+}
+
+}  // namespace

@@ -3,14 +3,15 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <random>
 
 #include "collections/inola.h"
 #include "core/fight_mode.h"
 #include "core/logic.h"
 #include "core/prefs_m.h"
 #include "core/saved_list.h"
+#include "platform/base/clock.h"
 #include "platform/base/numbers.h"
-#include "platform/base/random.h"
 #include "platform/text/localization.h"
 
 namespace {
@@ -53,11 +54,23 @@ std::array<int, Inola::kUsbCount> DetailOfPlace() {
   return owners;
 }
 
-int PlaceDrive(int n, int total) {
+// The placement draws from a generator of its own, seeded by the clock, so that placing the drives
+// at the first start leaves the fights' random stream as it was.
+class PlacementDraws {
+ public:
+  PlacementDraws() : generator_(static_cast<uint64_t>(engine::Clock::UnixSeconds())) {}
+  // A whole number in [a, b).
+  int Range(int a, int b) { return a + static_cast<int>(generator_() % static_cast<uint64_t>(b - a)); }
+
+ private:
+  std::mt19937_64 generator_;
+};
+
+int PlaceDrive(int n, int total, PlacementDraws& draws) {
   const int share = engine::Round(static_cast<float>(Inola::kLastLevel) / static_cast<float>(total) *
                                   static_cast<float>(n));
   while (true) {
-    const int level = share + engine::Random::Range(kScatterBelow, kScatterAbove);
+    const int level = share + draws.Range(kScatterBelow, kScatterAbove);
     if (level != Inola::kLastLevel && level >= kFirstDriveLevel && Inola::IsUSBExistOnLevel(level) == -1)
       return level;
   }
@@ -99,6 +112,7 @@ void Inola::SetUSBParts() {
   int total = 0;
   for (const InolaDetail& detail : InolaDetails) total += detail.USBNum;
   UsbParts.assign(static_cast<size_t>(total), USB{});
+  PlacementDraws draws;
   int n = 0;
   for (int d = 1; d <= kDetailCount; ++d) {
     const InolaDetail& detail = InolaDetails[static_cast<size_t>(d - 1)];
@@ -112,8 +126,8 @@ void Inola::SetUSBParts() {
         drive.levelNum = kLastLevel;
         drive.levelDeep = static_cast<int>(FightMode::Survival);
       } else {
-        drive.levelNum = PlaceDrive(n, total);
-        drive.levelDeep = engine::Random::Range(0, modes);
+        drive.levelNum = PlaceDrive(n, total, draws);
+        drive.levelDeep = draws.Range(0, modes);
       }
     }
   }

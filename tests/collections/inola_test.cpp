@@ -11,6 +11,7 @@
 #include "core/logic.h"
 #include "core/pref_keys.h"
 #include "core/prefs_m.h"
+#include "platform/base/clock.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/storage/preferences.h"
@@ -41,8 +42,8 @@ class InolaTest : public ::testing::Test {
 };
 
 TEST_F(InolaTest, APlacementPutsEveryDriveOnItsOwnLevelNearItsShareInTheModesOfItsDetail) {
-  for (const uint64_t seed : {1u, 7u, 42u, 2024u, 99991u}) {
-    engine::Random::Seed(seed);
+  for (const int64_t seed : {1, 7, 42, 2024, 99991}) {
+    engine::Clock::Override([seed] { return seed; });
     Inola::SetUSBParts();
     ASSERT_EQ(Inola::UsbParts.size(), 117u);
     std::set<int> levels;
@@ -66,6 +67,15 @@ TEST_F(InolaTest, APlacementPutsEveryDriveOnItsOwnLevelNearItsShareInTheModesOfI
     EXPECT_EQ(Inola::UsbParts.back(), (USB{31, 500, static_cast<int>(FightMode::Survival), false}));
     EXPECT_EQ(Inola::GetUSBByDetail(6).size(), 5u);
   }
+  engine::Clock::Override({});
+}
+
+TEST_F(InolaTest, PlacingTheDrivesLeavesTheFightsRandomStreamAlone) {
+  engine::Random::Seed(5);
+  const uint64_t next = engine::Random::Next();
+  engine::Random::Seed(5);
+  Inola::SetUSBParts();
+  EXPECT_EQ(engine::Random::Next(), next);
 }
 
 TEST_F(InolaTest, ADriveAnswersForItsLevelUntilFoundAndIsKeptAsFound) {
@@ -125,7 +135,6 @@ TEST_F(InolaTest, NothingPlacedAnswersNone) {
 }
 
 TEST_F(InolaTest, TheFirstLoadPlacesAndStoresOnceAndLaterLoadsKeepIt) {
-  engine::Random::Seed(3);
   ExtPrefs::SetString(pref_keys::kInolaUsbParts, "1|5|0|1");  // one entry is no save
   PrefsM::LoadInola();
   const std::string placed = ExtPrefs::GetString(pref_keys::kInolaUsbParts, "");
@@ -138,8 +147,9 @@ TEST_F(InolaTest, TheFirstLoadPlacesAndStoresOnceAndLaterLoadsKeepIt) {
   PrefsM::SaveInola();
   Inola::InolaDetails.clear();
   Inola::UsbParts.clear();
-  engine::Random::Seed(4);
+  engine::Clock::Override([] { return int64_t{4}; });
   PrefsM::LoadInola();
+  engine::Clock::Override({});
   ASSERT_EQ(Inola::UsbParts.size(), 117u);
   for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(Inola::UsbParts[i].levelNum, first[i].levelNum) << i;
   EXPECT_TRUE(Inola::UsbParts[4].isFind);

@@ -47,6 +47,16 @@ bool IsArabicLetter(gunichar c) {
          (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
 
+bool HasRightToLeftLetters(std::string_view text) {
+  const char* end = text.data() + text.size();
+  for (const char* at = text.data(); at < end; at = g_utf8_next_char(at)) {
+    const gunichar c = g_utf8_get_char_validated(at, end - at);
+    if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) return false;
+    if (IsArabicLetter(c) || (c >= 0x0590 && c <= 0x05FF)) return true;
+  }
+  return false;
+}
+
 // Gives every stretch of Arabic (with the spaces and marks between its letters) the Arabic line
 // height; other scripts keep their fonts' own.
 void SetArabicLineHeight(PangoLayout* layout, float size) {
@@ -98,7 +108,11 @@ void SetLanguage(PangoLayout* layout, const std::string& languageCode) {
 
 LayoutPtr MakeLayout(const TextRequest& request, float size) {
   LayoutPtr layout(pango_layout_new(SharedContext()));
-  const std::string families = FontsForLanguage(request.style.font, request.style.language);
+  // A text of a right-to-left language without right-to-left letters (figures, the editor's English)
+  // keeps the game's typeface: the other typeface is there for brackets in right-to-left lines.
+  const bool latinOnly =
+      IsRightToLeftLanguage(request.style.language) && !HasRightToLeftLetters(request.text);
+  const std::string families = FontsForLanguage(request.style.font, latinOnly ? "" : request.style.language);
   PangoFontDescription* font = pango_font_description_from_string(families.c_str());
   pango_font_description_set_absolute_size(font, static_cast<double>(size) * PANGO_SCALE);
   pango_font_description_set_weight(font, request.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);

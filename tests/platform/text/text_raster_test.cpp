@@ -160,6 +160,11 @@ TEST(TextRasterTest, AlignmentStartsOnTheParagraphsOwnSide) {
 
   TextRequest arabic = Label("ابدأ", {800, 100});
   EXPECT_GT(InkCentre(*engine::RasterizeText(arabic)), 600) << "Left is the start, the right side";
+  // Latin-only texts of a right-to-left language keep their typeface, and so their width.
+  TextRequest english = Label("New ground", {0, 0});
+  const float width = engine::MeasureText(english).size.x;
+  english.style.language = "ar";
+  EXPECT_EQ(engine::MeasureText(english).size.x, width);
   arabic.style.wrap = false;
   EXPECT_LT(InkCentre(*engine::RasterizeText(arabic)), 200) << "a one-line label keeps its side";
 }

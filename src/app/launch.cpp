@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "battlefield/pseudo_fight.h"
 #include "core/global_vars.h"
 #include "core/preloader.h"
 #include "core/settings.h"
@@ -61,6 +62,8 @@ int RunGame(int argc, char** argv) {
   std::string editorFile;
   app.add_option("--editor", editorFile, "Open the level editor, with this level file if one is given")
       ->expected(0, 1);
+  bool demo = false;
+  app.add_flag("--demo", demo, "Play the self-running demonstration fight");
   CLI11_PARSE(app, argc, argv);
 
   engine::log::SetVerbose(verbose);
@@ -68,6 +71,7 @@ int RunGame(int argc, char** argv) {
     scene = std::string(MapCanvas::kScene);
     MapCanvas::filename = editorFile;
   }
+  if (demo) scene = std::string(PseudoFight::kScene);
   if (!size.empty() && !ParseSize(size, window.size)) {
     std::cerr << "iron-detour: --size wants WIDTHxHEIGHT of at least 64x64, not '" << size << "'\n";
     return 2;

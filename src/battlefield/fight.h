@@ -127,6 +127,8 @@ class Fight : public engine::Component {
   void BuildBaseTowers();
   // The lesson or story scene of the level, when the scene has the tutorial's overlay.
   void StartTutor();
+  // Rebuilds the stored unfinished fight when this start takes it up; any other start drops it.
+  void TakeUpStoredFight();
 
   // The battlefield's pause: acts only when the state changes.
   void SetPause(bool enabled);

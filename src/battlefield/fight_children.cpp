@@ -1,7 +1,9 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/path_logic.h"
+#include "battlefield/pseudo_fight.h"
 #include "enemies/enemy.h"
+#include "enemies/enemy_pool.h"
 #include "enemies/inst_enemy.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
@@ -65,6 +67,11 @@ void Fight::MobIntoDieEnemy(Enemy& dying, int currFrame, const Path& path, int s
       child->SetPathAndTween(childPath);
     } else {
       child->life = 0;
+    }
+    // The demonstration's units carry no bars, and its pool clears them out once they are gone.
+    if (PseudoFight::isPseudoFightEnebled) {
+      PseudoFight::RemoveLifeLine(*child);
+      if (EnemyPool::Instance) EnemyPool::Instance->list.emplace_back(child);
     }
     AddEnemy(*child);
   }

@@ -4,6 +4,7 @@
 
 #include "battlefield/fight.h"
 #include "core/global_vars.h"
+#include "core/prefs_m.h"
 #include "enemies/baza.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
@@ -62,6 +63,8 @@ void Fight::StartWin() {
 
 engine::Routine Fight::Win() {
   isWin = true;
+  // A won fight is over: nothing of it is left to take up.
+  PrefsM::ClearUncompleteSector();
   if (UIM) UIM->ShowHideMainUI(false);
   co_await engine::WaitSeconds{kWinDelaySeconds};
   if (UIM && UIM->tutorSettingsCanvas) UIM->tutorSettingsCanvas->SetActive(false);

@@ -8,6 +8,7 @@
 #include "battlefield/modes/escape_mode.h"
 #include "battlefield/path_logic.h"
 #include "battlefield/start_point_manager.h"
+#include "battlefield/uncomplete_level.h"
 #include "battlefield/wave_manager.h"
 #include "collections/glu_cards.h"
 #include "core/afx.h"
@@ -148,7 +149,19 @@ void Fight::Init() {
     map->craft->ShowTutor();
   }
   SetPlatformsRules();
+  TakeUpStoredFight();
   StartTutor();
+}
+
+void Fight::TakeUpStoredFight() {
+  // Any other start leaves the stored fight behind for good.
+  if (!UncompleteLevel::IsConstruct) {
+    if (!PrefsM::UncompleteStr.empty()) PrefsM::ClearUncompleteSector();
+    return;
+  }
+  UncompleteLevel::IsConstruct = false;
+  if (!UncompleteLevel::ConstructUncompleteLevel(*this))
+    engine::log::Error("the stored fight of level {} cannot be taken up", GlobalVars::CurrLevel);
 }
 
 void Fight::StartTutor() {

@@ -12,6 +12,7 @@
 #include "battlefield/path_logic.h"
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
+#include "battlefield/uncomplete_level.h"
 #include "battlefield/wave_generator.h"
 #include "battlefield/wave_text.h"
 #include "core/global_vars.h"
@@ -86,6 +87,8 @@ void WaveManager::StrToWave() {
 bool WaveManager::NoEnemyLeft() { return fight->aEnemy->empty() && Fight::aNotVisibleEnemies.empty(); }
 
 void WaveManager::Announce() {
+  // Each wave's start is where a fight cut off later is taken up again.
+  UncompleteLevel::Store(*fight);
   EnemiesTypePanel::ShowByWaveNum(waveCount);
   ++tempNumWave;
   waveStartPending = true;
@@ -190,10 +193,18 @@ void WaveManager::StartAircraft(Enemy& enemy) {
 }
 
 void WaveManager::AddNewEnemy() {
+  SendIn([] { return EnemyPool::Instance ? EnemyPool::Instance->GetNextEnemy() : nullptr; });
+}
+
+void WaveManager::AddNewRandomEnemy() {
+  SendIn([] { return EnemyPool::Instance ? EnemyPool::Instance->GetRandomEnemy() : nullptr; });
+}
+
+void WaveManager::SendIn(const std::function<Enemy*()>& take) {
   Path path = PathLogic::SetCurrPath();
   if (path.empty()) return;
   const int entry = fight->currStartPointIndx;
-  Enemy* enemy = EnemyPool::Instance ? EnemyPool::Instance->GetNextEnemy() : nullptr;
+  Enemy* enemy = take();
   if (!enemy) return;
   ++enemyCount;
   enemy->map = map;

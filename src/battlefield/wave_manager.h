@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "battlefield/wave_piece.h"
 
@@ -37,6 +38,8 @@ class WaveManager {
   // The wave's countdown is over: the assist, the lessons and the boss ship learn of it.
   static void RealWaveStart();
   static void AddNewEnemy();
+  // The same with a random enemy: the demonstration's stream.
+  static void AddNewRandomEnemy();
   static bool levelIsDoomsdayStart();
   static bool levelIsDoomsdayPrepere();
   static int WaveCount() { return static_cast<int>(aWaves.size()); }
@@ -47,6 +50,8 @@ class WaveManager {
   static void CheckDoomsday();
   // An aircraft sets out for a random base; the rat starts its raid.
   static void StartAircraft(Enemy& enemy);
+  // Sends the enemy `take` gives in at the next entry that has a path; nothing without one.
+  static void SendIn(const std::function<Enemy*()>& take);
   static void Announce();
   static int PieceInterval(const WavePiece& piece);
 };

@@ -117,9 +117,11 @@ void PrefsM::LoadAttackLevel() { AttackManager::AttackLevelNum = ExtPrefs::GetIn
 
 void PrefsM::SaveAttackLevel() { ExtPrefs::SetInt(kAttackLevel, AttackManager::AttackLevelNum); }
 
-void PrefsM::LoadUncompleteSector() { UncompleteStr.clear(); }
+// The fight stores its text at every wave (UncompleteLevel) so that one cut off in the middle can
+// be taken up again.
+void PrefsM::LoadUncompleteSector() { UncompleteStr = ExtPrefs::GetString(kUncompleteSector, ""); }
 
-void PrefsM::SaveUncompleteSector() { UncompleteStr.clear(); }
+void PrefsM::SaveUncompleteSector() { ExtPrefs::SetString(kUncompleteSector, UncompleteStr); }
 
 void PrefsM::ClearUncompleteSector() {
   UncompleteStr.clear();

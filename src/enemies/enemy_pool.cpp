@@ -8,6 +8,8 @@
 #include "battlefield/calc_balance.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/pseudo_fight.h"
+#include "battlefield/wave_generator.h"
 #include "battlefield/wave_manager.h"
 #include "core/global_vars.h"
 #include "enemies/enemies_type_panel.h"
@@ -21,6 +23,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/templates.h"
+#include "platform/tween/tween.h"
 
 ENGINE_REGISTER(EnemyPool);
 
@@ -44,6 +47,10 @@ constexpr const char* kBossTint = "FF7A7A";
 constexpr float kShadowAlpha = 0.3f;
 constexpr float kCopyDepth = -1;
 constexpr float kStarPixels = 120;
+// The demonstration's enemies are set up as for this wave of its level.
+constexpr int kDemoWave = 8;
+// A cleared unit of the demonstration is destroyed this long after it left the field.
+constexpr float kClearedUnitSeconds = 5;
 
 // A flyer is drawn twice: its own renderer becomes a faint black ground shadow, and a copy of it
 // FLY_OFFSET higher is the visible craft.
@@ -236,6 +243,41 @@ Enemy* EnemyPool::GetNextEnemy() {
   Enemy* enemy = list[static_cast<size_t>(currIndex++)].TryGet();
   if (enemy) enemy->object().SetActive(true);
   return enemy;
+}
+
+Enemy* EnemyPool::GetRandomEnemy() {
+  WavePiece piece = WaveGenerator::GetRandomPiece();
+  if (piece.naim == "barracuda") piece.naim = "atv";
+  piece.waveNum = kDemoWave;
+  piece.isBoss = 0;
+  Enemy* enemy = InstantiateEnemy(piece.naim);
+  if (!enemy) return nullptr;
+  EnemyInit(*enemy, piece);
+  enemy->object().SetActive(true);
+  PseudoFight::RemoveLifeLine(*enemy);
+  list.emplace_back(enemy);
+  ClearInvisible();
+  return enemy;
+}
+
+void EnemyPool::ClearInvisible() {
+  std::vector<engine::Ref<Enemy>> kept;
+  kept.reserve(list.size());
+  for (const auto& handle : list) {
+    Enemy* enemy = handle.TryGet();
+    if (!enemy) continue;
+    if (enemy->object().activeSelf()) {
+      kept.push_back(handle);
+      continue;
+    }
+    engine::Tweens::Kill(enemy->object());
+    if (enemy->child) engine::Tweens::Kill(*enemy->child);
+    if (enemy->shadow) engine::Tweens::Kill(enemy->shadow->object());
+    engine::Tweens::DelayedCall(kClearedUnitSeconds, [unit = engine::Ref<engine::Object>(&enemy->object())] {
+      if (unit) engine::Object::Destroy(unit.get());
+    });
+  }
+  list = std::move(kept);
 }
 
 void EnemyPool::Clear() {

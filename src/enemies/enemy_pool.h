@@ -33,6 +33,12 @@ class EnemyPool : public engine::Component {
   void SetEnemyLife(Enemy& enemy, const WaveList& aWaves, int waveCount);
   // Activates and hands out the next enemy; null when all are out.
   Enemy* GetNextEnemy();
+  // A new random enemy for the demonstration, set up as for its eighth wave, never a boss, without
+  // life bar, active and listed; the units that have left the field are cleared out first.
+  Enemy* GetRandomEnemy();
+  // Drops every listed unit whose object is inactive (dead or arrived) and destroys it a little
+  // later, when nothing of it moves any more.
+  void ClearInvisible();
   void Clear();
   // The kind's numbers: life, reward, base damage, speed, category and movement class.
   static void SetEnemyParams(Enemy& enemy);

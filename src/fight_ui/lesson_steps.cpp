@@ -60,6 +60,12 @@ bool LessonSteps::ChooseLesson(TutorManager& tutor) {
   return true;
 }
 
+bool LessonSteps::TeachesLevel(int level) {
+  if (level >= 1 && level <= 4) return !LevelWon(level);
+  if (level >= kFirstAirLevel && level <= kLastAirLevel) return !LevelWon(5) && !LevelWon(6) && !LevelWon(7);
+  return level == kDoomsdayLevel && !LevelWon(kDoomsdayLevel);
+}
+
 void LessonSteps::Do(TutorManager& tutor) {
   if (GlobalVars::CurrLevel == 1)
     FirstDo(tutor);
@@ -88,6 +94,7 @@ void LessonSteps::ForwardMaskTap(TutorManager& tutor) {
     Map::IsLockMove = true;
   } else if (level == 1 && step == 3) {
     TapCell(tutor, {4, 12});
+    if (tutor.map && tutor.map->SPManger) tutor.map->SPManger->ShowArrow();
   } else if (level == 1 && (step == 5 || step == 55 || step == 7)) {
     TapCell(tutor, TutorManager::iMapV);
   } else if (level >= 2 && level <= 4 && step == 1) {

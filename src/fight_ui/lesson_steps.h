@@ -13,6 +13,8 @@ struct LessonSteps {
   // The choice at a fight's start; sets isActive (and isFlyLevel) for the level's lesson. False
   // for the day's attacked sector, which has neither a lesson nor a story scene.
   static bool ChooseLesson(TutorManager& tutor);
+  // Whether a new start of the level runs its lesson (attacked sectors and test fights aside).
+  static bool TeachesLevel(int level);
   static void Do(TutorManager& tutor);
   static void AfterCamera(TutorManager& tutor);
   static void AfterDelay(TutorManager& tutor);

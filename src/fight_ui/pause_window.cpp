@@ -2,6 +2,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/uncomplete_level.h"
 #include "collections/achiv.h"
 #include "collections/capsule_in_fight.h"
 #include "collections/capsules.h"
@@ -134,6 +135,8 @@ void PauseWindow::SaveAndExit() {
 void PauseWindow::ConfirmSaveAndExit() {
   CloseQuestion();
   AFX::Play(SoundType::Click);
+  // Kept with everything gathered so far, so that the global map offers to take it up again.
+  if (Fight::instance) UncompleteLevel::Store(*Fight::instance);
   CapsuleInFight::isGet = false;
   USBInFight::isGet = false;
   // The fight is left unfinished: none of its win-only achievements is paid later.
@@ -149,7 +152,10 @@ void PauseWindow::SaveAndQuitApp() {
   Ask(kQuitQuestion, &PauseWindow::ConfirmSaveAndQuitApp, &PauseWindow::CancelSaveAndQuitApp);
 }
 
-void PauseWindow::ConfirmSaveAndQuitApp() { engine::AppLoop::Quit(); }
+void PauseWindow::ConfirmSaveAndQuitApp() {
+  if (Fight::instance) UncompleteLevel::Store(*Fight::instance);
+  engine::AppLoop::Quit();
+}
 
 void PauseWindow::CancelSaveAndQuitApp() {
   CloseQuestion();

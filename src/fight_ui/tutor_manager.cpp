@@ -4,6 +4,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/start_point_manager.h"
 #include "core/global_vars.h"
 #include "fight_ui/lesson_steps.h"
 #include "fight_ui/ui_manager.h"
@@ -155,6 +156,11 @@ void TutorManager::OnCompleteDelay() {
 }
 
 void TutorManager::OnMaskClick() {
+  // The global map's overlay has no fight: its frame takes the research lesson's taps.
+  if (!fight && GM) {
+    OnGlobalMaskClick();
+    return;
+  }
   engine::log::Debug("OnMaskClick level {} stepNum={}", GlobalVars::CurrLevel, stepNum);
   LessonSteps::ForwardMaskTap(*this);
 }
@@ -298,6 +304,14 @@ void TutorManager::CheckScreenSize() {
   rescale(RectOf(psevdoMask));
   rescale(RectOf(arrow));
   currScreenSize = now;
+}
+
+void TutorManager::ShowArrowOnSP() { StartRoutine(ShowArrowLater()); }
+
+engine::Routine TutorManager::ShowArrowLater() {
+  constexpr float kArrowDelay = 0.1f;
+  co_await engine::WaitSeconds{kArrowDelay};
+  if (map && map->SPManger) map->SPManger->ShowArrow();
 }
 
 void TutorManager::ZoomCamera(float size, float seconds, bool notify) {

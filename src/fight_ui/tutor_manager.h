@@ -13,9 +13,14 @@
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/routine.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
 class Fight;
+class GLMainMenu;
+class GLUpdate;
+class GlobalManager;
 class Map;
 class UIManager;
 class Weapon;
@@ -70,6 +75,11 @@ class TutorManager : public engine::Component {
   engine::Ref<engine::Object> enemyForCutScene;
   engine::Ref<engine::Object> fadeForCutScene;
   engine::Color maskFadeColor;
+  // The research lesson's objects of the global map's own scene: the menu's upgrades button, the
+  // finger drawn on it and the canvas whose scale sizes the first highlight.
+  engine::Ref<engine::Object> updBtn;
+  engine::Ref<engine::Object> fingerOnUpdateBtn;
+  engine::Ref<engine::Canvas> mainMenuCanvas;
 
   static void Describe(auto& type) {
     type.Field("overlay", &TutorManager::overlay)
@@ -85,6 +95,9 @@ class TutorManager : public engine::Component {
         .Field("enemyForCutScene", &TutorManager::enemyForCutScene)
         .Field("fadeForCutScene", &TutorManager::fadeForCutScene)
         .Field("maskFadeColor", &TutorManager::maskFadeColor)
+        .Field("updBtn", &TutorManager::updBtn)
+        .Field("fingerOnUpdateBtn", &TutorManager::fingerOnUpdateBtn)
+        .Field("mainMenuCanvas", &TutorManager::mainMenuCanvas)
         .Handler("OnMaskClick", &TutorManager::OnMaskClick);
   }
 
@@ -95,6 +108,14 @@ class TutorManager : public engine::Component {
   int dialogNum = 0;
   int phraseIndex = 0;
   glm::ivec2 currScreenSize{0};
+  // The research lesson's objects that the global map makes when it starts: its menu, the
+  // upgrade window's buy button, its Minigun tab and its close button.
+  GlobalManager* GM = nullptr;
+  GLMainMenu* mainMenu = nullptr;
+  GLUpdate* glUpdate = nullptr;
+  engine::Ref<engine::Object> gluUpdBtn;
+  engine::Ref<engine::Object> minigunTab;
+  engine::Ref<engine::Object> closeBtn;
 
   // ---- The framework ----
   // Every fight's start: chooses this fight's lesson or story scene.
@@ -120,6 +141,8 @@ class TutorManager : public engine::Component {
   // Blinks every free plate, `loops` legs of the blink (-1 endless); false hides the markers.
   static void FlashPlates(bool isEnable, int loops);
   void CheckScreenSize();
+  // Shows the entry arrow a moment later, once the entries' countdown stands.
+  void ShowArrowOnSP();
 
   // ---- Hooks of the rest of the fight ----
   // The build menu has been refreshed: shows the one kind a lesson step asks for.
@@ -149,6 +172,15 @@ class TutorManager : public engine::Component {
   void OnCompleteEnemiesMove();
   void OnCompleteEnemiesMoveEnd();
 
+  // ---- The research lesson of the global map ----
+  // Whether the lesson is due when the global map starts: back from the first two wins, before
+  // the third, with nothing researched yet.
+  static bool IsGlobalLessonDue();
+  void SetGlobalStartParams();
+  static void DoGlobal();
+  void OnGlobalMaskClick();
+  void OnCompleteCameraMoveGlobal();
+
   // ---- Story scenes ----
   int GetNumOfCutScene() const;
   void ActivateDialogs();
@@ -166,6 +198,7 @@ class TutorManager : public engine::Component {
   friend struct LessonSteps;
   glm::vec2 bubbleShare{0.5f};
   bool bubbleAwaitsMenu = false;
+  engine::Routine ShowArrowLater();
   void ZoomCamera(float size, float seconds, bool notify);
   void MoveCamera(glm::vec3 to, float seconds, bool notify);
   void CentreCamera();
@@ -173,6 +206,12 @@ class TutorManager : public engine::Component {
   void HighlightCell(MapCell cell, glm::vec2 halfSize, bool isWithPlate);
   void PointFingerAt(glm::vec3 world, float angle, bool isWithPlate);
   void SetBaseBlink(bool isOn, glm::vec4 colour);
+  // The research lesson's pieces.
+  void BuySelectedResearch();
+  void PulseOnly(const engine::Ref<engine::Object>& target, float scale, float seconds);
+  void HighlightControl(const engine::Ref<engine::Object>& control, glm::vec2 size);
+  void ShowGlobalBubble(int step);
+  MapCell NextSectorCell() const;
 };
 
 // Keeps the lesson's finger, an element of a canvas laid out in screen pixels, on a point of the

@@ -15,10 +15,12 @@
 #include "core/setting_windows.h"
 #include "fight_ui/boosters.h"
 #include "fight_ui/level_exit.h"
+#include "fight_ui/tutor_settings_canvas.h"
 #include "fight_ui/win_window.h"
 #include "global_map/global_manager.h"
 #include "platform/base/log.h"
 #include "platform/tween/tween.h"
+#include "store/shop.h"
 #include "towers/strikes/katana.h"
 #include "towers/strikes/mines.h"
 
@@ -102,6 +104,8 @@ void UIManager::SetStartParams() {
   if (pauseWindow) pauseWindow->fight = fight;
   SetShown(fullScreenBtn, false);
   SetShown(tutorSettingsCanvas, !LevelWon(1));
+  if (!LevelWon(1) && tutorSettingsCanvas)
+    if (auto* settings = tutorSettingsCanvas->GetComponent<TutorSettingsCanvas>()) settings->SetStartParams();
   ShowHideMainUI(true);
   SetMoney(0);
 }
@@ -299,6 +303,7 @@ bool UIManager::OnShop(bool onFuel) {
   closeAllPanel();
   shop->SetActive(true);
   shopTab = onFuel ? kShopFuelTab : kShopCrystalTab;
+  if (auto* window = shop->GetComponent<Shop>()) window->SetStartParams(shopTab);
   Map::IsLockMove = true;
   if (map) map->object().SetActive(false);
   AFX::Play(SoundType::Click);

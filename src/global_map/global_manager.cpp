@@ -30,8 +30,10 @@
 #include "global_map/new_level_weap_window.h"
 #include "global_map/notification_manager.h"
 #include "global_map/research/glu_update.h"
+#include "global_map/research/glu_window.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
 #include "platform/services/app.h"
@@ -72,8 +74,8 @@ void GlobalManager::InstallHooks() {
   };
   // Closing the settings in a fight lets it go on unless a lesson's overlay is up.
   SmallWindowsClass::resumeFightAfterSettings = [] {
-    const UIManager* hud = UIManager::instance;
-    return hud && hud->tutorSettingsCanvas && !hud->tutorSettingsCanvas->activeSelf();
+    const TutorManager* tutor = TutorManager::instance;
+    return tutor && tutor->overlay && !tutor->overlay->activeSelf();
   };
 }
 
@@ -143,7 +145,8 @@ void GlobalManager::StartParamsAfterColdStart() {
   engine::log::Debug("EndChapter {}", GlobalVars::EndChapter);
   engine::log::Debug("CurrLevel {}", GlobalVars::CurrLevel);
   engine::log::Debug("MaxLastLevel {}", GlobalVars::MaxLastLevel);
-  // The research lesson of the map is the lessons' part; while none runs the badges count.
+  StartResearchLesson();
+  // While the research lesson runs the badges stay hidden; otherwise they count.
   if (TutorManager::isActive)
     NotificationManager::HideAll();
   else
@@ -151,6 +154,29 @@ void GlobalManager::StartParamsAfterColdStart() {
   SetWindowStack();
   if (airHelp && AirHelp::IsDue()) airHelp->StartFly();
   engine::log::Debug("StartParamsAfterColdStart end");
+}
+
+void GlobalManager::StartResearchLesson() {
+  TutorManager* overlay = tutor.TryGet();
+  if (!overlay || !TutorManager::IsGlobalLessonDue()) {
+    TutorManager::isActive = false;
+    if (overlay) {
+      TutorManager::instance = overlay;
+      TutorManager::HideAll();
+    }
+    return;
+  }
+  overlay->GM = this;
+  overlay->map = map.TryGet();
+  if (!overlay->camera1) overlay->camera1 = engine::Camera::main();
+  overlay->mainMenu = mainMenu.TryGet();
+  if (GLUWindow* window = mainMenu ? mainMenu->gluw.TryGet() : nullptr) {
+    overlay->glUpdate = window->updateModule.TryGet();
+    if (overlay->glUpdate) overlay->gluUpdBtn = overlay->glUpdate->upBtn;
+    overlay->minigunTab = window->object().Find("Panel/Tabs/Tab2");
+    overlay->closeBtn = window->object().Find("Panel/Close");
+  }
+  overlay->SetGlobalStartParams();
 }
 
 void GlobalManager::Frame() {

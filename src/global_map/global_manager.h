@@ -24,6 +24,7 @@ class NewLevelWeapWindow;
 class NotificationManager;
 class PinchZoom;
 class SmallWindowsClass;
+class TutorManager;
 
 // The controller of the global map's scene: it starts the meta game when the scene is made (menu,
 // top panel, balance constants, the chapter's map and sectors, the rewards of the last fight, the
@@ -78,6 +79,8 @@ class GlobalManager : public engine::Component {
   engine::Ref<engine::RectTransform> goldIco;
   engine::Ref<engine::RectTransform> fuelIco;
   engine::Ref<engine::Text> sectorsNumTxt;
+  // The lessons' overlay of this scene: the research lesson runs on it.
+  engine::Ref<TutorManager> tutor;
 
   static void Describe(auto& type) {
     type.Field("mapOriginal", &GlobalManager::mapOriginal)
@@ -106,6 +109,7 @@ class GlobalManager : public engine::Component {
         .Field("goldIco", &GlobalManager::goldIco)
         .Field("fuelIco", &GlobalManager::fuelIco)
         .Field("sectorsNumTxt", &GlobalManager::sectorsNumTxt)
+        .Field("tutor", &GlobalManager::tutor)
         .Handler("NextChapter", &GlobalManager::NextChapter)
         .Handler("PrevChapter", &GlobalManager::PrevChapter)
         .Handler("OnDropNavigationMenu", &GlobalManager::OnDropNavigationMenu)
@@ -182,6 +186,8 @@ class GlobalManager : public engine::Component {
  private:
   void ColdStart();
   void StartParamsAfterColdStart();
+  // Starts the research lesson when it is due, else makes sure no lesson counts as running.
+  void StartResearchLesson();
   void SlideChapter(int step);
   void MakeArrowsAround(GSector& sector);
   void FlyReward(engine::RectTransform& module, engine::RectTransform& icon, glm::vec2 from, int kind);

@@ -8,6 +8,7 @@
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "core/prefs_m.h"
+#include "fight_ui/continue_window.h"
 #include "fight_ui/win_boxes_manager.h"
 #include "global_map/attack_manager.h"
 #include "global_map/gl_main_menu.h"
@@ -254,7 +255,8 @@ void GSector::InSurviveMode() {
 }
 
 void GSector::InFigth() {
-  if (!PrefsM::UncompleteStr.empty()) return;
+  // While a fight left in the middle is stored, the map first asks what to do with it.
+  if (!PrefsM::UncompleteStr.empty() && ContinueWindow::Open()) return;
   const bool unlimited = GlobalManager::IsInfinityLife();
   if (GlobalVars::FuelNum < GlobalVars::FUEL_ON_LEVEL && !unlimited) {
     GLMainMenu::GoTo("shop_fuel", true);

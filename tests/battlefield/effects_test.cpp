@@ -251,6 +251,27 @@ TEST_F(EffectsTest, ATankCraterTakesItsLookFromTheGroundUnderIt) {
   EXPECT_EQ(crater->transform().localScale(), glm::vec3(1.0f));
 }
 
+// A crater lies half a minute, waiting out a pause, then fades and goes back to the pool; the copy
+// it gives next is whole again.
+TEST_F(EffectsTest, ACraterLiesHalfAMinuteThenFadesBackIntoThePool) {
+  StartEmptyFight();
+  engine::Object* copy = Spawn("effects/crater");
+  auto* crater = copy->GetComponent<Voronka>();
+  RunFrames(static_cast<int>(Voronka::kLyingSeconds * kFramesPerSecond) - 1);
+  EXPECT_FLOAT_EQ(crater->spr->color.rgba.a, 1.0f);
+  fight->SetPause(true);
+  RunFrames(10 * kFramesPerSecond);
+  EXPECT_TRUE(engine::Pool::IsSpawned(copy)) << "a pause holds it";
+  fight->SetPause(false);
+  RunFrames(static_cast<int>(Voronka::kFadeSeconds / 2 * kFramesPerSecond));
+  EXPECT_LT(crater->spr->color.rgba.a, 1.0f);
+  EXPECT_GT(crater->spr->color.rgba.a, 0.0f);
+  RunFrames(static_cast<int>(Voronka::kFadeSeconds * kFramesPerSecond));
+  EXPECT_FALSE(engine::Pool::IsSpawned(copy));
+  EXPECT_EQ(Spawn("effects/crater"), copy);
+  EXPECT_FLOAT_EQ(crater->spr->color.rgba.a, 1.0f);
+}
+
 struct BarCase {
   float life, totalLife, armor, totalArmor, dome, totalDome;
   float lifeScale;

@@ -5,7 +5,9 @@
 #include "fight_scene.h"
 #include "fight_ui/boosters.h"
 #include "fight_ui/tutor_manager.h"
+#include "global_map/global_manager.h"
 #include "platform/scene/time.h"
+#include "store/shop.h"
 #include "store/social_manager.h"
 
 namespace {
@@ -74,14 +76,24 @@ TEST_F(BoostersTest, TheFirstTapAsksAndPausesTheSecondPaysAndApplies) {
   EXPECT_FLOAT_EQ(boosters->moneyFrame->fillAmount(), 1);
 }
 
+// Too few crystals open the fight's shop on its crystal tab; closing it leaves the booster asking
+// and the fight frozen until the question is answered.
 TEST_F(BoostersTest, TooFewCrystalsKeepsTheBoosterAskingAndTheFightPaused) {
   GlobalVars::CrystalNum = Boosters::PRICE_MONEY_BOOST - 1;
+  GlobalManager::isPrewarm = false;
   TapButton(scene.ui->BoostMoneyBoomBtn);
   TapButton(scene.ui->BoostMoneyBoomBtn);
   EXPECT_EQ(Boosters::currSelected, Type::Money);
   EXPECT_TRUE(Fight::isGlobalPause);
   EXPECT_EQ(GlobalVars::CrystalNum, Boosters::PRICE_MONEY_BOOST - 1);
   EXPECT_EQ(Fight::money, 100);
+  ASSERT_TRUE(scene.ui->shop);
+  EXPECT_TRUE(scene.ui->shop->activeSelf());
+  EXPECT_EQ(Shop::currTabPage, Shop::kCrystalTab);
+  scene.ui->ExitShop();
+  EXPECT_FALSE(scene.ui->shop->activeSelf());
+  EXPECT_EQ(Boosters::currSelected, Type::Money);
+  EXPECT_TRUE(Fight::isGlobalPause);
 
   // A tap on the field drops the question; the fight goes on.
   scene.map->OnCloseBtnUpdWindow();

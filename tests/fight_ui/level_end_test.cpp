@@ -10,8 +10,10 @@
 #include "fight_scene.h"
 #include "fight_ui/care_manager.h"
 #include "fight_ui/level_exit.h"
+#include "global_map/global_manager.h"
 #include "global_map/levels_utils.h"
 #include "platform/base/numbers.h"
+#include "store/shop.h"
 
 namespace {
 
@@ -202,6 +204,7 @@ TEST_F(LevelEnd, TheRetryIsFreeUntilLevelFourIsWonAndThenCostsTheLevelsFuel) {
 TEST_F(LevelEnd, ARefusedRestartKeepsThePauseWindowWhenNoShopOpens) {
   WonLevels(4);
   GlobalVars::FuelNum = 9;
+  scene.ui->shop.Reset();  // a fight scene without the shop
   FightScene::Tap(FightScene::Centre(*scene.ui->pauseButton));
   PauseWindow& pause = *scene.ui->pauseWindow;
   ASSERT_TRUE(pause.object().activeSelf());
@@ -219,6 +222,26 @@ TEST_F(LevelEnd, ARefusedRestartKeepsThePauseWindowWhenNoShopOpens) {
   scene.ui->UnPause();
   EXPECT_FALSE(pause.object().activeSelf());
   EXPECT_FALSE(Map::IsLockMove);
+  EXPECT_FALSE(Map::IsPause);
+  EXPECT_FALSE(Fight::isGlobalPause);
+}
+
+// With the shop in the scene a restart short of fuel opens it on the fuel tab in place of the
+// pause window; closing it lets the fight go on.
+TEST_F(LevelEnd, ARefusedRestartOpensTheShopsFuelTab) {
+  WonLevels(4);
+  GlobalVars::FuelNum = 9;
+  GlobalManager::isPrewarm = false;
+  FightScene::Tap(FightScene::Centre(*scene.ui->pauseButton));
+  PauseWindow& pause = *scene.ui->pauseWindow;
+  pause.Again();
+  pause.yesNoWindow->OnYesBtnClick();
+  ASSERT_TRUE(scene.ui->shop && scene.ui->shop->activeSelf());
+  EXPECT_EQ(Shop::currTabPage, Shop::kFuelTab);
+  EXPECT_FALSE(pause.object().activeSelf());
+  EXPECT_EQ(GlobalVars::FuelNum, 9);
+  scene.ui->ExitShop();
+  EXPECT_FALSE(scene.ui->shop->activeSelf());
   EXPECT_FALSE(Map::IsPause);
   EXPECT_FALSE(Fight::isGlobalPause);
 }

@@ -3,9 +3,12 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "core/global_vars.h"
+#include "core/setting_windows.h"
 #include "fight_scene.h"
 #include "fight_ui/dialog_window.h"
 #include "fight_ui/tutor_manager.h"
+#include "fight_ui/tutor_settings_canvas.h"
+#include "fight_ui/ui_manager.h"
 #include "global_map/attack_manager.h"
 #include "platform/app/app_loop.h"
 #include "platform/render/screen.h"
@@ -159,6 +162,39 @@ TEST_F(TutorTest, AStoryComesOnItsLevelsUntilWonAndEndsWithItsLastPhrase) {
   EXPECT_FALSE(bubble.tapToContinueTutor->activeSelf());
   bubble.Close();
   EXPECT_TRUE(bubble.object().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The first level's settings button shows over the lesson only while that level is not won; it
+// pauses the fight for the settings, and closing them lets the fight go on while no lesson holds
+// it.
+TEST_F(TutorTest, TheFirstLevelsSettingsButtonPausesForTheSettingsUntilTheyClose) {
+  UIManager& ui = *scene.ui;
+  ASSERT_TRUE(ui.tutorSettingsCanvas);
+  EXPECT_FALSE(ui.tutorSettingsCanvas->activeSelf()) << "a player past the first level";
+  GlobalVars::levels_normal[0] = 0;
+  ui.SetStartParams();
+  ASSERT_TRUE(ui.tutorSettingsCanvas->activeSelf());
+  auto* canvas = ui.tutorSettingsCanvas->GetComponent<TutorSettingsCanvas>();
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_TRUE(canvas->settingBtn && canvas->settingWindow);
+  EXPECT_TRUE(canvas->settingBtn->activeSelf());
+
+  TutorManager::HideAll();
+  canvas->OnSettingBtn();
+  EXPECT_TRUE(Fight::isGlobalPause);
+  EXPECT_TRUE(canvas->settingWindow->object().activeSelf());
+  canvas->settingWindow->Close();
+  EXPECT_FALSE(canvas->settingWindow->object().activeSelf());
+  EXPECT_FALSE(Fight::isGlobalPause) << "no lesson holds the fight";
+
+  tutor->ShowHideFade(true);
+  canvas->OnSettingBtn();
+  canvas->settingWindow->Close();
+  EXPECT_TRUE(Fight::isGlobalPause) << "the lesson on screen keeps its pause";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "collections/hero_plant_module.h"
 #include "collections/heroes.h"
 #include "core/global_vars.h"
+#include "core/glu.h"
 #include "core/prefs_m.h"
 #include "core/preloader.h"
 #include "core/small_windows.h"
@@ -266,6 +267,10 @@ TEST_F(CollectionsPlay, TheGlobalMapsButtonsOpenTheHeroesAndTheCardsAndAWaitingC
   GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 0);
   GlobalVars::levels_normal[0] = GlobalVars::levels_normal[1] = 100;
   PrefsM::SaveLevels();
+  // A player who has done the map's research lesson, so that no lesson holds the buttons.
+  GLU::updates.assign(GLU::kCategoryCount, std::vector<int>(PrefsM::kUpgradeFlagLength, 0));
+  GLU::updates[0][0] = 1;
+  PrefsM::SaveUpdates();
   Capsules::SetCurrCapsule(2);
   ASSERT_TRUE(driver.Start()) << driver.error();
   ASSERT_TRUE(driver.RunUntil([] { return GlobalManager::instance != nullptr; }, "the global map",

@@ -8,6 +8,7 @@
 #include "core/prefs_m.h"
 #include "core/preloader.h"
 #include "core/privacy_policy_window.h"
+#include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "fight_ui/win_boxes_manager.h"
 #include "global_map/gl_top_panel.h"
@@ -40,15 +41,8 @@ void WinAndLeave(int level, int crystals, int gold) {
   UIManager::instance->InGlobalMenu();
 }
 
-void TapSector(PlayDriver& driver, int level) {
-  const GSector* sector = GlobalManager::instance->GetGSectorByLevel(level);
-  ASSERT_NE(sector, nullptr) << level;
-  ASSERT_TRUE(driver.TapCell(4 * sector->coordX + 2, 4 * sector->coordY + 2)) << driver.error();
-  driver.RunFrames(10);
-}
-
-// A new player plays the two lesson fights, comes to the map, watches the rewards fly in, buys
-// the first research upgrade, and enters level 3 from its sector; after a restart all of it is
+// A new player plays the two lesson fights, comes to the map, watches the rewards fly in, follows
+// the research lesson to the first upgrades, and enters level 3 from its sector; after a restart all of it is
 // still there.
 TEST(GlobalMapLoop, FromTheFirstFightsToLevelThreeAndBackAfterARestart) {
   const auto userDir = std::filesystem::temp_directory_path() / ("iron-loop-" + std::to_string(::getpid()));
@@ -81,20 +75,20 @@ TEST(GlobalMapLoop, FromTheFirstFightsToLevelThreeAndBackAfterARestart) {
   EXPECT_EQ(WinBoxesManager::GetCrysNum, 0);
   EXPECT_EQ(GlobalManager::instance->GetGSectorByLevel(3)->currState, SectorState::Red) << "the next sector";
 
-  // The research lesson's purchase: the upgrade window opens on the first tree with the siege
-  // house's first node chosen, and the buy button takes it.
-  ASSERT_TRUE(driver.Tap("Canvas/Upgrades")) << driver.error();
-  driver.RunFrames(30);
-  ASSERT_TRUE(driver.Tap("Info/Buy")) << driver.error();
-  driver.RunFrames(10);
+  // The research lesson, by taps on its highlight: the upgrade window opens on the first tree
+  // with the siege house's first node chosen and buys it, then the minigun's, closes the window
+  // and points at level 3's sector, which the last two taps choose and enter.
+  ASSERT_TRUE(TutorManager::isActive);
+  ASSERT_TRUE(driver.RunUntil(
+      [&driver] {
+        if (!InFight(3) && driver.Tap("Dim/Mask")) driver.RunFrames(30);
+        return InFight(3);
+      },
+      "level 3's fight", kLongWait))
+      << driver.error();
   ASSERT_FALSE(GLU::updates.empty());
   EXPECT_EQ(GLU::updates[0][0], 1);
-  ASSERT_TRUE(driver.Tap("UpgradeWindow/Panel/Close")) << driver.error();
-  driver.RunFrames(10);
-
-  TapSector(driver, 3);
-  TapSector(driver, 3);
-  ASSERT_TRUE(driver.RunUntil([] { return InFight(3); }, "level 3's fight", kLongWait)) << driver.error();
+  EXPECT_EQ(GLU::updates[1][0], 1);
   EXPECT_EQ(GlobalVars::FuelNum, fuel - GlobalVars::FUEL_ON_LEVEL);
   const int gold = GlobalVars::GoldNum;
 

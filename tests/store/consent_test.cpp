@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/glu.h"
+#include "core/prefs_m.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/toggle.h"
 #include "store/gdpr_manager.h"
@@ -10,7 +14,12 @@ namespace {
 class Consent : public OnTheMap {};
 
 TEST_F(Consent, ThePrivacyChoicesFromTheSettingsAreKeptAndShownAgain) {
-  Reach(2);
+  // A player past the map's research lesson, which would otherwise hold the settings button.
+  Reach(2, [] {
+    GLU::updates.assign(GLU::kCategoryCount, std::vector<int>(PrefsM::kUpgradeFlagLength, 0));
+    GLU::updates[0][0] = 1;
+    PrefsM::SaveUpdates();
+  });
   EXPECT_TRUE(GDPRManager::AdsPersonalised()) << "on until chosen otherwise";
   Tap("Canvas/Settings");
   Tap("Links/Consent");

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <vector>
 #include "app/driver.h"
+#include "app/lesson_player.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/pseudo_fight.h"
 #include "battlefield/wave_manager.h"
 #include "collections/achiv.h"
 #include "collections/capsule_windows.h"
@@ -571,9 +573,11 @@ bool OpenLessonHint(PlayDriver& driver) {
 bool OpenPlayedFight(PlayDriver& driver) {
   if (!OpenFight(driver)) return false;
   for (int level = 0; level < kLevelsWonBefore; ++level) GlobalVars::levels_normal[level] = kEarlierResult;
-  // The first level's lesson is for a new player.
+  // The first level's lesson and its settings button are for a new player.
   TutorManager::HideAll();
   TutorManager::isActive = false;
+  if (UIManager::instance && UIManager::instance->tutorSettingsCanvas)
+    UIManager::instance->tutorSettingsCanvas->SetActive(false);
   Map::IsLockMove = false;
   if (Fight::instance) Fight::instance->SetPause(false);
   GlobalVars::aOpenBoosters.fill(true);
@@ -1171,6 +1175,94 @@ bool OpenWinDrive(PlayDriver& driver) {
   return true;
 }
 
+// ---- The research lesson, the unfinished fight's window, the entry arrow and the demonstration ----
+
+// The global map after the first two wins, the research lesson at `step` (0: the upgrades button,
+// 1: the buy button, 2: the minigun's tab, 6: the next sector), reached by taps on its highlight.
+template <int step>
+bool OpenResearchLesson(PlayDriver& driver) {
+  GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 0);
+  GlobalVars::levels_normal[0] = GlobalVars::levels_normal[1] = 100;
+  PrefsM::SaveLevels();
+  GlobalVars::GoldNum = 120;
+  PrefsM::SaveResources();
+  AcceptedTerms(driver);
+  if (!driver.Start()) return false;
+  if (!driver.RunUntil([] { return GlobalManager::instance && TutorManager::isActive; },
+                       "the research lesson", 3 * PlayDriver::kDefaultWaitFrames))
+    return false;
+  driver.RunFrames(2 * kSettleFrames);
+  while (TutorManager::stepNum < step) {
+    const int before = TutorManager::stepNum;
+    if (!driver.Tap("Dim/Mask")) return false;
+    driver.RunFrames(kSettleFrames);
+    if (before == 4 && !driver.RunUntil([] { return TutorManager::stepNum == 6; }, "the camera's move"))
+      return false;
+  }
+  // The bubble grows in.
+  driver.RunFrames(4 * kSettleFrames);
+  return true;
+}
+
+// The global map asking about a night fight of level 4 left in its third wave.
+bool OpenContinueWindow(PlayDriver& driver) {
+  GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 0);
+  for (size_t i = 0; i < 4; ++i) GlobalVars::levels_normal[i] = i < 3 ? 100 : 50;
+  PrefsM::SaveLevels();
+  GlobalVars::FuelNum = 40;
+  PrefsM::SaveResources();
+  PrefsM::UncompleteStr = "2|4|8|3|0|0&&&4&&&3&&&1250&&&2&&&&&&0&&&0,0,0,0,0,0&&&0";
+  PrefsM::SaveUncompleteSector();
+  AcceptedTerms(driver);
+  if (!driver.Start()) return false;
+  if (!driver.RunUntil(
+          [] { return GlobalManager::instance && GlobalManager::instance->GetGSectorByLevel(4); },
+          "the global map", 3 * PlayDriver::kDefaultWaitFrames))
+    return false;
+  driver.RunFrames(2 * kSettleFrames);
+  if (!TapSector(driver, 4) || !TapSector(driver, 4)) return false;
+  driver.RunFrames(2 * kSettleFrames);
+  return driver.Shows(engine::Localization::Get("continue_title")) ||
+         driver.Fail("the continue window did not open");
+}
+
+// The first lesson after its second tower's plate: the arrow over the first entry, and the
+// settings button above the dimming.
+bool OpenLessonEntryArrow(PlayDriver& driver) {
+  if (!OpenLessonOpening(driver)) return false;
+  LessonPlayer player(driver);
+  constexpr int kMostMoves = 400;
+  const auto maskShown = [] {
+    const TutorManager* tutor = TutorManager::instance;
+    return tutor && tutor->psevdoMask && tutor->psevdoMask->activeInHierarchy();
+  };
+  for (int move = 0; !(TutorManager::stepNum == 3 && maskShown()); ++move)
+    if (move > kMostMoves || !player.Step()) return driver.Fail("the second plate's highlight never came");
+  driver.RunFrames(3 * kSettleFrames);
+  if (!driver.Tap("Dim/Mask")) return false;
+  driver.RunFrames(6 * kSettleFrames);
+  return true;
+}
+
+// The shop opened in a fight on its fuel tab, as a restart short of fuel opens it.
+bool OpenFightShop(PlayDriver& driver) {
+  if (!OpenPlayedFight(driver)) return false;
+  // A returning player comes to a fight from the global map, which has set up the menu's windows.
+  GlobalManager::isPrewarm = false;
+  if (!UIManager::instance || !UIManager::instance->OnShop(true))
+    return driver.Fail("the fight's shop did not open");
+  driver.RunFrames(2 * kSettleFrames);
+  return true;
+}
+
+// The self-running demonstration, a while after it began.
+bool OpenDemo(PlayDriver& driver) {
+  constexpr int kRunningFrames = 60 * 25;
+  if (!driver.LoadScene(std::string(PseudoFight::kScene))) return false;
+  driver.RunFrames(kRunningFrames);
+  return true;
+}
+
 // Add a screen here: its picture's name, a few words, and how a session reaches it.
 constexpr std::array kScreens{
     TourScreen{"loading", "the loading screen", OpenLoading},
@@ -1323,6 +1415,18 @@ constexpr std::array kScreens{
     TourScreen{"chapter_21", "a level of chapter 21, the whole map", OpenChapterLevel<21>},
     TourScreen{"chapter_22", "a level of chapter 22, the whole map", OpenChapterLevel<22>},
     TourScreen{"chapter_23", "a level of chapter 23, the whole map", OpenChapterLevel<23>},
+    TourScreen{"research_lesson", "the research lesson pointing at the upgrades button",
+               OpenResearchLesson<0>},
+    TourScreen{"research_lesson_buy", "the research lesson pointing at the buy button",
+               OpenResearchLesson<1>},
+    TourScreen{"research_lesson_tab", "the research lesson pointing at the minigun's tab",
+               OpenResearchLesson<2>},
+    TourScreen{"research_lesson_sector", "the research lesson pointing at the next sector",
+               OpenResearchLesson<6>},
+    TourScreen{"continue", "the window of a fight left in the middle", OpenContinueWindow},
+    TourScreen{"lesson_entry_arrow", "the first lesson's arrow over the entry", OpenLessonEntryArrow},
+    TourScreen{"fight_shop", "the shop opened in a fight, on its fuel tab", OpenFightShop},
+    TourScreen{"demo", "the self-running demonstration fight", OpenDemo},
 };
 
 }  // namespace

@@ -128,6 +128,14 @@ class Voronka : public engine::Component {
   // copy keeps what it showed last.
   void SetFromTank(glm::vec3 pos);
 
+  // A crater lies this long, then fades and goes back to the pool: nothing else removes it, and a
+  // long fight would otherwise pave its map with them.
+  static constexpr float kLyingSeconds = 30;
+  static constexpr float kFadeSeconds = 3;
+
+ protected:
+  void Enabled() override;
+
  private:
   // Shows a sprite drawn uniformly from the set.
   void Pick(const std::vector<engine::SpriteRef>& set);

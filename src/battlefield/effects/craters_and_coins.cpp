@@ -43,6 +43,24 @@ void Voronka::Pick(const std::vector<engine::SpriteRef>& set) {
   if (spr) spr->sprite = set[static_cast<size_t>(index)];
 }
 
+void Voronka::Enabled() {
+  engine::SpriteRenderer* picture = spr.TryGet();
+  if (!picture) return;
+  picture->color.rgba.a = 1;
+  engine::Tweens::Kill(object());
+  engine::Ref<engine::SpriteRenderer> look(picture);
+  engine::Tweens::To([look] { return look ? look->color.rgba.a : 0.0f; },
+                     [look](float a) {
+                       if (look) look->color.rgba.a = a;
+                     },
+                     0.0f, kFadeSeconds)
+      .SetDelay(kLyingSeconds)
+      .SetTarget(object())
+      .OnComplete([crater = engine::Ref<engine::Object>(&object())] {
+        if (crater) engine::Pool::Despawn(crater.get());
+      });
+}
+
 void Voronka::SetTech(bool) {
   Pick(techSprites);
   transform().SetLocalScale(glm::vec3(1.0f));

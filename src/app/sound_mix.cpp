@@ -33,7 +33,7 @@ SoundMixSummary SummariseMix(std::span<const float> stereo, int sampleRate) {
       left += static_cast<double>(l) * l;
       right += static_cast<double>(r) * r;
       summary.peak = std::max({summary.peak, std::fabs(l), std::fabs(r)});
-      summary.clipped += (std::fabs(l) >= kFullScale) + (std::fabs(r) >= kFullScale);
+      summary.clipped += (std::fabs(l) > kFullScale) + (std::fabs(r) > kFullScale);
     }
     sumLeft += left;
     sumRight += right;

@@ -10,7 +10,7 @@ struct SoundMixSummary {
   float peak = 0;
   double rmsLeft = 0;
   double rmsRight = 0;
-  // Samples at or beyond full scale.
+  // Samples beyond full scale, which a device cannot play (the limiter holds the mix at it).
   int clipped = 0;
   // Seconds whose sound leans to one side: one channel holds this much more energy than the other.
   static constexpr double kLean = 1.5;

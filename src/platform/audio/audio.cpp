@@ -71,7 +71,10 @@ bool Audio::Init(bool enabled) {
     log::Warning("No sound device; the game runs silent");
     return false;
   }
-  if (!StartContext(device, nullptr)) {
+  // Several effects starting together can sum past full scale: the device's limiter keeps the
+  // mix below it instead of letting it clip.
+  const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  if (!StartContext(device, attributes)) {
     log::Warning("The sound device cannot be used; the game runs silent");
     return false;
   }
@@ -94,6 +97,8 @@ bool Audio::InitLoopback(int sampleRate) {
                                ALC_FLOAT_SOFT,
                                ALC_FREQUENCY,
                                sampleRate,
+                               ALC_OUTPUT_LIMITER_SOFT,
+                               ALC_TRUE,
                                ALC_HRTF_SOFT,
                                ALC_FALSE,
                                0};

@@ -3,28 +3,6 @@
 
 #include <cstdlib>
 
-// Allocations that system libraries keep for the whole process (font caches, type registrations,
-// the graphics driver's state); the sanitizer build's leak check ignores them. Built into every
-// test program, so that no environment has to be set for it.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n"
-         "leak:libpango\n"
-         "leak:libharfbuzz\n"
-         "leak:libfreetype\n"
-         "leak:libglib\n"
-         "leak:libgobject\n"
-         "leak:libcairo\n"
-         "leak:libSDL2\n"
-         "leak:libEGL\n"
-         "leak:libGLX\n"
-         "leak:libgallium\n"
-         "leak:libglapi\n"
-         "leak:swrast_dri\n"
-         "leak:libdbus\n"
-         "leak:libasound\n"
-         "leak:libopenal\n";
-}
-
 namespace {
 
 // The graphics driver is loaded and unloaded by the system libraries; were it unloaded before the

@@ -22,6 +22,15 @@ std::string CommittedLevel(int level) {
   return line;
 }
 
+// The first base's anchor of a level read into the editor.
+MapCell FirstAnchor(const EditorLevel& level) {
+  for (int x = 0; x < level.RoadWidth(); ++x)
+    for (int y = 0; y < level.RoadHeight(); ++y)
+      if (level.aRoadStr(x, y) == "baza|1") return {x, y};
+  ADD_FAILURE() << "no base";
+  return {};
+}
+
 bool Mentions(const std::vector<std::string>& faults, std::string_view words) {
   return std::any_of(faults.begin(), faults.end(),
                      [&](const std::string& fault) { return fault.find(words) != std::string::npos; });
@@ -95,6 +104,18 @@ TEST(LevelCheck, FindsEachBrokenRule) {
          e.level.aDoomsdayPoints.push_back({1, 1, 2});
        },
        "no doomsday gun reaches"},
+      {"a road out of the door sideways, under the base's own tower",
+       [](LevelEditor& e) {
+         const MapCell anchor = FirstAnchor(e.level);
+         e.level.aRoadStr(anchor.x + 1, anchor.y + 1) = "13|1";
+       },
+       "road through the base tower's cell"},
+      {"a base without its mark",
+       [](LevelEditor& e) {
+         const MapCell anchor = FirstAnchor(e.level);
+         e.level.aRoadStr(anchor.x + 1, anchor.y - 3) = "b";
+       },
+       "has no mark"},
       {"waves from wave 2",
        [](LevelEditor&) {
          CalcBalance::WavesStr = "2 atv 5 3 22 0 0 0";
@@ -121,4 +142,12 @@ TEST(LevelCheck, KeepsTheAchievementLevelsWavesToTheirTowerKind) {
       Mentions(CheckLevelText(222, editor.LevelText()), "breaks the single-kind achievement's wave rule"));
   CalcBalance::WavesStr = "1 drone 2 3 30 0 0 0";
   EXPECT_FALSE(Mentions(CheckLevelText(222, editor.LevelText()), "wave rule"));
+}
+
+// The lesson levels are drawn by a script of their own, but the fight asks the same of them.
+TEST(LevelCheck, TheHandDrawnLevelsPass) {
+  for (const int level : {1, 2, 3, 4, 5, 6, 7, 238}) {
+    const auto faults = CheckLevelText(level, CommittedLevel(level));
+    EXPECT_TRUE(faults.empty()) << "level " << level << ": " << faults.front();
+  }
 }

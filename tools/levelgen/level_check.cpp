@@ -108,9 +108,15 @@ void CheckBases(const LevelText& read, std::vector<std::string>& faults) {
     for (int y = 0; y < read.RoadHeight(); ++y) {
       if (read.aRoadStr(x, y) != "baza|1") continue;
       ++bases;
+      const bool hasMark = read.aRoadStr.Contains(x + 1, y - 3) && read.aRoadStr(x + 1, y - 3) == "baza|2";
+      if (!hasMark) faults.push_back(fmt::format("the base at {}|{} has no mark", x, y));
       const bool door = road(x, y + 1);
-      const bool mark = road(x + 2, y - 3) || road(x + 1, y - 4);
+      const bool mark = hasMark && (road(x + 2, y - 3) || road(x + 1, y - 4));
       if (!door && !mark) faults.push_back(fmt::format("no road meets the base at {}|{}", x, y));
+      // The base builds its own towers beside its door: a road there is cut when they stand.
+      for (const int dx : {-1, 1})
+        if (road(x + dx, y + 1))
+          faults.push_back(fmt::format("road through the base tower's cell {}|{}", x + dx, y + 1));
     }
   if (bases == 0) faults.push_back("no base");
   if (read.aStartPoints.empty()) faults.push_back("no entry");
@@ -255,14 +261,13 @@ bool CheckAll(const std::filesystem::path& folder, std::ostream& report) {
       faults.push_back("missing");
     else
       faults = CheckLevelText(level, text);
-    // The hand-drawn levels are reported as well, but only the generated ones fail the check:
-    // this program does not rewrite them.
+    // The hand-drawn levels come from their own script, but the fight asks the same of them.
     const bool handMade = IsHandMadeLevel(level);
     for (const std::string& fault : faults)
       report << fmt::format("{}level {:04}: {}\n", handMade ? "hand-drawn " : "", level, fault);
     if (!faults.empty()) ++(handMade ? handMadeFaulty : faulty);
   }
-  bool sound = faulty == 0;
+  bool sound = faulty == 0 && handMadeFaulty == 0;
   if (engine::Paths::DataExists(kStartSceneMapResource)) {
     auto demo = LoadLevelResource(kStartSceneMapResource);
     if (!demo) {

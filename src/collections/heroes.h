@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/sprite.h"
@@ -70,9 +71,13 @@ class Heroes : public engine::Component {
       {15, 150, 180, 230, 500, 1000, 2000, 2500, 4000, 8000},
       {50, 150, 250, 300, 300, 500, 1500, 2500, 5000, 10000},
   }};
-  // Fixed names, never translated.
+  // The names by which the research trees name a hero. Players see each name through its term:
+  // the letters stay, but some languages write them in their own script.
   static constexpr std::array<const char*, kHeroCount> kNames = {"Pemrath", "Dorn Helsk",   "Vel Korra",
                                                                  "Fennick", "Tor Brannick", "Ulm Sarrow"};
+  static constexpr std::array<const char*, kHeroCount> kNameTerms = {
+      "HeroNamePemrath", "HeroNameDornHelsk",   "HeroNameVelKorra",
+      "HeroNameFennick", "HeroNameTorBrannick", "HeroNameUlmSarrow"};
   static constexpr std::array<const char*, kHeroCount> kInfoTerms = {
       "HeroInfoPemrath", "HeroInfoDornHelsk",   "HeroInfoVelKorra",
       "HeroInfoFennick", "HeroInfoTorBrannick", "HeroInfoUlmSarrow"};
@@ -91,6 +96,10 @@ class Heroes : public engine::Component {
   // Re-reads the translated texts; nothing while the table is not built.
   static void ReLang();
   static bool IsBuilt() { return !heroes[0].name.empty(); }
+  // Hero `heroNum`'s name in the current language; empty outside 1 to 6.
+  static std::string Name(int heroNum);
+  // The hero that `name` (one of kNames) names, 1 to 6; 0 for any other text.
+  static int NumberOf(std::string_view name);
 
   // The formulas of hero `heroNum` (1 to 6) at its current level.
   static int GetTotalExp(int heroNum);

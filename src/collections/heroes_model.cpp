@@ -47,7 +47,7 @@ void Heroes::SetHeroes() {
   for (int h = 1; h <= kHeroCount; ++h) {
     Hero& hero = heroes[Index(h)];
     hero = Hero{};
-    hero.name = kNames[Index(h)];
+    hero.name = Name(h);
     for (int slot = 0; slot < PERK_NUM; ++slot)
       hero.perks[static_cast<size_t>(slot)].price = kPerkPrices[Index(h)][static_cast<size_t>(slot)];
   }
@@ -58,10 +58,22 @@ void Heroes::ReLang() {
   if (!IsBuilt()) return;
   for (int h = 1; h <= kHeroCount; ++h) {
     Hero& hero = heroes[Index(h)];
+    hero.name = Name(h);
     hero.info = engine::Localization::Get(kInfoTerms[Index(h)]);
     for (int slot = 0; slot < PERK_NUM; ++slot)
       hero.perks[static_cast<size_t>(slot)].info = engine::Localization::Get(PerkTerm(h, slot));
   }
+}
+
+std::string Heroes::Name(int heroNum) {
+  if (heroNum < 1 || heroNum > kHeroCount) return {};
+  return engine::Localization::Get(kNameTerms[Index(heroNum)]);
+}
+
+int Heroes::NumberOf(std::string_view name) {
+  for (int h = 1; h <= kHeroCount; ++h)
+    if (name == kNames[Index(h)]) return h;
+  return 0;
 }
 
 int Heroes::GetTotalExp(int heroNum) {

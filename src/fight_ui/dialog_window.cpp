@@ -6,6 +6,7 @@
 #include "core/global_vars.h"
 #include "fight_ui/tutor_manager.h"
 #include "platform/base/log.h"
+#include "platform/text/localization.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
@@ -13,8 +14,10 @@ ENGINE_REGISTER(DialogWindow);
 
 namespace {
 
-constexpr std::array<std::string_view, DialogWindow::kSpeakers> kSpeakerNames = {
-    "Pemrath", "Dorn Helsk", "Vel Korra", "Fennick", "Tor Brannick", "Ulm Sarrow", "Mr. Grost"};
+// By speaker: the six heroes, then the enemy's commander.
+constexpr std::array<std::string_view, DialogWindow::kSpeakers> kSpeakerTerms = {
+    "HeroNamePemrath",     "HeroNameDornHelsk", "HeroNameVelKorra", "HeroNameFennick",
+    "HeroNameTorBrannick", "HeroNameUlmSarrow", "VillainNameGrost"};
 
 void SetShown(const engine::Ref<engine::Object>& object, bool isShown) {
   if (object) object->SetActive(isShown);
@@ -22,9 +25,9 @@ void SetShown(const engine::Ref<engine::Object>& object, bool isShown) {
 
 }  // namespace
 
-std::string_view DialogWindow::SpeakerName(DialogHeroType hero) {
+std::string DialogWindow::SpeakerName(DialogHeroType hero) {
   const auto index = static_cast<size_t>(hero);
-  return index < kSpeakerNames.size() ? kSpeakerNames[index] : std::string_view();
+  return index < kSpeakerTerms.size() ? engine::Localization::Get(kSpeakerTerms[index]) : std::string();
 }
 
 void DialogWindow::SetParams(const std::string& text, DialogHeroType heroType, Type type,
@@ -43,7 +46,7 @@ void DialogWindow::SetParams(const std::string& text, DialogHeroType heroType, T
   if (auto* catcher = GetComponent<engine::Image>()) catcher->raycastTarget = isTapToContinue;
   const auto speaker = static_cast<size_t>(heroType);
   if (portrait && speaker < icoSprites.size()) portrait->sprite = icoSprites[speaker];
-  if (name) name->SetText(std::string(SpeakerName(heroType)));
+  if (name) name->SetText(SpeakerName(heroType));
 }
 
 void DialogWindow::PlaceAt(glm::vec2 shareOfParent) {

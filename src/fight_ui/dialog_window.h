@@ -59,8 +59,8 @@ class DialogWindow : public engine::Component {
         .Handler("Close", &DialogWindow::Close);
   }
 
-  // The speaker's name as the story tells it; the names are not translated.
-  static std::string_view SpeakerName(DialogHeroType hero);
+  // The speaker's name in the current language: the names stay, some scripts write them their way.
+  static std::string SpeakerName(DialogHeroType hero);
 
   void SetParams(const std::string& text, DialogHeroType heroType, Type type, bool isTapToContinue);
   // A tap on the bubble: closes a bubble that may be tapped away and moves the lesson or the cut

@@ -23,6 +23,7 @@ namespace {
 
 using W = Weapon::WName;
 
+// The short word for a level carries its own full stop: not every language shortens it.
 constexpr const char* kLevelTerm = "Уровень сокращение";
 constexpr const char* kRateTerm = "Скоростр";
 constexpr const char* kFreezeTerm = "Заморозка";
@@ -110,7 +111,7 @@ void UpdateWindow::RefreshUpdPanel(Weapon& weap) {
   Show(friendIco, false);
   currWeap = &weap;
   SetText(sellPriceTxt, fmt::format("+{}", weap.cost));
-  SetText(updateWeapLevel, fmt::format("{}. {}", engine::Localization::Get(kLevelTerm), weap.level));
+  SetText(updateWeapLevel, fmt::format("{} {}", engine::Localization::Get(kLevelTerm), weap.level));
   Show(sellBtn, true);
   const int kind = static_cast<int>(weap.buildName);
   if (kind >= 1 && kind <= static_cast<int>(std::size(kKinds))) {
@@ -129,7 +130,7 @@ void UpdateWindow::RefreshUpdPanel(Weapon& weap) {
     Show(DollarNot, false);
     ShowChild("updatePanel", false);
     ShowChild("Rate", false);
-    SetText(updateWeapLevel, fmt::format("{}. {}", engine::Localization::Get(kLevelTerm), 1));
+    SetText(updateWeapLevel, fmt::format("{} {}", engine::Localization::Get(kLevelTerm), 1));
     return;
   }
   // The upgrade block was hidden by a support building's view; every other view has one.

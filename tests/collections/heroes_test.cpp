@@ -125,3 +125,18 @@ TEST_F(HeroesTest, TheTableCarriesNamesPricesAndTextsInBothLanguages) {
 }
 
 }  // namespace
+
+TEST_F(HeroesTest, NamesAreReadInTheLanguageWhileTheResearchTreesUseTheFixedOnes) {
+  ASSERT_TRUE(engine::Localization::SetCurrentLanguage("Japanese"));
+  Heroes::ReLang();
+  EXPECT_EQ(Heroes::heroes[0].name, "ペムラス");
+  EXPECT_EQ(Heroes::Name(3), "ヴェル・コラ");
+  ASSERT_TRUE(engine::Localization::SetCurrentLanguage("German"));
+  Heroes::ReLang();
+  EXPECT_EQ(Heroes::heroes[5].name, "Ulm Sarrow");
+  EXPECT_EQ(Heroes::Name(0), "");
+  EXPECT_EQ(Heroes::Name(Heroes::kHeroCount + 1), "");
+  EXPECT_EQ(Heroes::NumberOf("Tor Brannick"), 5);
+  EXPECT_EQ(Heroes::NumberOf("Mr. Grost"), 0);
+  EXPECT_EQ(Heroes::NumberOf(""), 0);
+}

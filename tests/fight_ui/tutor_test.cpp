@@ -12,6 +12,7 @@
 #include "global_map/attack_manager.h"
 #include "platform/app/app_loop.h"
 #include "platform/render/screen.h"
+#include "platform/text/localization.h"
 #include "platform/ui/rect_transform.h"
 
 namespace {
@@ -171,6 +172,16 @@ namespace {
 // The first level's settings button shows over the lesson only while that level is not won; it
 // pauses the fight for the settings, and closing them lets the fight go on while no lesson holds
 // it.
+TEST_F(TutorTest, TheSpeakersNamesAreWrittenAsTheLanguageWritesThem) {
+  ASSERT_TRUE(engine::Localization::SetCurrentLanguage("Arabic"));
+  StartOn(10);
+  DialogWindow& bubble = *tutor->dialogWindow;
+  EXPECT_EQ(bubble.nameTxt->text(), "السيد غروست");
+  bubble.Close();
+  EXPECT_EQ(bubble.nameTxt->text(), "بيمراث");
+  EXPECT_EQ(DialogWindow::SpeakerName(static_cast<DialogWindow::DialogHeroType>(DialogWindow::kSpeakers)), "");
+}
+
 TEST_F(TutorTest, TheFirstLevelsSettingsButtonPausesForTheSettingsUntilTheyClose) {
   UIManager& ui = *scene.ui;
   ASSERT_TRUE(ui.tutorSettingsCanvas);

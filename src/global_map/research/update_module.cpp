@@ -1,5 +1,6 @@
 #include "global_map/research/update_module.h"
 
+#include "collections/heroes.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/research_source.h"
@@ -44,7 +45,8 @@ void UpdateModule::Configure(const ResearchNode& node) {
   extAmount = node.extAmount;
   priceKoef = node.priceKoef;
   isHeroOpen = node.isHeroOpen;
-  Info = node.heroName;
+  const int hero = Heroes::NumberOf(node.heroName);
+  Info = hero != 0 ? Heroes::Name(hero) : node.heroName;
   icoSprite = engine::SpriteRef::Named(node.icon);
 }
 

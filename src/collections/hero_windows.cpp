@@ -47,8 +47,7 @@ void OpenHeroWindow::SetStartParams(int heroNum) {
   object().SetAsLastSibling();
   for (size_t i = 0; i < heroesImg.size(); ++i)
     SetShown(heroesImg[i], static_cast<int>(i) + 1 == currHeroNum);
-  if (engine::Text* name = nameTxt.TryGet())
-    name->SetText(Heroes::Name(currHeroNum));
+  if (engine::Text* name = nameTxt.TryGet()) name->SetText(Heroes::Name(currHeroNum));
   isCompleteAnimation = false;
   engine::Ref<OpenHeroWindow> self(this);
   if (engine::Image* backdrop = fade.TryGet()) {

@@ -179,7 +179,8 @@ TEST_F(TutorTest, TheSpeakersNamesAreWrittenAsTheLanguageWritesThem) {
   EXPECT_EQ(bubble.nameTxt->text(), "السيد غروست");
   bubble.Close();
   EXPECT_EQ(bubble.nameTxt->text(), "بيمراث");
-  EXPECT_EQ(DialogWindow::SpeakerName(static_cast<DialogWindow::DialogHeroType>(DialogWindow::kSpeakers)), "");
+  EXPECT_EQ(DialogWindow::SpeakerName(static_cast<DialogWindow::DialogHeroType>(DialogWindow::kSpeakers)),
+            "");
 }
 
 TEST_F(TutorTest, TheFirstLevelsSettingsButtonPausesForTheSettingsUntilTheyClose) {

@@ -28,6 +28,7 @@ void LanguageSelectWindow::OnOk() {
   Close();
   if (CurrLang == engine::Localization::CurrentLanguage()) return;
   engine::log::Debug("Change Lang");
+  languages::ReReadTranslatedTables();
   // Every text is drawn again in the new language: back to the global map through the preloader,
   // as every change of scene goes.
   GlobalVars::isFight = false;

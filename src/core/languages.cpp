@@ -82,6 +82,10 @@ bool Set(std::string_view name) {
   return true;
 }
 
+void ReReadTranslatedTables(bool achievementsOnly) {
+  if (reReadTranslatedTables) reReadTranslatedTables(achievementsOnly);
+}
+
 void RestoreSaved() {
   if (!ExtPrefs::HasKey(kLanguageKey)) return;
   const std::string saved = ExtPrefs::GetString(kLanguageKey, "");

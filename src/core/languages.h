@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,12 @@ std::optional<int> PrivacyWindowButtonOf(std::string_view name);
 // Makes a language current and remembers it for the next start. False, with a log line, when
 // the game has no catalogue for it; the language then stays as it was.
 bool Set(std::string_view name);
+// Re-reads the names and texts that later folders translate once into tables of their own: the
+// achievements' and, unless only those are asked for, the quest details' and the heroes'. Core
+// cannot call those folders: they install this; programs without them leave it empty.
+inline std::function<void(bool achievementsOnly)> reReadTranslatedTables;
+void ReReadTranslatedTables(bool achievementsOnly = false);
+
 // Makes the remembered language current, if there is one.
 void RestoreSaved();
 

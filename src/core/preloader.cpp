@@ -130,6 +130,9 @@ void Preloader::ManageStartCourse() {
 
 void Preloader::ManageStartCourseContinue() {
   engine::log::Debug("ManageStartCourseContinue()");
+  // The privacy window cleared the hint while it stood over it; the player chose a language
+  // there, so the loading that follows shows the same hint again, in that language.
+  SetHints();
   // The game service's first achievement: the first level won.
   if (FirstScene::IsWonNormal(1) && !AchivGPGS::achivs.empty()) {
     AchivGPGS::achivs.front().AddProgress(1);
@@ -143,6 +146,7 @@ void Preloader::SetFirstTimeLang() {
   const std::string system = engine::App::SystemLanguage();
   engine::log::Debug("System language: {}", system);
   languages::Set(languages::ForSystemLocale(system));
+  languages::ReReadTranslatedTables(true);
 }
 
 engine::Routine Preloader::ColdStart() {
@@ -175,7 +179,7 @@ void Preloader::SetConsoleText(const std::string& text) {
 
 void Preloader::SetHints() {
   if (!console) return;
-  const int hint = engine::Random::Range(1, kHintCount + 1);
+  if (hint == 0) hint = engine::Random::Range(1, kHintCount + 1);
   const std::string term = fmt::format("loader_help_{:02d}", hint);
   console->SetText(engine::Localization::GetFixed(term));
 }

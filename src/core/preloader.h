@@ -57,6 +57,8 @@ class Preloader : public engine::Component, public BootController {
   engine::TemplateRef cicleFadeOr;
   std::shared_ptr<engine::SceneLoad> async;
   bool AmazonBuild = false;
+  // The loading hint shown, 1 to kHintCount; 0 until the first is picked.
+  int hint = 0;
 
   // The one-time boot is still to run; the account connect's restart sets it again.
   static inline bool isGameStart = true;
@@ -83,6 +85,7 @@ class Preloader : public engine::Component, public BootController {
   engine::Routine ColdStart();
   engine::Routine PreloadScene(std::string scene);
   static void SetConsoleText(const std::string& text);
+  // Shows one loading hint, picked once, in the current language.
   void SetHints();
   void CicleFadeBorn();
   static void SetCurrentServer();

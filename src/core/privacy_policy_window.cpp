@@ -39,6 +39,7 @@ void PrivacyPolicyWindow::OnPrivacyPolicyBtn() { OpenOutsidePage(Settings::Curre
 void PrivacyPolicyWindow::OnTermsOfServiceBtn() { OpenOutsidePage(Settings::Current().termsPage); }
 
 void PrivacyPolicyWindow::OnYesBtn() {
+  languages::ReReadTranslatedTables();
   PrefsM::SetINIT(kTermsAcceptedFlag, '1');
   if (_onYes) _onYes();
   object().SetActive(false);

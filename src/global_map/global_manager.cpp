@@ -6,11 +6,14 @@
 #include "battlefield/pinch_zoom.h"
 #include "collections/achiv.h"
 #include "collections/collection_hooks.h"
+#include "collections/heroes.h"
+#include "collections/inola.h"
 #include "core/afx.h"
 #include "core/ext_prefs.h"
 #include "core/global_save_manager.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
+#include "core/languages.h"
 #include "core/prefs_m.h"
 #include "core/preloader.h"
 #include "core/research_source.h"
@@ -58,6 +61,12 @@ void GlobalManager::InstallHooks() {
   // The hooks outlive the map scene: a window opened in another scene finds no main menu.
   SmallWindowsClass::showMainButtons = [](bool show, bool hideTopPanel) {
     if (GLMainMenu::instance) GLMainMenu::ShowMainButtons(show, hideTopPanel);
+  };
+  languages::reReadTranslatedTables = [](bool achievementsOnly) {
+    Achiv::ReLang();
+    if (achievementsOnly) return;
+    Inola::ReLang();
+    Heroes::ReLang();
   };
   CollectionHooks::walletChanged = [] { GLTopPanel::SetAllResources(); };
   CollectionHooks::openMenuState = [](const std::string& state) { GLMainMenu::GoTo(state, true); };

@@ -2,6 +2,7 @@
 
 #include "app/driver.h"
 #include "battlefield/map.h"
+#include "collections/achiv.h"
 #include "core/prefs_m.h"
 #include "core/preloader.h"
 #include "core/privacy_policy_window.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
 #include "platform/text/localization.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -74,6 +76,27 @@ TEST_F(FirstStartTest, AcceptingThePrivacyTermsByTapsStartsTheFirstFight) {
   AcceptTerms();
   EXPECT_EQ(PrefsM::GetINIT(2), 1);
   EXPECT_EQ(World::FindComponent<PrivacyPolicyWindow>(), nullptr);
+}
+
+// The privacy window clears the loading hint while it stands over it. After a language is chosen
+// there and the terms accepted, the loading shows a hint again, and the tables that keep their
+// translated names (the achievements') read in the chosen language.
+TEST_F(FirstStartTest, AcceptingInAnotherLanguageRetranslatesTheHintAndTheAchievements) {
+  StartAtPrivacyWindow();
+  ASSERT_NE(Preloader::instance, nullptr);
+  ASSERT_TRUE(Preloader::instance->console);
+  EXPECT_EQ(Preloader::instance->console->text(), "") << "the window stands over the hint";
+  ASSERT_FALSE(Achiv::achivs.empty());
+  const std::string englishName = Achiv::achivs.front().naim;
+
+  ASSERT_TRUE(driver.Tap("Languages/Lang0")) << driver.error();
+  ASSERT_TRUE(driver.Tap("Accept")) << driver.error();
+  ASSERT_NE(Preloader::instance, nullptr) << "still loading";
+  const std::string hint = Preloader::instance->console->text();
+  EXPECT_NE(hint, "");
+  EXPECT_EQ(hint.find("loader_help"), std::string::npos) << "a translated hint, not its term";
+  EXPECT_NE(Achiv::achivs.front().naim, englishName);
+  EXPECT_NE(Achiv::achivs.front().naim, "");
 }
 
 TEST_F(FirstStartTest, TappingWhatIsNotShownFailsAndSaysWhatIs) {

@@ -13,6 +13,11 @@ endif()
 # Formulas are evaluated in float, in the order written: no fused multiply-add, no reassociation.
 add_compile_options(-ffp-contract=off -fno-fast-math)
 
+# The fuzz build (clang): every object carries libFuzzer's coverage counters.
+if(IRON_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(IRON_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -81,6 +81,8 @@ int RunGame(int argc, char** argv) {
     std::cerr << "iron-detour: cannot find the game's data folder (set IRON_DETOUR_DATA)\n";
     return 1;
   }
+  engine::log::Info("The game's data: {}; progress in {}", engine::Paths::Data().string(),
+                    engine::Paths::User().string());
   Options().sound = !noSound;
 
   switch (engine::InstanceLock::Acquire(engine::Paths::User())) {

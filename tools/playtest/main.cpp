@@ -5,6 +5,8 @@
 
 #include "bot.h"
 #include "campaign.h"
+#include "endure.h"
+#include "monkey.h"
 #include "platform/base/log.h"
 #include "tour.h"
 
@@ -64,6 +66,24 @@ int main(int argc, char** argv) {
   campaignCommand->add_flag("--no-research", campaign.noResearch,
                             "Buy no research but the two nodes of the map's upgrade lesson");
   campaignCommand->add_flag("--trace", campaign.trace, "Write every move and choice to standard error");
+
+  MonkeyOptions monkey;
+  CLI::App* monkeyCommand = app.add_subcommand(
+      "monkey",
+      "Handle the game at random, headless, from fresh, middle and late progress; check every frame");
+  monkeyCommand->add_option("--seed", monkey.seed, "The random seed of the taps");
+  monkeyCommand->add_option("--frames", monkey.frames, "Frames in all, shared by the profiles")
+      ->check(CLI::PositiveNumber);
+  monkeyCommand->add_flag("--editor", monkey.editor, "Handle the level editor instead");
+  monkeyCommand->add_flag("--trace", monkey.trace, "Write every action to standard error");
+
+  EndureOptions endure;
+  CLI::App* endureCommand = app.add_subcommand(
+      "endure",
+      "Kill the game again and again while it buys and saves; check every start and what it stored");
+  endureCommand->add_option("--kills", endure.kills, "Kills in all")->check(CLI::PositiveNumber);
+  endureCommand->add_option("--seed", endure.seed, "The random seed of the kill moments and the steps");
+  endureCommand->add_option("--jobs", endure.jobs, "Players killed side by side")->check(CLI::Range(1, 16));
   CLI11_PARSE(app, argc, argv);
 
   engine::log::SetVerbose(verbose);
@@ -85,5 +105,7 @@ int main(int argc, char** argv) {
     return RunBot(bot);
   }
   if (campaignCommand->parsed()) return RunCampaign(campaign);
+  if (monkeyCommand->parsed()) return RunMonkey(monkey);
+  if (endureCommand->parsed()) return RunEndure(endure);
   return RunTour(tour);
 }

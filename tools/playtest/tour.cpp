@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/driver.h"
@@ -62,6 +64,13 @@ int VisitScreen(const TourScreen& screen, const TourOptions& options) {
 }  // namespace
 
 int RunTour(const TourOptions& options) {
+  // Two screens of one name would save over each other's picture and hide one of them.
+  std::set<std::string_view> names;
+  for (const TourScreen& screen : TourScreens())
+    if (!names.insert(screen.name).second) {
+      std::printf("FAIL %-14s two screens have this name\n", screen.name);
+      return kScreenFailed;
+    }
   int failed = 0, visited = 0;
   for (const TourScreen& screen : TourScreens()) {
     if (!options.only.empty() && options.only != screen.name) continue;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 #include <vector>
 #include "app/driver.h"
 #include "app/lesson_player.h"
@@ -147,6 +149,24 @@ bool Settled(PlayDriver& driver, T* window) {
   return true;
 }
 
+// Taps `control` on a screen that `opened` says was reached, and lets the result settle.
+bool ThenTap(PlayDriver& driver, bool opened, std::string_view control, int frames = kSettleFrames) {
+  if (!opened || !driver.Tap(control)) return false;
+  driver.RunFrames(frames);
+  return true;
+}
+
+// Starts the game for a player who has accepted the privacy terms, waits (three times as long as
+// for a window: scenes load on the way) until `reached` holds, then lets it settle.
+bool StartUntil(PlayDriver& driver, const std::function<bool()>& reached, std::string_view what,
+                int settleFrames) {
+  AcceptedTerms(driver);
+  if (!driver.Start()) return false;
+  if (!driver.RunUntil(reached, what, 3 * PlayDriver::kDefaultWaitFrames)) return false;
+  driver.RunFrames(settleFrames);
+  return true;
+}
+
 bool OpenLoading(PlayDriver& driver) {
   AcceptedTerms(driver);
   if (!driver.Start()) return false;
@@ -175,11 +195,7 @@ bool OpenSettings(PlayDriver& driver) {
   return Settled(driver, window);
 }
 
-bool OpenLanguage(PlayDriver& driver) {
-  if (!OpenSettings(driver) || !driver.Tap("Links/Language")) return false;
-  driver.RunFrames(kSettleFrames);
-  return true;
-}
+bool OpenLanguage(PlayDriver& driver) { return ThenTap(driver, OpenSettings(driver), "Links/Language"); }
 
 bool OpenSettingsOnMap(PlayDriver& driver) {
   if (!AtPreloader(driver)) return false;
@@ -214,14 +230,9 @@ bool OpenMessage(PlayDriver& driver) {
 }
 
 bool OpenFight(PlayDriver& driver) {
-  AcceptedTerms(driver);
-  if (!driver.Start()) return false;
-  if (!driver.RunUntil(
-          [] { return engine::SceneManager::ActiveName() == Preloader::kFightScene && Map::instance; },
-          "the fight scene", 3 * PlayDriver::kDefaultWaitFrames))
-    return false;
-  driver.RunFrames(kSettleFrames);
-  return true;
+  return StartUntil(
+      driver, [] { return engine::SceneManager::ActiveName() == Preloader::kFightScene && Map::instance; },
+      "the fight scene", kSettleFrames);
 }
 
 // The upgrade window on the research tree of tower tab `tab`, with the first nodes of every tree
@@ -259,14 +270,9 @@ bool OpenMap(PlayDriver& driver) {
   GlobalVars::GoldNum = kGold;
   GlobalVars::FuelNum = kFuel;
   PrefsM::SaveResources();
-  AcceptedTerms(driver);
-  if (!driver.Start()) return false;
-  if (!driver.RunUntil(
-          [] { return GlobalManager::instance && GlobalManager::instance->GetGSectorByLevel(1); },
-          "the global map", 3 * PlayDriver::kDefaultWaitFrames))
-    return false;
-  driver.RunFrames(2 * kSettleFrames);
-  return true;
+  return StartUntil(
+      driver, [] { return GlobalManager::instance && GlobalManager::instance->GetGSectorByLevel(1); },
+      "the global map", 2 * kSettleFrames);
 }
 
 // Closes the first open window of the given kinds; false when none is open.
@@ -378,11 +384,7 @@ bool OpenShop(PlayDriver& driver) {
   return true;
 }
 
-bool OpenShopSheet(PlayDriver& driver) {
-  if (!OpenShop<0>(driver) || !driver.Tap("crys2/Buy")) return false;
-  driver.RunFrames(kSettleFrames);
-  return true;
-}
+bool OpenShopSheet(PlayDriver& driver) { return ThenTap(driver, OpenShop<0>(driver), "crys2/Buy"); }
 
 // The reward popup once the sheet's purchase is confirmed, fully grown.
 bool OpenShopReward(PlayDriver& driver) {
@@ -402,45 +404,33 @@ bool OpenStoreMap(PlayDriver& driver, int levels, int fuel) {
   GlobalVars::GoldNum = 2380;
   GlobalVars::CrystalNum = 415;
   PrefsM::SaveResources();
-  AcceptedTerms(driver);
-  if (!driver.Start()) return false;
-  if (!driver.RunUntil([] { return GlobalManager::instance && !GlobalManager::isPrewarm; }, "the global map",
-                       3 * PlayDriver::kDefaultWaitFrames))
-    return false;
-  driver.RunFrames(3 * kSettleFrames);
-  return true;
+  return StartUntil(
+      driver, [] { return GlobalManager::instance && !GlobalManager::isPrewarm; }, "the global map",
+      3 * kSettleFrames);
 }
 
 template <int taken>
 bool OpenDailyBonus(PlayDriver& driver) {
   ExtPrefs::SetInt("every_day_last_day", taken);
-  if (!OpenStoreMap(driver, 4, 30) || !driver.Tap("Canvas/EveryDayBtn")) return false;
-  driver.RunFrames(kSettleFrames);
-  return true;
+  return ThenTap(driver, OpenStoreMap(driver, 4, 30), "Canvas/EveryDayBtn");
 }
 
 // The workshop's video notice from the daily bonus's video panel, part-way and at its end.
 template <int seconds>
 bool OpenAdsNotice(PlayDriver& driver) {
-  if (!OpenDailyBonus<2>(driver) || !driver.Tap("Window/Panel/Video/Play")) return false;
-  driver.RunFrames(seconds * 60);
-  return true;
+  return ThenTap(driver, OpenDailyBonus<2>(driver), "Window/Panel/Video/Play", seconds * 60);
 }
 
 // The rating question by its menu button, then one of its answers.
 bool OpenRateQuestion(PlayDriver& driver) {
-  if (!OpenStoreMap(driver, 5, 50) || !driver.Tap("Canvas/RateBtn")) return false;
-  driver.RunFrames(kSettleFrames);
-  return true;
+  return ThenTap(driver, OpenStoreMap(driver, 5, 50), "Canvas/RateBtn");
 }
 
 template <int answer>
 bool OpenRateAnswer(PlayDriver& driver) {
   static constexpr std::array<const char*, 3> kAnswers = {"Question/Stars/Star5", "Question/Stars/Star2",
                                                           "Question/No"};
-  if (!OpenRateQuestion(driver) || !driver.Tap(kAnswers[static_cast<size_t>(answer)])) return false;
-  driver.RunFrames(kSettleFrames);
-  return true;
+  return ThenTap(driver, OpenRateQuestion(driver), kAnswers[static_cast<size_t>(answer)]);
 }
 
 // The game service's sign-in dialog, as the settings window's connect button opens it.
@@ -553,9 +543,7 @@ bool OpenLessonFirstPlate(PlayDriver& driver) {
 }
 
 bool OpenLessonMenu(PlayDriver& driver) {
-  if (!OpenLessonFirstPlate(driver) || !driver.Tap("Dim/Mask")) return false;
-  driver.RunFrames(3 * kSettleFrames);
-  return true;
+  return ThenTap(driver, OpenLessonFirstPlate(driver), "Dim/Mask", 3 * kSettleFrames);
 }
 
 // A hint in the bubble's compact layout, the one that asks for an anti-air launcher.
@@ -648,17 +636,9 @@ bool OpenTowerPanel(PlayDriver& driver, int kind, int level) {
 bool OpenTowerPanelTank(PlayDriver& driver) { return OpenTowerPanel(driver, kTankKind, 2); }
 bool OpenTowerPanelHologram(PlayDriver& driver) { return OpenTowerPanel(driver, kHologramKind, 1); }
 
-bool OpenPause(PlayDriver& driver) {
-  if (!OpenPlayedFight(driver) || !driver.Tap("Hud/Pause")) return false;
-  driver.RunFrames(kSettleFrames);
-  return true;
-}
+bool OpenPause(PlayDriver& driver) { return ThenTap(driver, OpenPlayedFight(driver), "Hud/Pause"); }
 
-bool OpenBooster(PlayDriver& driver) {
-  if (!OpenPlayedFight(driver) || !driver.Tap("Hud/BoostRage")) return false;
-  driver.RunFrames(kSettleFrames);
-  return true;
-}
+bool OpenBooster(PlayDriver& driver) { return ThenTap(driver, OpenPlayedFight(driver), "Hud/BoostRage"); }
 
 bool OpenLose(PlayDriver& driver) {
   if (!OpenPlayedFight(driver) || !Fight::instance) return false;
@@ -739,11 +719,7 @@ bool OpenHeroes(PlayDriver& driver) {
   return canvas && Settled(driver, Heroes::Show(*canvas));
 }
 
-bool OpenHeroPerk(PlayDriver& driver) {
-  if (!OpenHeroes<true>(driver) || !driver.Tap("Perks/Perk4")) return false;
-  driver.RunFrames(kSettleFrames);
-  return true;
-}
+bool OpenHeroPerk(PlayDriver& driver) { return ThenTap(driver, OpenHeroes<true>(driver), "Perks/Perk4"); }
 
 template <bool full>
 bool OpenCards(PlayDriver& driver) {
@@ -1048,9 +1024,7 @@ bool OpenAchievements(PlayDriver& driver) {
     Achiv::FindAchivByAlias(AA::Updates)->currProgress = 12;
     Achiv::SaveAchivs();
   }
-  if (!OpenMap(driver) || !driver.Tap("Canvas/Achievements")) return false;
-  driver.RunFrames(kSettleFrames);
-  return true;
+  return ThenTap(driver, OpenMap(driver), "Canvas/Achievements");
 }
 
 // A level of each chapter as its fight opens, zoomed out to the whole map: side by side they show
@@ -1175,8 +1149,6 @@ bool OpenWinDrive(PlayDriver& driver) {
   return true;
 }
 
-// ---- The research lesson, the unfinished fight's window, the entry arrow and the demonstration ----
-
 // The global map after the first two wins, the research lesson at `step` (0: the upgrades button,
 // 1: the buy button, 2: the minigun's tab, 6: the next sector), reached by taps on its highlight.
 template <int step>
@@ -1186,12 +1158,10 @@ bool OpenResearchLesson(PlayDriver& driver) {
   PrefsM::SaveLevels();
   GlobalVars::GoldNum = 120;
   PrefsM::SaveResources();
-  AcceptedTerms(driver);
-  if (!driver.Start()) return false;
-  if (!driver.RunUntil([] { return GlobalManager::instance && TutorManager::isActive; },
-                       "the research lesson", 3 * PlayDriver::kDefaultWaitFrames))
+  if (!StartUntil(
+          driver, [] { return GlobalManager::instance && TutorManager::isActive; }, "the research lesson",
+          2 * kSettleFrames))
     return false;
-  driver.RunFrames(2 * kSettleFrames);
   while (TutorManager::stepNum < step) {
     const int before = TutorManager::stepNum;
     if (!driver.Tap("Dim/Mask")) return false;
@@ -1213,13 +1183,10 @@ bool OpenContinueWindow(PlayDriver& driver) {
   PrefsM::SaveResources();
   PrefsM::UncompleteStr = "2|4|8|3|0|0&&&4&&&3&&&1250&&&2&&&&&&0&&&0,0,0,0,0,0&&&0";
   PrefsM::SaveUncompleteSector();
-  AcceptedTerms(driver);
-  if (!driver.Start()) return false;
-  if (!driver.RunUntil(
-          [] { return GlobalManager::instance && GlobalManager::instance->GetGSectorByLevel(4); },
-          "the global map", 3 * PlayDriver::kDefaultWaitFrames))
+  if (!StartUntil(
+          driver, [] { return GlobalManager::instance && GlobalManager::instance->GetGSectorByLevel(4); },
+          "the global map", 2 * kSettleFrames))
     return false;
-  driver.RunFrames(2 * kSettleFrames);
   if (!TapSector(driver, 4) || !TapSector(driver, 4)) return false;
   driver.RunFrames(2 * kSettleFrames);
   return driver.Shows(engine::Localization::Get("continue_title")) ||

@@ -1,0 +1,75 @@
+#include "fuzz_game.h"
+
+#include <httplib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "app/driver.h"
+#include "platform/base/log.h"
+#include "platform/services/app.h"
+
+namespace fuzz {
+
+PlayDriver& Game() {
+  static PlayDriver* driver = [] {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    auto* opened = new PlayDriver;
+    PlayDriver::Options options;
+    options.headless = true;
+    if (!opened->Open(options)) {
+      engine::log::Error("the game cannot be opened for fuzzing: {}", opened->error());
+      std::abort();
+    }
+    engine::App::OverrideReachable(true);
+    return opened;
+  }();
+  return *driver;
+}
+
+bool RunUntil(const std::function<bool()>& done, int limit) {
+  for (int frame = 0; frame < limit; ++frame) {
+    if (done()) return true;
+    Game().RunFrames(1);
+  }
+  return done();
+}
+
+std::string_view AsText(const uint8_t* data, size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+struct ReplyServer::State {
+  httplib::Server server;
+  std::mutex mutex;
+  std::string body;
+  std::thread thread;
+};
+
+ReplyServer::ReplyServer() : state_(std::make_unique<State>()) {
+  const auto answer = [state = state_.get()](const httplib::Request&, httplib::Response& response) {
+    std::lock_guard lock(state->mutex);
+    response.set_content(state->body, "application/json");
+  };
+  state_->server.Post(".*", answer);
+  state_->server.Get(".*", answer);
+  const int port = state_->server.bind_to_any_port("127.0.0.1");
+  url_ = "http://127.0.0.1:" + std::to_string(port) + "/";
+  state_->thread = std::thread([state = state_.get()] { state->server.listen_after_bind(); });
+  state_->server.wait_until_ready();
+}
+
+ReplyServer::~ReplyServer() {
+  state_->server.stop();
+  if (state_->thread.joinable()) state_->thread.join();
+}
+
+void ReplyServer::SetReply(std::string body) {
+  std::lock_guard lock(state_->mutex);
+  state_->body = std::move(body);
+}
+
+}  // namespace fuzz

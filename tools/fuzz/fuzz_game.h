@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class PlayDriver;
+
+// What the fuzz targets share: the game opened once for the whole run, headless, on a throw-away
+// user folder, and a loopback server whose every reply is the text under test.
+namespace fuzz {
+
+// The game, opened at the first call. The network counts as reachable (only loopback is talked to).
+PlayDriver& Game();
+
+// Runs frames until `done` holds or `limit` frames have passed; whether it held.
+bool RunUntil(const std::function<bool()>& done, int limit);
+
+std::string_view AsText(const uint8_t* data, size_t size);
+
+// An HTTP server on 127.0.0.1 answering every request with the body set last, as status 200.
+class ReplyServer {
+ public:
+  ReplyServer();
+  ~ReplyServer();
+  ReplyServer(const ReplyServer&) = delete;
+  ReplyServer& operator=(const ReplyServer&) = delete;
+
+  // "http://127.0.0.1:PORT/"
+  const std::string& Url() const { return url_; }
+  void SetReply(std::string body);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+  std::string url_;
+};
+
+}  // namespace fuzz
+
+// The entry points that libFuzzer, or the replay program, calls.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);

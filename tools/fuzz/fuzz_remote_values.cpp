@@ -1,0 +1,44 @@
+// The remote configuration record: fetched from a loopback server whose answer is the input,
+// activated and copied into the game as at start, then read by the capsules and the daily bonus.
+#include <cstdlib>
+
+#include "collections/capsules.h"
+#include "fuzz_game.h"
+#include "platform/services/remote_config.h"
+#include "store/daily_bonus_table.h"
+#include "store/remote_config_manager.h"
+
+namespace {
+
+constexpr int kFetchFrames = 600;
+
+fuzz::ReplyServer& Server() {
+  static fuzz::ReplyServer* server = new fuzz::ReplyServer;
+  return *server;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::Game();
+  Server().SetReply(std::string(fuzz::AsText(data, size)));
+  engine::RemoteConfig::Reset();
+  RemoteConfigManager::SetDefault();
+  engine::RemoteConfig::SetSource(Server().Url());
+  bool fetched = false;
+  engine::RemoteConfig::Fetch([&] {
+    fetched = true;
+    RemoteConfigManager::FetchComplete();
+  });
+  if (!fuzz::RunUntil([&] { return fetched; }, kFetchFrames)) std::abort();
+  Capsules::GetTypeWeights();
+  for (int type = 0; type < Capsules::kTypeCount; ++type) {
+    Capsules::GetCardsChances(type);
+    Capsules::GetNewCardsTypesPoolString(type);
+  }
+  Capsules::SetForcedSpec();
+  Capsules::GetNewCapsulesTypesPoolString();
+  Capsules::GetNextCapsuleTypeFromPoolReadOnly();
+  DailyBonusJSON::Current();
+  return 0;
+}

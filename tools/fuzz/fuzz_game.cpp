@@ -57,9 +57,13 @@ ReplyServer::ReplyServer() : state_(std::make_unique<State>()) {
   state_->server.Post(".*", answer);
   state_->server.Get(".*", answer);
   const int port = state_->server.bind_to_any_port("127.0.0.1");
+  if (port < 0) {
+    engine::log::Error("the loopback reply server cannot listen");
+    std::abort();
+  }
   url_ = "http://127.0.0.1:" + std::to_string(port) + "/";
   state_->thread = std::thread([state = state_.get()] { state->server.listen_after_bind(); });
-  state_->server.wait_until_ready();
+  while (!state_->server.is_running()) std::this_thread::yield();
 }
 
 ReplyServer::~ReplyServer() {

@@ -8,10 +8,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -20,15 +22,22 @@
 
 #include "app/driver.h"
 #include "app/won_levels.h"
+#include "battlefield/fight.h"
+#include "battlefield/map.h"
+#include "core/fight_mode.h"
 #include "core/global_save_manager.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "core/prefs_m.h"
+#include "core/preloader.h"
+#include "enemies/baza.h"
 #include "global_map/global_manager.h"
+#include "global_map/levels_utils.h"
 #include "global_map/research/glu_play_manager.h"
 #include "global_map/research/glu_update.h"
 #include "global_map/research/glu_window.h"
 #include "global_map/research/update_module.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
 #include "platform/services/store.h"
 
@@ -45,6 +54,7 @@ constexpr int kStartFrames = 1800;
 constexpr int kStepFrames = 240;
 // Frames after the map is up for the store to grant what was paid before a kill.
 constexpr int kGrantFrames = 30;
+constexpr int kSettleFrames = 10;
 // A kill comes in the first part of a life (the start) now and then, else while it works.
 constexpr int kKillsDuringStartPercent = 20;
 constexpr int kLongestWorkMs = 1500;
@@ -65,11 +75,13 @@ struct State {
   long long crystals = 0;
   long long nodes = 0;
   long long ledger = 0;
+  long long wins = 0;  // levels won in normal mode
   bool allGranted = true;
 };
 
 State Current() {
-  State state{GlobalVars::GoldNum, GlobalVars::CrystalNum, 0, 0, true};
+  State state{GlobalVars::GoldNum, GlobalVars::CrystalNum, 0, 0, 0, true};
+  for (const int result : GlobalVars::levels_normal) state.wins += result > 0 ? 1 : 0;
   for (const auto& category : GLU::updates)
     for (const int bought : category) state.nodes += bought;
   for (const auto& purchase : engine::Store::Ledger()) {
@@ -80,7 +92,7 @@ State Current() {
 }
 
 std::string Line(const char* kind, const State& s) {
-  return fmt::format("{} {} {} {} {}\n", kind, s.gold, s.crystals, s.nodes, s.ledger);
+  return fmt::format("{} {} {} {} {} {}\n", kind, s.gold, s.crystals, s.nodes, s.ledger, s.wins);
 }
 
 // Appends a line and makes sure it is on the disk before the step goes on.
@@ -95,8 +107,8 @@ void Append(const fs::path& journal, const std::string& line) {
 
 struct Journal {
   std::optional<State> done;
-  // The step begun after the last finished one, if any: "research" or "purchase", with the state
-  // it was to lead to (research) or the state it began from (purchase).
+  // The step begun after the last finished one, if any: "research" with the state it was to lead
+  // to, or "purchase" or "win" with the state it began from.
   std::string pending;
   State pendingState;
 };
@@ -109,7 +121,8 @@ Journal ReadJournal(const fs::path& file) {
     std::istringstream fields(line);
     std::string kind;
     State s;
-    if (!(fields >> kind >> s.gold >> s.crystals >> s.nodes >> s.ledger)) continue;  // a torn last line
+    if (!(fields >> kind >> s.gold >> s.crystals >> s.nodes >> s.ledger >> s.wins))
+      continue;  // a torn last line
     if (kind == "done") {
       journal.done = s;
       journal.pending.clear();
@@ -122,7 +135,8 @@ Journal ReadJournal(const fs::path& file) {
 }
 
 bool Same(const State& a, const State& b) {
-  return a.gold == b.gold && a.crystals == b.crystals && a.nodes == b.nodes && a.ledger == b.ledger;
+  return a.gold == b.gold && a.crystals == b.crystals && a.nodes == b.nodes && a.ledger == b.ledger &&
+         a.wins == b.wins;
 }
 
 // Empty when the stored state is one the game passed through.
@@ -140,6 +154,8 @@ std::string Verify(const Journal& journal, const State& now) {
       now.crystals, now.nodes, now.ledger, done.gold, done.crystals, done.nodes, done.ledger,
       journal.pending.empty() ? "" : ", then began a " + journal.pending);
 }
+
+bool OnMap() { return GlobalManager::instance && !GlobalManager::isPrewarm; }
 
 void Fault(Shared& shared, const std::string& text) {
   std::snprintf(shared.fault, sizeof shared.fault, "%s", text.c_str());
@@ -169,7 +185,7 @@ class Worker {
   void Run() {
     for (;;) {
       const int roll = std::uniform_int_distribution<int>(0, 9)(rng_);
-      const bool stepped = roll < 6 ? BuyResearch() : roll < 9 ? BuyCrystals() : Save();
+      const bool stepped = roll < 5 ? BuyResearch() : roll < 7 ? BuyCrystals() : roll < 9 ? Win() : Save();
       if (!stepped) return;
       ++shared_.steps;
     }
@@ -206,6 +222,38 @@ class Worker {
       return false;
     }
     return Finish();
+  }
+
+  // The next level's fight, won at once, then back to the map through the preloader.
+  bool Win() {
+    const State before = Current();
+    Append(journal_, Line("win", before));
+    window_ = nullptr;
+    GlobalVars::CurrLevel = static_cast<int>(before.wins) + 1;
+    GlobalVars::CurrChapter = LevelsUtils::GetChapterByLevel(GlobalVars::CurrLevel);
+    GlobalVars::FightMode = FightMode::Normal;
+    GlobalVars::isFight = true;
+    if (!driver_.LoadScene(Preloader::kFightScene) ||
+        !driver_.RunUntil([] { return Fight::instance && Map::instance; }, "the fight", kStepFrames)) {
+      Fault(shared_, "the fight did not open: " + driver_.error());
+      return false;
+    }
+    driver_.RunFrames(kSettleFrames);
+    Baza::armor = Baza::totalArmor;
+    Fight::instance->StartWin();
+    if (!driver_.RunUntil([&] { return Current().wins > before.wins; }, "the win's result", kStepFrames)) {
+      Fault(shared_, "the won fight stored no result: " + driver_.error());
+      return false;
+    }
+    driver_.RunFrames(1);
+    Finish();
+    GlobalVars::isFight = false;
+    engine::SceneManager::Load(Preloader::kScene);
+    if (!driver_.RunUntil(OnMap, "the map after the win", kStartFrames)) {
+      Fault(shared_, "the map did not come back after a win: " + driver_.error());
+      return false;
+    }
+    return true;
   }
 
   bool Save() {
@@ -255,8 +303,7 @@ int Live(const fs::path& userDir, bool first, uint64_t seed, Shared& shared) {
     PreparePlayer();
     driver.RunFrames(1);
   }
-  const auto onMap = [] { return GlobalManager::instance && !GlobalManager::isPrewarm; };
-  if (!driver.Start() || !driver.RunUntil(onMap, "the global map", kStartFrames)) {
+  if (!driver.Start() || !driver.RunUntil(OnMap, "the global map", kStartFrames)) {
     Fault(shared, "the game did not start: " + driver.error());
     return 1;
   }

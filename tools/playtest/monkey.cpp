@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <new>
 #include <random>
 #include <string>
 #include <thread>

@@ -23,15 +23,21 @@
 #include "battlefield/fight.h"
 #include "bot_research.h"
 #include "core/global_vars.h"
+#include "core/glu.h"
 #include "core/prefs_m.h"
 #include "editor/map_canvas.h"
 #include "global_map/levels_utils.h"
+#include "global_map/research/glu_window.h"
 #include "platform/app/app_loop.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
+#include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/services/app.h"
+#include "platform/ui/canvas.h"
+#include "save_server.h"
 
 namespace {
 
@@ -58,15 +64,19 @@ struct Profile {
   // Levels won before this one in normal mode; 0 for a new player who has not even accepted the
   // privacy terms.
   int level;
+  // Research nodes bought, the cheapest first, as the upgrade window sells them.
+  int research;
   int gold;
   int crystals;
   int fuel;
 };
 constexpr std::array<Profile, 3> kProfiles = {{
-    {"fresh", 0, 0, 0, 0},
-    {"middle", 120, 4000, 600, 80},
-    {"late", 411, 60000, 9000, 300},
+    {"fresh", 0, 0, 0, 0, 0},
+    {"middle", 120, 25, 4000, 600, 80},
+    {"late", 411, 70, 60000, 9000, 300},
 }};
+// Gold enough for any node while the profile's research is bought.
+constexpr int kResearchPurse = 50'000'000;
 
 // What a life (one run of the game in a process of its own) reports to the parent through memory
 // both share.
@@ -290,7 +300,15 @@ void PrepareProfile(const Profile& profile) {
   if (profile.level == 0) return;
   PrefsM::LoadAll();
   WinLevelsBefore(profile.level);
-  BuyResearchForLevel(profile.level);
+  // The window needs a canvas to stand on; no scene is loaded yet.
+  engine::Object* canvas = engine::Object::Create("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  if (GLUWindow* window = GLUWindow::Create(canvas)) {
+    window->object().SetActive(true);
+    GlobalVars::GoldNum = kResearchPurse;
+    BuyCheapestResearch(*window, UsefulResearchTabs(), profile.research);
+  }
+  engine::Object::Destroy(canvas);
   GlobalVars::GoldNum = profile.gold;
   GlobalVars::CrystalNum = profile.crystals;
   GlobalVars::FuelNum = profile.fuel;
@@ -300,11 +318,34 @@ void PrepareProfile(const Profile& profile) {
   PrefsM::SaveFuel();
 }
 
+// Made by the parent before the game's processes are forked, which inherit it.
+std::filesystem::path desktopFolder;
+
+// A folder with the two desktop programs the game starts: the page opener, which succeeds, and the
+// file dialog, whose user cancels.
+std::filesystem::path MakeDesktop(uint64_t seed) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / fmt::format("iron-monkey-{}-{}-desktop", ::getpid(), seed);
+  std::filesystem::create_directories(folder);
+  const std::pair<const char*, const char*> programs[] = {{"xdg-open", "#!/bin/sh\nexit 0\n"},
+                                                          {"zenity", "#!/bin/sh\nexit 1\n"}};
+  for (const auto& [name, script] : programs) {
+    const auto file = folder / name;
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (!out) continue;
+    std::fputs(script, out);
+    std::fclose(out);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  }
+  return folder;
+}
+
 // One run of the game on the profile's folder, in the child process.
 int Live(const MonkeyOptions& options, const Profile* profile, const std::filesystem::path& userDir,
-         bool first, long long budget, Shared& shared) {
-  // The desktop's programs stay out of reach: no browser or file dialog is started by a tap.
-  ::setenv("PATH", "/nonexistent", 1);
+         bool first, long long budget, const std::string& server, Shared& shared) {
+  // The desktop's programs are stood in for: a page "opens" and a file dialog is cancelled, so
+  // that no browser or dialog comes up on the developer's screen.
+  ::setenv("PATH", desktopFolder.c_str(), 1);
   PlayDriver driver;
   PlayDriver::Options open;
   open.headless = true;
@@ -316,6 +357,9 @@ int Live(const MonkeyOptions& options, const Profile* profile, const std::filesy
   const uint64_t lifeSeed = options.seed * 7919 + static_cast<uint64_t>(shared.lives) * 104729 +
                             static_cast<uint64_t>(profile ? profile - kProfiles.data() : 9);
   engine::Random::Seed(lifeSeed);
+  // The game's requests go to a save server of the monkey's own, as a player's go to theirs.
+  GlobalVars::CurrServer = server;
+  engine::App::SetServerAddress(server);
   if (profile && first) {
     PrepareProfile(*profile);
     driver.RunFrames(1);
@@ -365,7 +409,8 @@ int AwaitLife(pid_t child, Shared& shared) {
 
 // Runs lives on one profile until its frames are spent: a life that quits is followed by a new
 // start on the same folder, as a player starts the game again. True when no check failed.
-bool RunProfile(const MonkeyOptions& options, const Profile* profile, long long budget) {
+bool RunProfile(const MonkeyOptions& options, const Profile* profile, long long budget,
+                const std::string& server) {
   const char* name = profile ? profile->name : "editor";
   const auto userDir = std::filesystem::temp_directory_path() /
                        fmt::format("iron-monkey-{}-{}-{}", ::getpid(), options.seed, name);
@@ -385,7 +430,7 @@ bool RunProfile(const MonkeyOptions& options, const Profile* profile, long long 
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t child = fork();
-    if (child == 0) _exit(Live(options, profile, userDir, first, budget, *shared));
+    if (child == 0) _exit(Live(options, profile, userDir, first, budget, server, *shared));
     if (child < 0) {
       std::snprintf(shared->fault, sizeof shared->fault, "no process can be started");
       code = kFault;
@@ -411,21 +456,76 @@ bool RunProfile(const MonkeyOptions& options, const Profile* profile, long long 
   return passed;
 }
 
+// A save server on a free loopback port, in a process of its own (started before any thread, so
+// that the game's processes fork from a parent without threads). Its address, or "" when it
+// cannot be started.
+struct SaveServerProcess {
+  pid_t pid = -1;
+  std::string url;
+  std::filesystem::path db;
+
+  explicit SaveServerProcess(uint64_t seed) {
+    db = std::filesystem::temp_directory_path() / fmt::format("iron-monkey-{}-{}-saves.db", ::getpid(), seed);
+    int ports[2];
+    if (pipe(ports) != 0) return;
+    std::fflush(stdout);
+    pid = fork();
+    if (pid == 0) {
+      close(ports[0]);
+      int port = -1;
+      try {
+        ServerOptions serverOptions;
+        serverOptions.port = 0;
+        serverOptions.db = db;
+        SaveServer server(serverOptions);
+        port = server.Bind();
+        if (write(ports[1], &port, sizeof port) != sizeof port || port < 0) _exit(1);
+        close(ports[1]);
+        server.Listen();
+      } catch (const std::exception&) {
+        if (port < 0 && write(ports[1], &port, sizeof port) != sizeof port) _exit(1);
+      }
+      _exit(0);
+    }
+    close(ports[1]);
+    int port = -1;
+    if (pid > 0 && read(ports[0], &port, sizeof port) == sizeof port && port > 0)
+      url = fmt::format("http://127.0.0.1:{}/", port);
+    close(ports[0]);
+  }
+  ~SaveServerProcess() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix, ignored);
+  }
+};
+
 }  // namespace
 
 int RunMonkey(const MonkeyOptions& options) {
+  desktopFolder = MakeDesktop(options.seed);
+  const SaveServerProcess server(options.seed);
+  if (server.url.empty()) {
+    std::printf("FAIL the monkey's save server cannot be started\n");
+    return 1;
+  }
   long long frames = 0;
   int failed = 0;
   if (options.editor) {
-    failed += RunProfile(options, nullptr, options.frames) ? 0 : 1;
+    failed += RunProfile(options, nullptr, options.frames, server.url) ? 0 : 1;
     frames = options.frames;
   } else {
     const long long share = options.frames / static_cast<long long>(kProfiles.size());
     for (const Profile& profile : kProfiles) {
-      failed += RunProfile(options, &profile, share) ? 0 : 1;
+      failed += RunProfile(options, &profile, share, server.url) ? 0 : 1;
       frames += share;
     }
   }
+  std::error_code ignored;
+  std::filesystem::remove_all(desktopFolder, ignored);
   std::printf("monkey: %lld frames, %d of %d profiles passed\n", frames,
               (options.editor ? 1 : static_cast<int>(kProfiles.size())) - failed,
               options.editor ? 1 : static_cast<int>(kProfiles.size()));

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -36,6 +37,16 @@ bool RunUntil(const std::function<bool()>& done, int limit) {
     Game().RunFrames(1);
   }
   return done();
+}
+
+bool RunUntilSeconds(const std::function<bool()>& done, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    Game().RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
 }
 
 std::string_view AsText(const uint8_t* data, size_t size) {

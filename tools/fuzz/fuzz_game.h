@@ -18,6 +18,9 @@ PlayDriver& Game();
 
 // Runs frames until `done` holds or `limit` frames have passed; whether it held.
 bool RunUntil(const std::function<bool()>& done, int limit);
+// Runs frames until `done` holds or `seconds` of wall time have passed: for what comes from
+// another thread (a reply), since headless frames take no time at all.
+bool RunUntilSeconds(const std::function<bool()>& done, double seconds);
 
 std::string_view AsText(const uint8_t* data, size_t size);
 

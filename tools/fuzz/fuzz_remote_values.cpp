@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kFetchFrames = 600;
+constexpr double kFetchSeconds = 10;
 
 fuzz::ReplyServer& Server() {
   static fuzz::ReplyServer* server = new fuzz::ReplyServer;
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fetched = true;
     RemoteConfigManager::FetchComplete();
   });
-  if (!fuzz::RunUntil([&] { return fetched; }, kFetchFrames)) std::abort();
+  if (!fuzz::RunUntilSeconds([&] { return fetched; }, kFetchSeconds)) std::abort();
   Capsules::GetTypeWeights();
   for (int type = 0; type < Capsules::kTypeCount; ++type) {
     Capsules::GetCardsChances(type);

@@ -12,8 +12,8 @@
 
 namespace {
 
-// A loopback reply comes within a few frames; a reply that never completes its request hangs.
-constexpr int kReplyFrames = 600;
+// A loopback reply comes within milliseconds; one that never completes its request hangs.
+constexpr double kReplySeconds = 10;
 
 fuzz::ReplyServer& Server() {
   static fuzz::ReplyServer* server = new fuzz::ReplyServer;
@@ -35,12 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!save.empty() && !Logic::IsErrorGPGSStr(save)) PrefsM::SaveStringToVars(save);
       },
       [&] { loaded = true; }, false);
-  if (!fuzz::RunUntil([&] { return loaded; }, kReplyFrames)) std::abort();
+  if (!fuzz::RunUntilSeconds([&] { return loaded; }, kReplySeconds)) std::abort();
 
   bool answered = false;
   HTTPGetID::GetID(
       "fuzz-device", [&](const std::string&) { answered = true; }, [&] { answered = true; });
-  if (!fuzz::RunUntil([&] { return answered; }, kReplyFrames)) std::abort();
+  if (!fuzz::RunUntilSeconds([&] { return answered; }, kReplySeconds)) std::abort();
   ServerManager::MaskReply(fuzz::AsText(data, size));
   return 0;
 }

@@ -1,12 +1,17 @@
 #!/usr/bin/python3
 """Checks every atlas index in data/sprites/ against the picture contract: names lowercase and
 `/`-separated, unique across all atlases, rects inside an image of at most 2048 x 2048, no
-empty picture. Prints each fault and exits 1 if there is one."""
+empty picture, and no two names showing the same pixels. Prints each fault and exits 1 if
+there is one."""
 
+import hashlib
 import json
 import math
 import re
 import sys
+
+import numpy as np
+from PIL import Image
 
 from pack import DATA, MAX_SIDE
 
@@ -35,8 +40,24 @@ def faults():
                 yield f"{index.name}: {name} has pivot {s['pivot']} ppu {s['ppu']}"
 
 
+def shared_pictures():
+    """Names whose pictures are the same pixels: each name must have a picture of its own."""
+    first = {}
+    for index in sorted(DATA.glob("*.json")):
+        meta = json.loads(index.read_text())
+        pixels = np.asarray(Image.open(DATA / meta["image"]).convert("RGBA"))
+        for name, s in sorted(meta["sprites"].items()):
+            x, y, w, h = s["rect"]
+            part = np.ascontiguousarray(pixels[y:y + h, x:x + w])
+            key = hashlib.sha256(part.tobytes() + f"{w}x{h}".encode()).hexdigest()
+            if key in first:
+                yield f"{name} shows the same picture as {first[key]}"
+            else:
+                first[key] = name
+
+
 def main():
-    found = list(faults())
+    found = list(faults()) + list(shared_pictures())
     for line in found:
         print(line)
     return 1 if found else 0

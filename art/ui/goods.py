@@ -2,6 +2,7 @@
 
 import math
 import random
+import zlib
 
 import icons
 import quest_art
@@ -72,7 +73,8 @@ def pack(kind, n, d=192):
         sym, counts = inner(icons.coin_gold()), (1, 3, 6, 10)
     else:
         sym, counts = inner(icons.fuel()), (1, 3, 6)
-    body = pile(sym, counts[n - 1], hash((kind, n)) % 1000, d)
+    # A seed of its own name: Python's hash of a text changes from run to run.
+    body = pile(sym, counts[n - 1], zlib.crc32(f"{kind}{n}".encode()) % 1000, d)
     if n == len(counts) and kind != "fuel":
         a = PALETTE["amber"]
         body = (f'<circle cx="{d / 2}" cy="{d / 2}" r="{d / 2 - 4}" fill="{a[0]}" opacity="0.25"/>' + body)

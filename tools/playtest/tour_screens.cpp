@@ -1230,6 +1230,31 @@ bool OpenDemo(PlayDriver& driver) {
   return true;
 }
 
+// Towers going up on the plates near the middle, each ring at its own fill, and an upgrade.
+bool OpenTowersBuilding(PlayDriver& driver) {
+  constexpr std::array kKinds{1, 2, kTankKind, kHologramKind};
+  constexpr std::array kFills{0.2f, 0.45f, 0.7f, 0.9f};
+  if (!OpenPlayedFight(driver)) return false;
+  GlobalVars::WeaponCurrLevel = Weapon::MAX_LEVEL;
+  for (size_t i = 0; i < kKinds.size(); ++i) {
+    const auto plate = PlateOnScreen();
+    if (!plate || !Map::instance) return driver.Fail("no free plate to build on");
+    Map::instance->currIMapClick = {static_cast<float>(plate->x), static_cast<float>(plate->y)};
+    if (!BuildingManager::Build(kKinds[i], "", nullptr, 0, false, false))
+      return driver.Fail("the tower was refused");
+    Weapon* tower = Map::aWeaponPlace(plate->x, plate->y);
+    if (!tower) return driver.Fail("no tower on the plate");
+    // The last one is built and being raised a level: its ring shows the upgrade arrow.
+    if (i + 1 == kKinds.size()) {
+      tower->BuildingComplete(true);
+      tower->LevelUp();
+    }
+    tower->buildTimer = kFills[i] * tower->buildTotalTime;
+  }
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
 // Add a screen here: its picture's name, a few words, and how a session reaches it.
 constexpr std::array kScreens{
     TourScreen{"loading", "the loading screen", OpenLoading},
@@ -1394,6 +1419,7 @@ constexpr std::array kScreens{
     TourScreen{"lesson_entry_arrow", "the first lesson's arrow over the entry", OpenLessonEntryArrow},
     TourScreen{"fight_shop", "the shop opened in a fight, on its fuel tab", OpenFightShop},
     TourScreen{"demo", "the self-running demonstration fight", OpenDemo},
+    TourScreen{"towers_building", "towers going up with their rings filling, and one upgrade", OpenTowersBuilding},
 };
 
 }  // namespace

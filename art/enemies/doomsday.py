@@ -1,9 +1,11 @@
 """Doomsday: the boss ship, a missile cruiser three cells long.
 
-`hull_01` sails to screen-left (the game mirrors it for right), `hull_02` sails up-screen
-(mirrored for the other way); `wake_<FF>` and `wake_up_<FF>` (4 frames each) are the water
-running behind `hull_01` and `hull_02`. The launcher
-on `hull_01` stands LAUNCHER from its pivot, where the game fires its rockets from."""
+`hull_01` sails towards the lower left (the game mirrors it for the lower right), `hull_02`
+along the road grid towards the upper right (mirrored for the upper left), so that each hull
+points the way the ship moves over the map; `wake_<FF>` and `wake_up_<FF>` (4 frames each) are
+the water running behind them. The game fires its rockets from a fixed point of each hull:
+LAUNCHER from the pivot on `hull_01`; on `hull_02` the ship sits HULL_UP_AHEAD forward of the
+pivot, which brings its missile deck under that hull's launch point."""
 
 import math
 
@@ -12,6 +14,7 @@ from shapes import ball, box, cyl, group, mat, prism, remove, tube
 from _enemy import render_portrait
 
 LAUNCHER = (-1.05, -0.91, 0.3)
+HULL_UP_AHEAD = 0.5
 
 
 def turret(parent, x, twin=2, size=1.0):
@@ -25,8 +28,13 @@ def turret(parent, x, twin=2, size=1.0):
     return t
 
 
-def ship(heading):
-    root = group("ship", rot=(0, 0, heading))
+def ahead_of_pivot(heading, distance):
+    a = math.radians(heading)
+    return (distance * math.cos(a), distance * math.sin(a), 0)
+
+
+def ship(heading, ahead=0.0):
+    root = group("ship", at=ahead_of_pivot(heading, ahead), rot=(0, 0, heading))
     hull = [(-1.45, 0.0), (1.15, 0.0), (1.6, 0.16), (1.25, 0.24), (-1.3, 0.22), (-1.45, 0.17)]
     prism(hull, 0.52, (0, 0, -0.06), "charcoal", parent=root, bevel=0.035)
     box((2.6, 0.54, 0.05), (-0.08, 0, -0.03), "rust", parent=root, bevel=0.008)
@@ -71,8 +79,8 @@ def ship(heading):
     return root
 
 
-def wake(phase, heading):
-    root = group("wake", rot=(0, 0, heading))
+def wake(phase, heading, ahead=0.0):
+    root = group("wake", at=ahead_of_pivot(heading, ahead), rot=(0, 0, heading))
     foam = mat("foam", ((0.85, 0.9, 0.95), (0.95, 0.97, 1.0)), alpha=0.7)
     for k in range(10):
         t = (k + phase) / 10
@@ -86,15 +94,15 @@ def wake(phase, heading):
 
 def render():
     atlas = Atlas("enemy_doomsday")
-    for name, heading in (("hull_01", 225), ("hull_02", 135)):
+    for name, heading, ahead in (("hull_01", 225, 0.0), ("hull_02", 90, HULL_UP_AHEAD)):
         stage(720, 560, origin=(0.5, 0.45), shadow=False)
-        root = ship(heading)
+        root = ship(heading, ahead)
         render_still(atlas, f"enemy/doomsday/{name}")
         remove(root)
-    for name, heading in (("wake", 225), ("wake_up", 135)):
+    for name, heading, ahead in (("wake", 225, 0.0), ("wake_up", 90, HULL_UP_AHEAD)):
         stage(720, 480, origin=(0.5, 0.5), shadow=False)
         for k in range(4):
-            root = wake(k / 4, heading)
+            root = wake(k / 4, heading, ahead)
             render_still(atlas, f"enemy/doomsday/{name}_{k + 1:02d}")
             remove(root)
     render_portrait(atlas, "doomsday", lambda: ship(0), True, turn=math.radians(-30))

@@ -5,8 +5,11 @@
 Each `*.py` in the family folder not starting with `_` is one model with a `render()` that
 fills and saves its atlas. Files starting with `_` are shared by the family's models. A model
 is rendered again when its file, the family's shared files or the kit modules they use change.
+The hash each model was last rendered from is kept in the family's `models.hash`, committed with
+the atlases, so that a fresh checkout renders only the models whose sources changed.
 """
 
+import fcntl
 import hashlib
 import importlib.util
 import sys
@@ -16,7 +19,6 @@ from pathlib import Path
 KIT = Path(__file__).resolve().parent
 sys.path.insert(0, str(KIT))
 
-from cache import CACHE  # noqa: E402
 from deps import kit_modules  # noqa: E402
 
 
@@ -29,28 +31,48 @@ def model_hash(family, model):
     return digest.hexdigest()
 
 
+STAMPS = "models.hash"
+
+
+def read_stamps(family):
+    path = family / STAMPS
+    if not path.exists():
+        return {}
+    return dict(line.split() for line in path.read_text().splitlines() if line.strip())
+
+
+def record_stamp(family, model, digest):
+    """Records one model's hash; several Blender processes of a family may do so at once."""
+    with open(family / STAMPS, "a+") as f:
+        fcntl.flock(f, fcntl.LOCK_EX)
+        f.seek(0)
+        stamps = dict(line.split() for line in f.read().splitlines() if line.strip())
+        stamps[model] = digest
+        f.seek(0)
+        f.truncate()
+        f.write("".join(f"{name} {stamps[name]}\n" for name in sorted(stamps)))
+
+
 def main(argv):
     family = Path(argv[0]).resolve()
     force = "--force" in argv
     wanted = [a for a in argv[1:] if not a.startswith("--")]
     sys.path.insert(0, str(family))
-    stamps = CACHE / ".models" / family.name
-    stamps.mkdir(parents=True, exist_ok=True)
+    stamps = read_stamps(family)
     models = sorted(p for p in family.glob("*.py") if not p.name.startswith("_"))
     for model in models:
         if wanted and model.stem not in wanted:
             continue
-        stamp = stamps / (model.stem + ".hash")
         digest = model_hash(family, model)
         fresh = not wanted or "--changed" in argv
-        if not force and fresh and stamp.exists() and stamp.read_text() == digest:
+        if not force and fresh and stamps.get(model.stem) == digest:
             continue
         started = time.time()
         found = importlib.util.spec_from_file_location(f"model_{model.stem}", model)
         module = importlib.util.module_from_spec(found)
         found.loader.exec_module(module)
         module.render()
-        stamp.write_text(digest)
+        record_stamp(family, model.stem, digest)
         print(f"  {family.name}/{model.stem}: {time.time() - started:.1f} s", flush=True)
 
 

@@ -6,6 +6,8 @@ of 0.97 x 0.63 units around it. The turret frames are therefore seen from a stee
 frame is the turning centre at the height of the barrel.
 """
 
+import math
+
 from blend import Atlas
 from shapes import ball, box, cyl, group, prism, tube, wheel
 from _tower import render_levels, render_turret
@@ -15,6 +17,18 @@ TURRET_TILT = 49.5      # camera tilt whose ground compression (0.65) matches th
 BARREL = 0.968          # from the turning centre to the muzzle
 BARREL_HEIGHT = 0.06    # barrel axis above the turret ring
 RING = (0.017, 0.017, 0.119)
+
+
+def stern_berm(radius, rows, parent, arc=(115, 245), bag=0.09):
+    """Sandbags laid in a horseshoe round the stern, open towards the bow (+x)."""
+    span = math.radians(arc[1] - arc[0])
+    for row in range(rows):
+        n = max(4, int(span * radius / bag))
+        for i in range(n + 1 - row % 2):
+            deg = arc[0] + (arc[1] - arc[0]) * (i + 0.5 * (row % 2)) / n
+            a = math.radians(deg)
+            ball(0.05, (radius * math.cos(a) - 0.04, radius * math.sin(a), 0.025 + row * 0.042),
+                 "sand", scale=(0.9, 0.55, 0.45), parent=parent, rot=(0, 0, deg + 90), subdiv=1)
 
 
 def hull(level):
@@ -31,8 +45,16 @@ def hull(level):
             wheel(0.036, 0.02, (x, y - side * 0.04, 0.045), parent=root, m="char_light",
                   hub="steel_dark")
         if level >= 2:
-            box((length * 0.92, 0.012, 0.05), (0, y + side * 0.05, 0.075), "rust_dark"
-                if False else "olive_dark", parent=root, bevel=0.006)
+            # Side skirts: armour plates hung over the upper half of the tracks.
+            for k in range(4):
+                x = -length / 2 + (k + 0.5) * length / 4
+                box((length / 4 - 0.012, 0.018, 0.06), (x, y + side * 0.055, 0.085), "olive_dark",
+                    parent=root, bevel=0.006)
+            if level >= 4:
+                for k in range(6):
+                    x = -length / 2 + (k + 0.5) * length / 6
+                    box((length / 6 - 0.014, 0.016, 0.03), (x, y + side * 0.066, 0.09),
+                        "char_light", parent=root, bevel=0.004)
     prism([(-length / 2, 0.07), (length / 2 - 0.1, 0.07), (length / 2 + 0.02, 0.1),
            (length / 2 - 0.08, 0.125), (-length / 2 + 0.02, 0.125)], width - 0.16,
           (0, 0, 0), "olive", parent=root, bevel=0.015)
@@ -49,6 +71,8 @@ def hull(level):
             box((0.1, 0.05, 0.035), (-0.05, y * (width / 2 - 0.04), 0.135), "olive_dark",
                 parent=root, bevel=0.006)
     if level >= 3:
+        # Dug in: a horseshoe of sandbags round the stern, open towards the bow.
+        stern_berm(length * 0.6, rows=2 if level == 3 else 3, parent=root)
         for y in (-0.08, 0.08):
             cyl(0.04, 0.12, (-length / 2 - 0.01, y, 0.1), "steel_dark", parent=root,
                 rot=(90, 0, 0), verts=14)

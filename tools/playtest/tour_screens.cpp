@@ -8,6 +8,7 @@
 #include <vector>
 #include "app/driver.h"
 #include "app/lesson_player.h"
+#include "battlefield/air_paths.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/pseudo_fight.h"
@@ -1255,6 +1256,77 @@ bool OpenTowersBuilding(PlayDriver& driver) {
   return true;
 }
 
+// A level's ground, roads and plates with the camera as close as it goes, where a seam between
+// two pieces would show first.
+template <int chapter>
+bool OpenGroundClose(PlayDriver& driver) {
+  if (!OpenChapterLevel<chapter>(driver) || !Map::instance) return false;
+  if (engine::Camera* camera = Map::instance->camera1.TryGet()) {
+    camera->orthographicSize = Map::minOrthoSize;
+    Map::instance->CheckBounds(false);
+  }
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+// Every tower kind built and one enemy of each category under way, the camera out as far as it
+// goes: plates, road, bases, towers and enemies must be told apart at this size.
+bool OpenUnitsWidest(PlayDriver& driver) {
+  constexpr int kLastBuildKind = 10;
+  constexpr int kRoadGap = 3;  // road cells between two enemies
+  constexpr float kSturdy = 1e7f;
+  constexpr int kUnderWayFrames = 60 * 3;
+  constexpr std::array<const char*, 6> kRoadKinds = {"solder", "buggy", "jeep", "gruzovik", "abrams", "drone"};
+  constexpr std::array<const char*, 2> kAirKinds = {"chameleon", "fighter"};
+  if (!OpenPlayedFight(driver) || !Map::instance) return false;
+  Map& map = *Map::instance;
+  GlobalVars::WeaponCurrLevel = Weapon::MAX_LEVEL;
+  for (int kind = 1; kind <= kLastBuildKind; ++kind) {
+    const auto plate = PlateOnScreen();
+    if (!plate) break;
+    map.currIMapClick = {static_cast<float>(plate->x), static_cast<float>(plate->y)};
+    if (!BuildingManager::Build(kind, "", nullptr, 0, false, false)) continue;
+    if (Weapon* tower = Map::aWeaponPlace(plate->x, plate->y)) {
+      tower->BuildingComplete(true);
+      tower->InstanstlyLevelUp(1 + kind % Weapon::MAX_LEVEL);
+    }
+  }
+  if (!map.fight || map.fight->aPathes.empty() || !map.enemyPool || map.aBazaObj.empty())
+    return driver.Fail("the fight has no road, pool or base");
+  const Path& road = map.fight->aPathes.front();
+  auto sturdy = [&](Enemy& enemy) {
+    enemy.SetStartParams();
+    enemy.map = &map;
+    enemy.fight = map.fight;
+    enemy.life = enemy.totalLife = kSturdy;
+    enemy.object().SetActive(true);
+    map.fight->AddEnemy(enemy);
+  };
+  for (size_t i = 0; i < kRoadKinds.size(); ++i) {
+    const size_t node = road.size() / 4 + i * kRoadGap;
+    if (node + 2 >= road.size()) break;
+    Enemy* enemy = map.enemyPool->InstantiateEnemy(kRoadKinds[i]);
+    if (!enemy) return driver.Fail(std::string("no enemy ") + kRoadKinds[i]);
+    sturdy(*enemy);
+    const GraphNode& at = road[node];
+    enemy->transform().SetPosition(Map::iMapToStage(static_cast<float>(at.x), static_cast<float>(at.y), Map::ST));
+    enemy->SetPathAndTween(Path(road.begin() + static_cast<std::ptrdiff_t>(node), road.end()));
+  }
+  for (const char* kind : kAirKinds) {
+    Enemy* enemy = map.enemyPool->InstantiateEnemy(kind);
+    if (!enemy) return driver.Fail(std::string("no enemy ") + kind);
+    sturdy(*enemy);
+    Baza* base = map.aBazaObj.front();
+    if (const auto air = AirPaths::GetAirPath(map, base->transform().position(), 2)) enemy->StartFly(*air, base);
+  }
+  if (engine::Camera* camera = map.camera1.TryGet()) {
+    camera->orthographicSize = Map::maxOrthoSize;
+    map.CheckBounds(false);
+  }
+  driver.RunFrames(kUnderWayFrames);
+  return true;
+}
+
 // Add a screen here: its picture's name, a few words, and how a session reaches it.
 constexpr std::array kScreens{
     TourScreen{"loading", "the loading screen", OpenLoading},
@@ -1419,6 +1491,11 @@ constexpr std::array kScreens{
     TourScreen{"lesson_entry_arrow", "the first lesson's arrow over the entry", OpenLessonEntryArrow},
     TourScreen{"fight_shop", "the shop opened in a fight, on its fuel tab", OpenFightShop},
     TourScreen{"demo", "the self-running demonstration fight", OpenDemo},
+    TourScreen{"ground_close_01", "a farmland level as close as the camera goes", OpenGroundClose<1>},
+    TourScreen{"ground_close_08", "a snowfield level as close as the camera goes", OpenGroundClose<8>},
+    TourScreen{"ground_close_15", "a lava level as close as the camera goes", OpenGroundClose<15>},
+    TourScreen{"units_widest", "every tower kind and enemy category, the camera out as far as it goes",
+               OpenUnitsWidest},
     TourScreen{"towers_building", "towers going up with their rings filling, and one upgrade", OpenTowersBuilding},
 };
 

@@ -8,7 +8,6 @@
 #include <vector>
 #include "app/driver.h"
 #include "app/lesson_player.h"
-#include "battlefield/air_paths.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/pseudo_fight.h"
@@ -1275,22 +1274,38 @@ bool OpenUnitsWidest(PlayDriver& driver) {
   constexpr int kLastBuildKind = 10;
   constexpr int kRoadGap = 3;  // road cells between two enemies
   constexpr float kSturdy = 1e7f;
-  constexpr int kUnderWayFrames = 60 * 3;
-  constexpr std::array<const char*, 6> kRoadKinds = {"solder", "buggy", "jeep", "gruzovik", "abrams", "drone"};
+  constexpr int kUnderWayFrames = 60 * 2;
+  constexpr std::array<const char*, 6> kRoadKinds = {"solder",   "buggy",  "jeep",
+                                                     "gruzovik", "abrams", "drone"};
   constexpr std::array<const char*, 2> kAirKinds = {"chameleon", "fighter"};
-  if (!OpenPlayedFight(driver) || !Map::instance) return false;
+  constexpr int kPlentyOfMoney = 100000;
+  if (!OpenChapterLevel<1>(driver) || !Map::instance) return false;
   Map& map = *Map::instance;
+  TutorManager::isActive = false;
+  GlobalVars::aOpenWeapon.fill(true);
   GlobalVars::WeaponCurrLevel = Weapon::MAX_LEVEL;
-  for (int kind = 1; kind <= kLastBuildKind; ++kind) {
-    const auto plate = PlateOnScreen();
-    if (!plate) break;
-    map.currIMapClick = {static_cast<float>(plate->x), static_cast<float>(plate->y)};
-    if (!BuildingManager::Build(kind, "", nullptr, 0, false, false)) continue;
-    if (Weapon* tower = Map::aWeaponPlace(plate->x, plate->y)) {
-      tower->BuildingComplete(true);
-      tower->InstanstlyLevelUp(1 + kind % Weapon::MAX_LEVEL);
+  Fight::money = kPlentyOfMoney;
+  // Each kind goes on the free plate nearest the middle that leaves the enemies a way through.
+  std::vector<MapCell> plates;
+  for (int x = 0; x < Map::WIDTH; ++x)
+    for (int y = 0; y < Map::HEIGHT; ++y)
+      if (Map::aMap(x, y) == MapObjType::Plate) plates.push_back({x, y});
+  auto distance = [](const MapCell& c) {
+    return std::abs(2 * c.x - Map::WIDTH) + std::abs(2 * c.y - Map::HEIGHT);
+  };
+  std::stable_sort(plates.begin(), plates.end(),
+                   [&](const MapCell& a, const MapCell& b) { return distance(a) < distance(b); });
+  for (int kind = 1; kind <= kLastBuildKind; ++kind)
+    for (const MapCell& plate : plates) {
+      if (Map::aMap(plate.x, plate.y) != MapObjType::Plate) continue;
+      map.currIMapClick = {static_cast<float>(plate.x), static_cast<float>(plate.y)};
+      if (!BuildingManager::Build(kind, "", nullptr, 0, false, false)) continue;
+      if (Weapon* tower = Map::aWeaponPlace(plate.x, plate.y)) {
+        tower->BuildingComplete(true);
+        tower->InstanstlyLevelUp(1 + kind % Weapon::MAX_LEVEL);
+      }
+      break;
     }
-  }
   if (!map.fight || map.fight->aPathes.empty() || !map.enemyPool || map.aBazaObj.empty())
     return driver.Fail("the fight has no road, pool or base");
   const Path& road = map.fight->aPathes.front();
@@ -1309,15 +1324,20 @@ bool OpenUnitsWidest(PlayDriver& driver) {
     if (!enemy) return driver.Fail(std::string("no enemy ") + kRoadKinds[i]);
     sturdy(*enemy);
     const GraphNode& at = road[node];
-    enemy->transform().SetPosition(Map::iMapToStage(static_cast<float>(at.x), static_cast<float>(at.y), Map::ST));
+    enemy->transform().SetPosition(
+        Map::iMapToStage(static_cast<float>(at.x), static_cast<float>(at.y), Map::ST));
     enemy->SetPathAndTween(Path(road.begin() + static_cast<std::ptrdiff_t>(node), road.end()));
   }
-  for (const char* kind : kAirKinds) {
-    Enemy* enemy = map.enemyPool->InstantiateEnemy(kind);
-    if (!enemy) return driver.Fail(std::string("no enemy ") + kind);
+  // The aircraft set out over the middle of the field towards the base, so that they are in sight.
+  Baza* base = map.aBazaObj.front();
+  for (size_t i = 0; i < kAirKinds.size(); ++i) {
+    Enemy* enemy = map.enemyPool->InstantiateEnemy(kAirKinds[i]);
+    if (!enemy) return driver.Fail(std::string("no enemy ") + kAirKinds[i]);
     sturdy(*enemy);
-    Baza* base = map.aBazaObj.front();
-    if (const auto air = AirPaths::GetAirPath(map, base->transform().position(), 2)) enemy->StartFly(*air, base);
+    const float across = static_cast<float>(Map::WIDTH) * (0.3f + 0.3f * static_cast<float>(i));
+    const glm::vec3 start = Map::iMapToStage(across, static_cast<float>(Map::HEIGHT) * 0.8f, Map::ST);
+    enemy->transform().SetPosition(start);
+    enemy->StartFly({start, base->transform().position()}, base);
   }
   if (engine::Camera* camera = map.camera1.TryGet()) {
     camera->orthographicSize = Map::maxOrthoSize;
@@ -1496,7 +1516,8 @@ constexpr std::array kScreens{
     TourScreen{"ground_close_15", "a lava level as close as the camera goes", OpenGroundClose<15>},
     TourScreen{"units_widest", "every tower kind and enemy category, the camera out as far as it goes",
                OpenUnitsWidest},
-    TourScreen{"towers_building", "towers going up with their rings filling, and one upgrade", OpenTowersBuilding},
+    TourScreen{"towers_building", "towers going up with their rings filling, and one upgrade",
+               OpenTowersBuilding},
 };
 
 }  // namespace

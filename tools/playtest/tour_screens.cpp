@@ -1285,6 +1285,7 @@ bool OpenUnitsWidest(PlayDriver& driver) {
   GlobalVars::aOpenWeapon.fill(true);
   GlobalVars::WeaponCurrLevel = Weapon::MAX_LEVEL;
   Fight::money = kPlentyOfMoney;
+  GLU::other_Katana_Available_num = 1;  // the rocket battery as its research allows it
   // Each kind goes on the free plate nearest the middle that leaves the enemies a way through.
   std::vector<MapCell> plates;
   for (int x = 0; x < Map::WIDTH; ++x)

@@ -19,6 +19,7 @@ class Fight;
 class FuelBarrel;
 class LifeLine;
 class Map;
+class RoadPiece;
 class Skydiver;
 namespace engine {
 class SpriteRenderer;
@@ -126,6 +127,11 @@ class Enemy : public engine::Component {
   float massaTon = 4;
   int rotateDelta = 1;
   float rotateDeltaTime = 0.12f;
+  // Dust behind the unit: whether it raises any, the chance of a puff per movement step, its size.
+  bool isDust = true;
+  float DustKoef = 0.2f;
+  float DustScale = 1;
+  float brUpkoef = 1;  // the picture's speed factor on a bridge ramp: 0.7 going up, 1.3 going down
   int deadRotateFrame = 1;
   // The bars over the unit, made with it.
   engine::Ref<LifeLine> lifeLine;
@@ -143,6 +149,9 @@ class Enemy : public engine::Component {
   int bombsNum = 0;  // bombs carried, from the template
   std::vector<engine::Ref<engine::Object>> bombs;
   int bombCount = 0;
+  // The explosions of this unit's bombs, used in turn.
+  std::vector<engine::TemplateRef> boomsForAirAttack{{"effects/boom_ground_a"}, {"effects/boom_ground_b"}};
+  int currBoomAirAttackIndex = 0;
   // A hologram's slowdown of an aircraft: frames x speed counted against the total.
   float timeScaleTimer = 0;
   float timeScaleTimerTotal = 0;
@@ -162,7 +171,11 @@ class Enemy : public engine::Component {
         .Field("ordinaryParts", &Enemy::ordinaryParts)
         .Field("partMaxNum", &Enemy::partMaxNum)
         .Field("startPartScale", &Enemy::startPartScale)
-        .Field("massaTon", &Enemy::massaTon);
+        .Field("massaTon", &Enemy::massaTon)
+        .Field("boomsForAirAttack", &Enemy::boomsForAirAttack)
+        .Field("isDust", &Enemy::isDust)
+        .Field("DustKoef", &Enemy::DustKoef)
+        .Field("DustScale", &Enemy::DustScale);
   }
 
   void SetStartParams();
@@ -223,8 +236,17 @@ class Enemy : public engine::Component {
  private:
   void AttachBars();
   void CheckAccAndRoadShield();
+  // The picture's climb over bridges: back down off the spans, ready, up a ramp, down a ramp.
+  void ExtCheckBridgeUpOrDown(const RoadPiece* tile);
+  void CheckBridge();
+  void PrepareUpBridge();
+  void childBridgeUp();
+  void childBridgeDown();
   void SetEnemyIsRoadShield(bool enable);
   void CheckMedScara();
+  void StartDust();
+  // A paratrooper crawls while a tank has it in range, unless an anti-paratrooper flame tower does.
+  void CheckVDV();
   void CheckPiligrimRange();
   // One burn step of the movement step.
   void BurnStep();

@@ -10,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/templates.h"
 #include "platform/tween/tween.h"
 
@@ -164,6 +165,13 @@ void Enemy::BombDrop() {
 }
 
 void Enemy::OnBombComplete(engine::Object& bomb) {
+  if (!boomsForAirAttack.empty()) {
+    currBoomAirAttackIndex %= static_cast<int>(boomsForAirAttack.size());
+    const glm::vec3 at = bomb.transform().position();
+    engine::Pool::Spawn(boomsForAirAttack[static_cast<size_t>(currBoomAirAttackIndex)].path, at,
+                        bomb.parent());
+    currBoomAirAttackIndex = (currBoomAirAttackIndex + 1) % static_cast<int>(boomsForAirAttack.size());
+  }
   Baza::Hit(1);
   if (fight) fight->SetBaseArmor(false);
   bomb.SetActive(false);

@@ -1,16 +1,20 @@
 #include <cmath>
 
+#include "battlefield/effects/booms.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/modes/escape_mode.h"
 #include "battlefield/path_logic.h"
 #include "core/global_vars.h"
+#include "core/logic.h"
 #include "enemies/enemy.h"
 #include "enemies/kinds/flying_kinds.h"
 #include "enemies/kinds/ground_kinds.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/time.h"
+#include "towers/kinds/azs.h"
 #include "towers/weapon.h"
 
 namespace {
@@ -57,6 +61,32 @@ std::optional<glm::vec3> ExitPoint(const GraphNode& node, const GraphNode& next)
            glm::vec3(kHalfStepX * static_cast<float>(next.x - node.x), kHalfStepY * m, kHalfStepY * m);
   }
   return std::nullopt;
+}
+
+// On a bridge the picture climbs the ramp to the span's height, stays up over the spans and is
+// drawn a step nearer than the bridge until it is down again.
+constexpr float kBridgeRise = Map::ST / 2;
+constexpr float kRampLength = 0.64f;
+constexpr float kRampUpFactor = 0.7f;
+constexpr float kRampDownFactor = 1.3f;
+constexpr float kOffBridgeTime = 0.5f;
+constexpr float kBridgeDepthStep = 1;
+
+bool IsSpan(const RoadPiece* tile) {
+  return tile && tile->version >= TileCode::kFirstBridge && tile->version <= TileCode::kLastBridge;
+}
+
+// +1 when a step of (dx, dy) climbs the ramp on this tile, -1 when it goes down it, 0 off ramps.
+int RampWay(const RoadPiece* tile, int dx, int dy) {
+  if (!tile) return 0;
+  const auto way = [](int step) { return step > 0 ? 1 : step < 0 ? -1 : 0; };
+  switch (tile->version - TileCode::kFirstUpperBridge) {
+    case 0: return way(dx);
+    case 1: return way(-dx);
+    case 2: return way(dy);
+    case 3: return way(-dy);
+    default: return 0;
+  }
 }
 
 bool IsInside(const Enemy& enemy, const Enemy& other, float range) {
@@ -142,7 +172,8 @@ void Enemy::OnWaypoint(int index) {
 
   mapX = cell.x;
   mapY = cell.y;
-  if (const RoadPiece* tile = TileAt(cell.x, cell.y); tile && tile->isTeleport) {
+  const RoadPiece* tile = TileAt(cell.x, cell.y);
+  if (tile && tile->isTeleport) {
     constexpr size_t kBeyondExit = 3;
     // A path that ends at the exit or just behind it has reached its base.
     if (path.size() <= kBeyondExit + 1) {
@@ -157,10 +188,12 @@ void Enemy::OnWaypoint(int index) {
     SetPathAndTween(rest);
     return;
   }
+  ExtCheckBridgeUpOrDown(tile);
   path.erase(path.begin());
   if (path.size() > 1) {
     dX = path[1].x - path[0].x;
     dY = path[1].y - path[0].y;
+    CheckBridge();
     if (enemyName == EnemyName::buggy) {
       tween.SetTimeScale(accelerationScale);
     } else if (enemyName != EnemyName::atv) {
@@ -170,6 +203,72 @@ void Enemy::OnWaypoint(int index) {
   }
   CheckAccAndRoadShield();
   CheckCarrierKinds();
+}
+
+void Enemy::ExtCheckBridgeUpOrDown(const RoadPiece* tile) {
+  engine::Object* picture = child.TryGet();
+  if (!picture || IsSpan(tile)) return;
+  const glm::vec3 local = picture->transform().localPosition();
+  if (local.y == OFFSET_Y) return;
+  engine::Tweens::MoveLocal(picture->transform(), {local.x, OFFSET_Y, local.z}, kOffBridgeTime)
+      .SetTarget(*picture);
+}
+
+void Enemy::CheckBridge() {
+  if (flying || enemyName == EnemyName::barracuda || !child || path.size() < 2) return;
+  if (RampWay(TileAt(path[1].x, path[1].y), dX, dY) > 0) PrepareUpBridge();
+  const int way = RampWay(TileAt(mapX, mapY), dX, dY);
+  if (way > 0) childBridgeUp();
+  if (way < 0) childBridgeDown();
+}
+
+void Enemy::PrepareUpBridge() {
+  engine::Object* picture = child.TryGet();
+  if (!picture) return;
+  engine::Tweens::Kill(*picture);
+  glm::vec3 local = picture->transform().localPosition();
+  local.z -= kBridgeDepthStep;
+  picture->transform().SetLocalPosition(local);
+}
+
+void Enemy::childBridgeUp() {
+  engine::Object* picture = child.TryGet();
+  if (!picture) return;
+  const float z = picture->transform().localPosition().z - kBridgeDepthStep;
+  brUpkoef = kRampUpFactor;
+  engine::Tweens::Kill(*picture);
+  picture->transform().SetLocalPosition({OFFSET_X, OFFSET_Y, z});
+  engine::Tweens::MoveLocal(picture->transform(), {OFFSET_X, OFFSET_Y + kBridgeRise, z},
+                            kRampLength / (acc * brUpkoef))
+      .SetEase(engine::Ease::Linear)
+      .SetTarget(*picture);
+}
+
+void Enemy::childBridgeDown() {
+  engine::Object* picture = child.TryGet();
+  if (!picture) return;
+  brUpkoef = kRampDownFactor;
+  engine::Tweens::Kill(*picture);
+  const float seconds = kRampLength / (acc * brUpkoef);
+  engine::Transform& at = picture->transform();
+  engine::Tweens::To([&at] { return at.localPosition().y; },
+                     [&at](float y) {
+                       glm::vec3 local = at.localPosition();
+                       local.y = y;
+                       at.SetLocalPosition(local);
+                     },
+                     OFFSET_Y, seconds)
+      .SetEase(engine::Ease::Linear)
+      .SetTarget(*picture);
+  engine::Tweens::To([&at] { return at.localPosition().z; },
+                     [&at](float z) {
+                       glm::vec3 local = at.localPosition();
+                       local.z = z;
+                       at.SetLocalPosition(local);
+                     },
+                     0, 2 * seconds)
+      .SetEase(engine::Ease::InCubic)
+      .SetTarget(*picture);
 }
 
 void Enemy::CheckCarrierKinds() {
@@ -243,9 +342,41 @@ void Enemy::OnUpdate() {
   updateTimeCounter += engine::Time::kFrameTime * static_cast<float>(Fight::kTime);
   if (updateTimeCounter <= kMovementStep) return;
   updateTimeCounter = 0;
+  if (isDust) StartDust();
   if (isFire && fireTimer > 0) BurnStep();
   if (enemyName == EnemyName::piligrim) CheckPiligrimRange();
   if (enemyName == EnemyName::scara) CheckMedScara();
+  if (isVDV) CheckVDV();
+}
+
+void Enemy::CheckVDV() {
+  auto* soldier = dynamic_cast<Solder*>(this);
+  if (!soldier || !fight) return;
+  bool crawl = false;
+  const auto towers = fight->aWeap;
+  for (const auto& handle : *towers) {
+    const Weapon* tower = handle.TryGet();
+    if (!tower || !Logic::entryRange(*tower, *this, 0)) continue;
+    // A flame tower whose hero keeps paratroopers on their feet outranks every tank.
+    if (const auto* flame = dynamic_cast<const Azs*>(tower); flame && flame->isHeroAntiVdv) {
+      crawl = false;
+      break;
+    }
+    crawl = crawl || tower->buildName == Weapon::WName::Tank;
+  }
+  if (crawl != soldier->isCrawl) soldier->SetCrawl(crawl);
+}
+
+void Enemy::StartDust() {
+  // Flyers raise no dust from the road below them.
+  if (flying || !fight || fight->DustOr.empty() || DustAnim::DustNum >= DustAnim::kMaxPuffs) return;
+  if (engine::Random::Range(0.0f, 1.0f) >= DustKoef) return;
+  const engine::Object* picture = child ? child.TryGet() : &object();
+  engine::Object* puff =
+      engine::Pool::Spawn(fight->DustOr.path, picture->transform().position(), object().parent());
+  if (!puff) return;
+  puff->transform().SetLocalScale(puff->transform().localScale() * DustScale);
+  ++DustAnim::DustNum;
 }
 
 void Enemy::CheckPiligrimRange() {

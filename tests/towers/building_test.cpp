@@ -96,6 +96,88 @@ TEST_F(BuildingTest, EveryKindCostsItsPriceAndSellsBackHalf) {
   }
 }
 
+// A kind's upgrade tables, entry i for the step to level i + 2.
+struct UpgradeTables {
+  W kind;
+  const std::array<int, 4>& cost;
+  const std::array<float, 4>& damage;
+  const std::array<float, 4>& range;
+  const std::array<float, 4>& rate;
+};
+
+TEST_F(BuildingTest, EveryAttackKindBuildsUpgradesToTheTopAndSellsForHalfOfAllItWasPaid) {
+  StartTowerFight(kPlatesRoad, {0, 0}, {9, 0}, 200000);
+  GlobalVars::WeaponCurrLevel = Weapon::MAX_LEVEL;
+  const UpgradeTables kinds[] = {
+      {W::GHouse, Const::GHOUSE_UP_COST, Const::GHOUSE_UP_DAMAGE, Const::GHOUSE_UP_RANGE,
+       Const::GHOUSE_UP_RATE},
+      {W::Minigun, Const::MINIGUN_UP_COST, Const::MINIGUN_UP_DAMAGE, Const::MINIGUN_UP_RANGE,
+       Const::MINIGUN_UP_RATE},
+      {W::Hologram, Const::HOLOGRAM_UP_COST, Const::HOLOGRAM_UP_DAMAGE, Const::HOLOGRAM_UP_RANGE,
+       Const::HOLOGRAM_UP_RATE},
+      {W::Tank, Const::TANK_UP_COST, Const::TANK_UP_DAMAGE, Const::TANK_UP_RANGE, Const::TANK_UP_RATE},
+      {W::PVO, Const::PVO_UP_COST, Const::PVO_UP_DAMAGE, Const::PVO_UP_RANGE, Const::PVO_UP_RATE},
+      {W::AZS, Const::AZS_UP_COST, Const::AZS_UP_DAMAGE, Const::AZS_UP_RANGE, Const::AZS_UP_RATE},
+  };
+  for (const UpgradeTables& k : kinds) {
+    SCOPED_TRACE(static_cast<int>(k.kind));
+    const int price = Weapon::aCurrPrices[static_cast<size_t>(Weapon::KindIndex(k.kind))];
+    const int start = Fight::money;
+    ASSERT_TRUE(PlayerBuild(k.kind, {4, 1}));
+    Weapon* tower = Map::aWeaponPlace(4, 1);
+    RunUntil([&] { return !tower->isBuilding; }, 60 * 60);
+    ASSERT_FALSE(tower->isBuilding);
+    float damage = tower->damage, range = tower->range, rate = tower->fireRate;
+    int paid = price;
+    for (size_t step = 0; step < 4; ++step) {
+      map->currSelectedObj = tower;
+      fight->SetPause(true);
+      BuildingManager::LevelUp();
+      paid += k.cost[step];
+      damage *= k.damage[step];
+      range *= k.range[step];
+      rate *= k.rate[step];
+      EXPECT_EQ(tower->level, static_cast<int>(step) + 2);
+      EXPECT_EQ(start - Fight::money, paid);
+      EXPECT_FALSE(Fight::isGlobalPause) << "the upgrade resumes the fight";
+      EXPECT_TRUE(tower->isBuilding);
+      RunUntil([&] { return !tower->isBuilding; }, 60 * 120);
+      ASSERT_FALSE(tower->isBuilding) << "step " << step;
+      EXPECT_FLOAT_EQ(tower->damage, damage);
+      EXPECT_FLOAT_EQ(tower->range, range);
+      EXPECT_FLOAT_EQ(tower->fireRate, rate);
+    }
+    int halves = price / 2;
+    for (const int upgrade : k.cost) halves += upgrade / 2;
+    EXPECT_EQ(tower->cost, halves);
+    tower->StartRemoving();
+    RunUntil([&] { return !tower->isRemoving; }, 60 * 120);
+    EXPECT_EQ(start - Fight::money, paid - halves);
+    EXPECT_EQ(Map::aMap(4, 1), MapObjType::Plate);
+    EXPECT_TRUE(fight->aWeap->empty());
+  }
+}
+
+TEST_F(BuildingTest, SupportBuildingsCostTheirPriceAndSellForHalf) {
+  StartTowerFight(kPlatesRoad, {0, 0}, {9, 0}, 100000);
+  GLU::other_Katana_Available_num = 2;
+  for (const W kind : {W::Buldozer, W::Radar, W::Oilpump, W::Katana}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const int price = Weapon::aCurrPrices[static_cast<size_t>(Weapon::KindIndex(kind))];
+    EXPECT_GT(price, 0);
+    const int start = Fight::money;
+    ASSERT_TRUE(PlayerBuild(kind, {7, 1}));
+    Weapon* building = Map::aWeaponPlace(7, 1);
+    EXPECT_EQ(start - Fight::money, price);
+    EXPECT_EQ(building->cost, price / 2);
+    building->BuildingComplete(true);
+    building->StartRemoving();
+    RunUntil([&] { return !building->isRemoving; }, 60 * 120);
+    EXPECT_EQ(start - Fight::money, price - price / 2);
+    EXPECT_EQ(Map::aMap(7, 1), MapObjType::Plate);
+  }
+}
+
 TEST_F(BuildingTest, ClosingTheMazeIsRefusedWithTheBlinkAndTheMoneyBack) {
   StartTowerFight({".P.B"}, {0, 0}, {3, 0}, 1000);
   const auto pathsBefore = fight->aPathes;

@@ -1,3 +1,4 @@
+#include "towers/kinds/hologram.h"
 #include "towers/tower_fixture.h"
 
 namespace {
@@ -38,6 +39,14 @@ const ShotCase kShots[] = {
     {W::PVO, "drone", 220, 0.5f, 0.4f, 0},
     {W::PVO, "chameleon", 220 * 1.5f, 0.5f, 0.4f, 0},
     {W::PVO, "fighter", 220 * 1.2f, 0.5f, 0.4f, 0},
+    // The flame tower's burn hurts every category alike, through armour and dome at full weight.
+    {W::AZS, "solder", 3, 1, 1, 0},
+    {W::AZS, "jeep", 3, 1, 1, 0},
+    {W::AZS, "abrams", 3, 1, 1, 0},
+    // The lightning hologram's discharge; a hunter takes a third.
+    {W::Hologram, "atv", 10, 0.2f, 0.2f, 0},
+    {W::Hologram, "gruzovik", 10, 0.2f, 0.2f, 0},
+    {W::Hologram, "hunter", 10.0f / 3, 0.2f, 0.2f, 0},
 };
 
 class KindDamageTest : public TowerFixture, public testing::WithParamInterface<ShotCase> {};
@@ -50,6 +59,7 @@ TEST_P(KindDamageTest, FirstHitTakesTheFormulasDamageThroughArmourAndDome) {
   StartTowerFight(kPlatesRoad, {0, 0}, {9, 0});
   Weapon* tower = Finished<Weapon>(c.kind, {4, 1});
   ASSERT_NE(tower, nullptr);
+  if (auto* hologram = dynamic_cast<Hologram*>(tower)) hologram->SetMode(Hologram::HoloMode::Tesla);
   for (const Guard guard : {Guard::None, Guard::Armor, Guard::Dome}) {
     SCOPED_TRACE(std::string(c.enemy) + " guard " + std::to_string(static_cast<int>(guard)));
     Enemy* enemy = EnemyAt(c.enemy, tower->position() + Offset(c.kind));

@@ -39,6 +39,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_gift.h"
 #include "enemies/enemy_pool.h"
+#include "enemies/info_enemy.h"
 #include "fight_ui/circle_menu.h"
 #include "fight_ui/dialog_window.h"
 #include "fight_ui/tutor_manager.h"
@@ -53,6 +54,7 @@
 #include "platform/base/paths.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
@@ -66,6 +68,13 @@
 #include "tour.h"
 #include "towers/building_manager.h"
 #include "towers/kinds/agerichon.h"
+#include "towers/kinds/azs.h"
+#include "towers/kinds/ghouse.h"
+#include "towers/kinds/hologram.h"
+#include "towers/kinds/minigun.h"
+#include "towers/kinds/pvo.h"
+#include "towers/kinds/tank.h"
+#include "towers/projectiles/rocket.h"
 #include "towers/strikes/air_strike.h"
 #include "towers/strikes/free_boosters.h"
 #include "towers/strikes/katana.h"
@@ -1005,6 +1014,164 @@ bool OpenExplosions(PlayDriver& driver) {
   return true;
 }
 
+// Units' screens: a mixed wave on the road with its bars, domes, stars and shadows; each attack
+// tower firing at a column, its turret on the target, the shot leaving the muzzle and the hit; the
+// enemy encyclopedia of a player well into the campaign.
+constexpr float kUnitsView = 2.2f;
+constexpr float kToughLife = 1e6f;
+constexpr int kMixedWaveFrames = 60 * 3;
+constexpr int kFireWaitFrames = 60 * 20;
+constexpr int kHitWaitFrames = 60 * 4;
+constexpr int kEncyclopediaBestLevel = 140;
+
+struct MixedUnit {
+  const char* name;
+  bool armor;
+  bool dome;
+  bool boss;
+};
+// Ground units with armour, domes and a boss star, road flyers with their shadows, soldiers.
+constexpr std::array<MixedUnit, 8> kMixedWave = {{{"abrams", true, true, true},
+                                                  {"rotorcraft", false, true, false},
+                                                  {"jeep", true, false, false},
+                                                  {"dirigible", true, true, true},
+                                                  {"school_bus", false, false, false},
+                                                  {"solder2", false, false, false},
+                                                  {"droid", true, false, false},
+                                                  {"drone", false, true, false}}};
+
+// One unit of a kind set on the road at a node of the first entry's path, driving on.
+Enemy* UnitOnRoad(Map& map, const std::string& name, size_t node, bool armor = false, bool dome = false,
+                  bool boss = false) {
+  const Path& road = map.fight->aPathes.front();
+  if (node + 2 >= road.size()) return nullptr;
+  Enemy* enemy = map.enemyPool->InstantiateEnemy(name);
+  if (!enemy) return nullptr;
+  // Prepared as the pool prepares a wave's unit: a flyer's visible copy, a boss's star and tint.
+  WavePiece piece;
+  piece.waveNum = 1;
+  piece.naim = name;
+  piece.numInPiece = 1;
+  piece.isArmor = armor ? 1 : 0;
+  piece.isShiled = dome ? 1 : 0;
+  piece.isBoss = boss ? 1 : 0;
+  map.enemyPool->EnemyInit(*enemy, piece);
+  enemy->totalLife = kToughLife;
+  enemy->SetStartArmorAndDome();
+  enemy->map = &map;
+  enemy->fight = map.fight;
+  enemy->object().SetActive(true);
+  const GraphNode& at = road[node];
+  enemy->object().transform().SetPosition(
+      Map::iMapToStage(static_cast<float>(at.x), static_cast<float>(at.y), Map::ST));
+  enemy->SetPathAndTween(Path(road.begin() + static_cast<std::ptrdiff_t>(node), road.end()));
+  map.fight->AddEnemy(*enemy);
+  return enemy;
+}
+
+bool OpenMixedWave(PlayDriver& driver) {
+  if (!InStrikeFight(driver) || Map::instance->fight->aPathes.empty()) return false;
+  Map& map = *Map::instance;
+  const size_t first = map.fight->aPathes.front().size() / 4;
+  std::vector<Enemy*> wave;
+  for (size_t i = 0; i < kMixedWave.size(); ++i) {
+    const MixedUnit& unit = kMixedWave[i];
+    if (Enemy* enemy = UnitOnRoad(map, unit.name, first + 2 * i, unit.armor, unit.dome, unit.boss))
+      wave.push_back(enemy);
+  }
+  if (wave.size() < kMixedWave.size()) return driver.Fail("the mixed wave did not take the road");
+  // Bars part worn down: the life behind the armour and dome shows.
+  for (Enemy* enemy : wave) {
+    enemy->shieldDome *= 0.6f;
+    enemy->armor *= 0.7f;
+    enemy->life *= 0.8f;
+    enemy->RedrawBars();
+  }
+  driver.RunFrames(kMixedWaveFrames);
+  LookAt(map, ColumnMiddle(wave));
+  if (engine::Camera* camera = map.camera1.TryGet()) camera->orthographicSize = kUnitsView;
+  driver.RunFrames(1);
+  return true;
+}
+
+// A free plate beside the first entry's road, nearest to the given node; (-1, -1) when none.
+MapCell PlateBeside(const Path& road, size_t node) {
+  constexpr std::array<MapCell, 4> kSides = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+  for (size_t reach = 0; reach < road.size(); ++reach)
+    for (const size_t at : {node + reach, node - std::min(node, reach)}) {
+      if (at >= road.size()) continue;
+      for (const MapCell side : kSides) {
+        const int x = road[at].x + side.x;
+        const int y = road[at].y + side.y;
+        if (x >= 0 && y >= 0 && x < Map::WIDTH && y < Map::HEIGHT && Map::aMap(x, y) == MapObjType::Plate)
+          return {x, y};
+      }
+    }
+  return {-1, -1};
+}
+
+template <typename T>
+bool InAir() {
+  for (auto* found : World::FindComponents<T>(false))
+    if (engine::Pool::IsSpawned(&found->object()) && found->object().activeInHierarchy()) return true;
+  return false;
+}
+
+// The attack tower of the kind on a plate by the road, firing at a column of tough enemies coming
+// past; with `hit`, the picture is taken once the shot has struck.
+template <Weapon::WName kind, bool hit = false>
+bool OpenTowerFiring(PlayDriver& driver) {
+  if (!InStrikeFight(driver) || Map::instance->fight->aPathes.empty()) return false;
+  Map& map = *Map::instance;
+  const Path& road = map.fight->aPathes.front();
+  const size_t middle = road.size() / 3 + 3;
+  const MapCell plate = PlateBeside(road, middle);
+  if (plate.x < 0) return driver.Fail("no plate beside the road");
+  Weapon* tower = BuildFinished(map, kind, plate);
+  if (!tower) return driver.Fail("the tower was not built");
+  if (auto* hologram = dynamic_cast<Hologram*>(tower)) hologram->SetMode(Hologram::HoloMode::Tesla);
+  const bool air = kind == Weapon::WName::PVO;
+  constexpr std::array<const char*, 3> kGround = {"jeep", "abrams", "gruzovik"};
+  constexpr std::array<const char*, 3> kAir = {"dirigible", "drone", "rotorcraft"};
+  for (size_t i = 0; i < kGround.size(); ++i)
+    UnitOnRoad(map, air ? kAir[i] : kGround[i], middle >= 4 + 2 * i ? middle - 4 - 2 * i : 0);
+  LookAt(map, tower->position());
+  if (engine::Camera* camera = map.camera1.TryGet()) camera->orthographicSize = kUnitsView;
+  const auto firing = [tower] {
+    if (auto* house = dynamic_cast<GHouse*>(tower)) return house->isShoot;
+    if (auto* gun = dynamic_cast<Minigun*>(tower)) return gun->isShoot;
+    if (auto* flame = dynamic_cast<Azs*>(tower)) return flame->isShoot;
+    if (auto* hologram = dynamic_cast<Hologram*>(tower)) return hologram->currLightingIndex > 0;
+    if (dynamic_cast<Tank*>(tower)) return InAir<TankBullet>();
+    if (dynamic_cast<Pvo*>(tower)) return InAir<Rocket>();
+    return false;
+  };
+  if (!driver.RunUntil(firing, "the tower's first shot", kFireWaitFrames)) return false;
+  if constexpr (hit) {
+    const auto struck = [tower] {
+      if (dynamic_cast<Tank*>(tower)) return !InAir<TankBullet>();
+      if (dynamic_cast<Pvo*>(tower)) return !InAir<Rocket>();
+      return true;
+    };
+    if (!driver.RunUntil(struck, "the shot's hit", kHitWaitFrames)) return false;
+    driver.RunFrames(3);
+  } else if (kind == Weapon::WName::PVO || kind == Weapon::WName::AZS) {
+    // The rocket turns to its heading and the flame jet grows in the first frames.
+    driver.RunFrames(6);
+  }
+  return true;
+}
+
+bool OpenEncyclopedia(PlayDriver& driver) {
+  if (!OpenMap(driver)) return false;
+  for (int level = 1; level <= kEncyclopediaBestLevel; ++level)
+    GlobalVars::levels_normal[static_cast<size_t>(level - 1)] = kEarlierResult;
+  auto* window = Show<InfoEnemy>(driver, "windows/enemy_info");
+  if (!window) return false;
+  window->Show();
+  return Settled(driver, window);
+}
+
 // The achievements screen opened from the map's button: a new player's (nothing counted) or a
 // veteran's (grades waiting, some under way, some complete).
 template <bool full>
@@ -1519,6 +1686,19 @@ constexpr std::array kScreens{
                OpenUnitsWidest},
     TourScreen{"towers_building", "towers going up with their rings filling, and one upgrade",
                OpenTowersBuilding},
+    TourScreen{"mixed_wave", "a mixed wave on the road: bars, domes, boss stars and shadows", OpenMixedWave},
+    TourScreen{"encyclopedia", "the enemy encyclopedia of a player well into the campaign", OpenEncyclopedia},
+    TourScreen{"fire_ghouse", "a siege house firing at a column", OpenTowerFiring<Weapon::WName::GHouse>},
+    TourScreen{"fire_minigun", "a minigun firing at a column", OpenTowerFiring<Weapon::WName::Minigun>},
+    TourScreen{"fire_hologram", "a lightning hologram striking a column",
+               OpenTowerFiring<Weapon::WName::Hologram>},
+    TourScreen{"fire_tank", "a tank's shell leaving the muzzle", OpenTowerFiring<Weapon::WName::Tank>},
+    TourScreen{"fire_tank_hit", "a tank's shell bursting on a column",
+               OpenTowerFiring<Weapon::WName::Tank, true>},
+    TourScreen{"fire_pvo", "an air-defence rocket leaving its launcher", OpenTowerFiring<Weapon::WName::PVO>},
+    TourScreen{"fire_pvo_hit", "an air-defence rocket striking a flyer",
+               OpenTowerFiring<Weapon::WName::PVO, true>},
+    TourScreen{"fire_azs", "a flame tower setting a column alight", OpenTowerFiring<Weapon::WName::AZS>},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -83,14 +84,21 @@ void UseMoneyBooster(PlayDriver& driver, bool trace) {
   if (trace) std::fprintf(stderr, "money booster, crystals left %d\n", GlobalVars::CrystalNum);
 }
 
-void Look(Fight& fight, BotPlayer& player, BotPlanner& planner, bool trace, long frame) {
+// The enemies on the field at the last look, to count each arrival once however long it stays.
+using OnField = std::set<const Enemy*>;
+
+void Look(Fight& fight, BotPlayer& player, BotPlanner& planner, OnField& onField, bool trace, long frame) {
   int flyers = 0, enemies = 0;
+  OnField now;
   for (const auto& handle : *fight.aEnemy) {
     const Enemy* enemy = handle.TryGet();
     if (!enemy || !enemy->object().activeInHierarchy()) continue;
+    now.insert(enemy);
+    if (onField.contains(enemy)) continue;
     ++enemies;
     if (enemy->flying) ++flyers;
   }
+  onField = std::move(now);
   // The wave-type panel shows, before a wave, an icon for each kind of enemy it brings.
   const EnemiesTypePanel* panel = EnemiesTypePanel::instance;
   const bool announced =
@@ -147,6 +155,7 @@ BotResult PlayFight(PlayDriver& driver, const FightPlan& options) {
   BotPlayer player(*map);
   BotPlanner planner(*map);
   LessonPlayer lesson(driver);
+  OnField onField;
   const auto frameLimit = static_cast<long>(options.maxGameSeconds * kFramesPerSecond);
   const long firstFrame = engine::Time::frameCount();
   long frames = 0;
@@ -178,7 +187,7 @@ BotResult PlayFight(PlayDriver& driver, const FightPlan& options) {
       if (options.fast && Fight::kTime == 1 && !Fight::isGlobalPause) driver.Tap(kSpeedButton);
       if (!options.idle) {
         UseMoneyBooster(driver, options.trace);
-        Look(*fight, player, planner, options.trace, frames);
+        Look(*fight, player, planner, onField, options.trace, frames);
       }
       driver.RunFrames(kFramesPerLook);
       gameFrames += kFramesPerLook * Fight::kTime;

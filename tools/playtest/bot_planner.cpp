@@ -21,8 +21,13 @@ using W = Weapon::WName;
 // A route point more is worth this share of the fire a tower brings now: the room later towers
 // will have along a longer maze.
 constexpr float kMazeWeight = 0.3f;
-// Flyers count at least this much once one has been seen, however few there were.
+// Flyers count at least this much once one has been seen, however few there were, and at most
+// this much, however many: the ground is never left bare.
 constexpr float kLeastAirShare = 0.25f;
+constexpr float kMostAirShare = 0.5f;
+// Before much stands, a route's fire pays half once it reaches what the strongest open kind brings
+// to this many route points.
+constexpr float kLeastScalePoints = 10;
 // Flyers circle the middle at about this share of the half extents (the air paths draw 0.3 to 0.4).
 constexpr float kAirCircleShare = 0.35f;
 constexpr int kAirCirclePoints = 12;
@@ -74,8 +79,15 @@ std::vector<Weapon*> PlayerTowers() {
 }  // namespace
 
 void BotPlanner::NoteFlyersSeen(int flyers, int enemies, bool announced) {
-  if (flyers > 0 || announced) flyersSeen_ = true;
-  if (enemies > 0) airShare_ = static_cast<float>(flyers) / static_cast<float>(enemies);
+  if (flyers > 0 || announced) flyersKnown_ = true;
+  flyersSeen_ += flyers;
+  enemiesSeen_ += enemies;
+}
+
+size_t BotPlanner::Routes::Points() const {
+  size_t points = 0;
+  for (const auto& route : ofEntry) points += route.size();
+  return points;
 }
 
 BotPlanner::Routes BotPlanner::CurrentRoutes() const {
@@ -83,7 +95,8 @@ BotPlanner::Routes BotPlanner::CurrentRoutes() const {
   for (const GraphNode& start : map_.aStartNodes) {
     const Path path = PathLogic::PathSelect(start);
     if (path.empty()) routes.complete = false;
-    for (const GraphNode& node : path) routes.points.push_back(CellPosition({node.x, node.y}));
+    auto& points = routes.ofEntry.emplace_back();
+    for (const GraphNode& node : path) points.push_back(CellPosition({node.x, node.y}));
   }
   return routes;
 }
@@ -145,29 +158,57 @@ std::vector<BotPlanner::Tower> BotPlanner::Towers() const {
   return towers;
 }
 
-float BotPlanner::Worth(const Tower& tower, const Routes& routes) const {
-  float worth = tower.groundFire * static_cast<float>(PointsInRange(tower.at, tower.range, routes.points));
-  if (flyersSeen_ && tower.airFire > 0 && !air_.empty()) {
-    // Air points weigh as much in all as the road's points, scaled by how many enemies fly.
-    const float scale =
-        static_cast<float>(std::max<size_t>(routes.points.size(), 1)) / static_cast<float>(air_.size());
-    worth += std::max(airShare_, kLeastAirShare) * scale * tower.airFire *
-             static_cast<float>(PointsInRange(tower.at, tower.range, air_));
-  }
-  return worth;
+bool BotPlanner::AirCounts() const { return flyersKnown_ && !air_.empty(); }
+
+float BotPlanner::AirShare() const {
+  const float seen =
+      enemiesSeen_ > 0 ? static_cast<float>(flyersSeen_) / static_cast<float>(enemiesSeen_) : 0.0f;
+  return std::clamp(seen, kLeastAirShare, kMostAirShare);
 }
 
-float BotPlanner::Fire(const std::vector<Tower>& towers, const Routes& routes) const {
-  float fire = 0;
-  for (const Tower& tower : towers) fire += Worth(tower, routes);
-  return fire;
+void BotPlanner::Add(Exposure& exposure, const Tower& tower, const Routes& routes, float sign) const {
+  for (size_t k = 0; k < routes.ofEntry.size(); ++k)
+    exposure[k] += sign * tower.groundFire *
+                   static_cast<float>(PointsInRange(tower.at, tower.range, routes.ofEntry[k]));
+  if (!AirCounts() || tower.airFire <= 0) return;
+  // The air's points weigh as much in all as one route's.
+  const float routeLength =
+      static_cast<float>(routes.Points()) / static_cast<float>(std::max<size_t>(routes.ofEntry.size(), 1));
+  const float scale = std::max(routeLength, 1.0f) / static_cast<float>(air_.size());
+  exposure.back() += sign * scale * tower.airFire * static_cast<float>(PointsInRange(tower.at, tower.range, air_));
+}
+
+BotPlanner::Exposure BotPlanner::ExposureOf(const std::vector<Tower>& towers, const Routes& routes) const {
+  Exposure exposure(routes.ofEntry.size() + (AirCounts() ? 1 : 0), 0.0f);
+  for (const Tower& tower : towers) Add(exposure, tower, routes, 1);
+  return exposure;
+}
+
+void BotPlanner::SetScale(const Exposure& now, float leastScale) {
+  const size_t ground = now.size() - (AirCounts() ? 1 : 0);
+  float sum = 0;
+  for (size_t k = 0; k < ground; ++k) sum += now[k];
+  const float mean = ground > 0 ? sum / static_cast<float>(ground) : 0;
+  scale_ = std::max({mean, leastScale, 1e-3f});
+}
+
+float BotPlanner::Value(const Exposure& exposure) const {
+  const bool air = AirCounts();
+  const size_t ground = exposure.size() - (air ? 1 : 0);
+  const float airShare = air ? AirShare() : 0.0f;
+  float value = 0;
+  for (size_t k = 0; k < exposure.size(); ++k) {
+    const float weight = k < ground ? (1 - airShare) / static_cast<float>(ground) : airShare;
+    value += weight * scale_ * std::log1p(std::max(exposure[k], 0.0f) / scale_);
+  }
+  return value;
 }
 
 std::optional<BotPlanner::Move> BotPlanner::Choose(int money, const std::vector<MapCell>& buildable) {
   air_ = AirPoints();
   const std::vector<Tower> towers = Towers();
   const Routes now = CurrentRoutes();
-  const float fireNow = Fire(towers, now);
+  const Exposure exposureNow = ExposureOf(towers, now);
   float groundFire = 0;
   bool hasAir = false;
   for (const Tower& tower : towers) {
@@ -175,7 +216,7 @@ std::optional<BotPlanner::Move> BotPlanner::Choose(int money, const std::vector<
     hasAir = hasAir || tower.airFire > 0;
   }
   // Flyers that nothing can shoot down come first.
-  const bool airFirst = flyersSeen_ && !hasAir;
+  const bool airFirst = AirCounts() && !hasAir;
 
   std::optional<Move> best;
   auto consider = [&](const Move& move) {
@@ -184,27 +225,35 @@ std::optional<BotPlanner::Move> BotPlanner::Choose(int money, const std::vector<
   };
 
   std::vector<int> kinds;
+  float strongestFire = 0;
   for (int kind = 1; kind <= Weapon::ATTACK_KIND_NUM; ++kind)
-    if (GlobalVars::aOpenWeapon[static_cast<size_t>(kind - 1)] && StartParams(kind) &&
-        Weapon::aCurrPrices[static_cast<size_t>(kind - 1)] <= money)
-      kinds.push_back(kind);
+    if (GlobalVars::aOpenWeapon[static_cast<size_t>(kind - 1)] && StartParams(kind)) {
+      if (const auto tower = NewTower(kind, {})) strongestFire = std::max(strongestFire, tower->groundFire);
+      if (Weapon::aCurrPrices[static_cast<size_t>(kind - 1)] <= money) kinds.push_back(kind);
+    }
+  SetScale(exposureNow, strongestFire * kLeastScalePoints);
+  const float valueNow = Value(exposureNow);
 
   if (!kinds.empty()) {
     for (const MapCell plate : buildable) {
       const Routes after = RoutesWithout(plate);
       if (!after.complete) continue;
-      const float fireOfOthers = Fire(towers, after);
-      const float longer = static_cast<float>(after.points.size()) - static_cast<float>(now.points.size());
+      const Exposure ofOthers = ExposureOf(towers, after);
       for (const int kind : kinds) {
         const std::optional<Tower> tower = NewTower(kind, CellPosition(plate));
         if (!tower || (airFirst && tower->airFire <= 0)) continue;
+        Exposure exposure = ofOthers;
+        Add(exposure, *tower, after, 1);
+        // Every step the build adds to a route is room for the fire of towers still to come.
         const float meanFire = (groundFire + tower->groundFire) / static_cast<float>(towers.size() + 1);
-        const float added = fireOfOthers + Worth(*tower, after) - fireNow + kMazeWeight * longer * meanFire;
+        for (size_t k = 0; k < after.ofEntry.size(); ++k)
+          exposure[k] += kMazeWeight * meanFire *
+                         (static_cast<float>(after.ofEntry[k].size()) - static_cast<float>(now.ofEntry[k].size()));
         Move move;
         move.cell = plate;
         move.towerKind = kind;
         move.price = Weapon::aCurrPrices[static_cast<size_t>(kind - 1)];
-        move.worth = added / static_cast<float>(std::max(move.price, 1));
+        move.worth = (Value(exposure) - valueNow) / static_cast<float>(std::max(move.price, 1));
         consider(move);
       }
     }
@@ -222,12 +271,15 @@ std::optional<BotPlanner::Move> BotPlanner::Choose(int money, const std::vector<
     const float factor = weapon->updDamage[step] / std::max(weapon->updRate[step], 0.01f);
     raised.groundFire *= factor;
     raised.airFire *= factor;
+    Exposure exposure = exposureNow;
+    Add(exposure, before, now, -1);
+    Add(exposure, raised, now, 1);
     Move move;
     move.kind = Move::Kind::Upgrade;
     move.cell = {weapon->mapX, weapon->mapY};
     move.tower = weapon;
     move.price = weapon->updCost[step];
-    move.worth = (Worth(raised, now) - Worth(before, now)) / static_cast<float>(std::max(move.price, 1));
+    move.worth = (Value(exposure) - valueNow) / static_cast<float>(std::max(move.price, 1));
     consider(move);
   }
   return best;

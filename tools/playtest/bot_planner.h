@@ -11,10 +11,14 @@ class Map;
 class Weapon;
 
 // The bot's one decision: the next build or upgrade, judged by how much fire it brings onto the
-// enemies' routes. The routes are the path finder's, from every entry; a tower's worth is its
-// damage a tick times the route points inside its range, so a plate that bends the route past many
-// towers (a longer maze) is worth more than one beside a straight road. Flyers circle the map's
-// middle and come down on the bases; once the player has seen one, air defence counts too.
+// enemies' routes. The routes are the path finder's, one from every entry; an enemy on a route
+// takes the fire of every tower whose range covers a point of it, so a route's exposure is the sum
+// over its points of the damage a tick that reaches them, and a plate that bends the route past
+// many towers (a longer maze) is worth more than one beside a straight road. Exposure pays less
+// the more a route already has: the enemies of the weakest route are the ones that get through, so
+// a second entry's route or the flyers' way in is not left bare while towers pile up on the first.
+// Flyers circle the map's middle and come down on the bases; once the player has seen one, the air
+// counts as one more route, weighted by the share of flyers among the enemies seen.
 class BotPlanner {
  public:
   struct Move {
@@ -28,8 +32,9 @@ class BotPlanner {
 
   explicit BotPlanner(Map& map) : map_(map) {}
 
-  // Tells the planner what the player sees: the enemies on the field, of which `flyers` fly, and
-  // whether the wave-type panel announces flyers in the coming wave.
+  // Tells the planner what the player sees: the enemies that came onto the field since the last
+  // look, of which `flyers` fly, and whether the wave-type panel announces flyers in the coming
+  // wave.
   void NoteFlyersSeen(int flyers, int enemies, bool announced);
   // The best move for the money at hand; nullopt when nothing is worth buying now, or the best
   // move is dear enough to be worth saving for.
@@ -43,9 +48,12 @@ class BotPlanner {
     float airFire = 0;
   };
   struct Routes {
-    std::vector<glm::vec2> points;
-    bool complete = true;  // every entry reaches a base
+    std::vector<std::vector<glm::vec2>> ofEntry;  // the points of each entry's route
+    bool complete = true;                         // every entry reaches a base
+    size_t Points() const;
   };
+  // The fire each route takes in one pass, the air last when flyers count.
+  using Exposure = std::vector<float>;
 
   Routes CurrentRoutes() const;
   Routes RoutesWithout(MapCell plate) const;
@@ -53,11 +61,20 @@ class BotPlanner {
   std::vector<Tower> Towers() const;
   static Tower TowerOf(const Weapon& weapon);
   static std::optional<Tower> NewTower(int kind, glm::vec2 at);
-  float Fire(const std::vector<Tower>& towers, const Routes& routes) const;
-  float Worth(const Tower& tower, const Routes& routes) const;
+  bool AirCounts() const;
+  Exposure ExposureOf(const std::vector<Tower>& towers, const Routes& routes) const;
+  void Add(Exposure& exposure, const Tower& tower, const Routes& routes, float sign) const;
+  float AirShare() const;
+  // What the exposures are worth, each route paying less the more it has.
+  float Value(const Exposure& exposure) const;
+  // The exposure at which a route's fire pays half: the mean of the ground routes now, at least
+  // `leastScale`.
+  void SetScale(const Exposure& now, float leastScale);
 
   Map& map_;
   std::vector<glm::vec2> air_;
-  float airShare_ = 0;  // the share of flyers among the enemies seen
-  bool flyersSeen_ = false;
+  float scale_ = 1;
+  int flyersSeen_ = 0;   // flyers counted over all looks
+  int enemiesSeen_ = 0;  // enemies counted over all looks
+  bool flyersKnown_ = false;
 };

@@ -180,7 +180,9 @@ class Campaign {
     map_.BuyResearch(options_.noResearch);
     const std::optional<MapFight> next = NextFight();
     if (!next) return kReachedGoal;
-    if (next->mode == FightMode::Normal && tries_[next->level] >= options_.maxTries) {
+    // A side fight may replay a won level in normal mode: only the level still to win counts tries.
+    const bool unwon = LevelsUtils::NormalResult(next->level) == 0;
+    if (next->mode == FightMode::Normal && unwon && tries_[next->level] >= options_.maxTries) {
       stopped_ = fmt::format("level {} lost {} times", next->level, tries_[next->level]);
       return kStoppedByLevel;
     }

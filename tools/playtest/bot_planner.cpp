@@ -217,10 +217,14 @@ std::optional<BotPlanner::Move> BotPlanner::Choose(int money, const std::vector<
   }
   // Flyers that nothing can shoot down come first.
   const bool airFirst = AirCounts() && !hasAir;
+  // A player who has met flyers keeps the price of an air-defence tower in hand until one stands,
+  // so that it goes up as soon as the first flyers are announced.
+  const auto pvo = static_cast<size_t>(static_cast<int>(W::PVO) - 1);
+  const int reserve = GlobalVars::aOpenWeapon[pvo] && !hasAir ? Weapon::aCurrPrices[pvo] : 0;
 
   std::optional<Move> best;
-  auto consider = [&](const Move& move) {
-    if (move.price > money || move.worth <= 0) return;
+  auto consider = [&](const Move& move, bool shootsAir) {
+    if (move.price > money - (shootsAir ? 0 : reserve) || move.worth <= 0) return;
     if (!best || move.worth > best->worth) best = move;
   };
 
@@ -254,7 +258,7 @@ std::optional<BotPlanner::Move> BotPlanner::Choose(int money, const std::vector<
         move.towerKind = kind;
         move.price = Weapon::aCurrPrices[static_cast<size_t>(kind - 1)];
         move.worth = (Value(exposure) - valueNow) / static_cast<float>(std::max(move.price, 1));
-        consider(move);
+        consider(move, tower->airFire > 0);
       }
     }
   }
@@ -280,7 +284,7 @@ std::optional<BotPlanner::Move> BotPlanner::Choose(int money, const std::vector<
     move.tower = weapon;
     move.price = weapon->updCost[step];
     move.worth = (Value(exposure) - valueNow) / static_cast<float>(std::max(move.price, 1));
-    consider(move);
+    consider(move, raised.airFire > 0);
   }
   return best;
 }

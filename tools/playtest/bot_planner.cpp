@@ -168,14 +168,15 @@ float BotPlanner::AirShare() const {
 
 void BotPlanner::Add(Exposure& exposure, const Tower& tower, const Routes& routes, float sign) const {
   for (size_t k = 0; k < routes.ofEntry.size(); ++k)
-    exposure[k] += sign * tower.groundFire *
-                   static_cast<float>(PointsInRange(tower.at, tower.range, routes.ofEntry[k]));
+    exposure[k] +=
+        sign * tower.groundFire * static_cast<float>(PointsInRange(tower.at, tower.range, routes.ofEntry[k]));
   if (!AirCounts() || tower.airFire <= 0) return;
   // The air's points weigh as much in all as one route's.
   const float routeLength =
       static_cast<float>(routes.Points()) / static_cast<float>(std::max<size_t>(routes.ofEntry.size(), 1));
   const float scale = std::max(routeLength, 1.0f) / static_cast<float>(air_.size());
-  exposure.back() += sign * scale * tower.airFire * static_cast<float>(PointsInRange(tower.at, tower.range, air_));
+  exposure.back() +=
+      sign * scale * tower.airFire * static_cast<float>(PointsInRange(tower.at, tower.range, air_));
 }
 
 BotPlanner::Exposure BotPlanner::ExposureOf(const std::vector<Tower>& towers, const Routes& routes) const {
@@ -251,8 +252,9 @@ std::optional<BotPlanner::Move> BotPlanner::Choose(int money, const std::vector<
         // Every step the build adds to a route is room for the fire of towers still to come.
         const float meanFire = (groundFire + tower->groundFire) / static_cast<float>(towers.size() + 1);
         for (size_t k = 0; k < after.ofEntry.size(); ++k)
-          exposure[k] += kMazeWeight * meanFire *
-                         (static_cast<float>(after.ofEntry[k].size()) - static_cast<float>(now.ofEntry[k].size()));
+          exposure[k] +=
+              kMazeWeight * meanFire *
+              (static_cast<float>(after.ofEntry[k].size()) - static_cast<float>(now.ofEntry[k].size()));
         Move move;
         move.cell = plate;
         move.towerKind = kind;

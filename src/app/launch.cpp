@@ -16,6 +16,7 @@
 #include "platform/base/paths.h"
 #include "platform/net/http.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/world.h"
 #include "platform/services/app.h"
 #include "platform/storage/instance_lock.h"
 #include "platform/storage/preferences.h"
@@ -125,6 +126,10 @@ int RunGame(int argc, char** argv) {
   } else {
     code = engine::AppLoop::Run();
   }
+  // The scene's objects, and those kept across scenes (the sound player among them), end here,
+  // while the engine they use is still there: left to the end of the process, they would
+  // unregister their sounds from a device list already destroyed.
+  engine::World::Reset();
   engine::Http::Shutdown();
   engine::Audio::Shutdown();
   engine::AppLoop::Close();

@@ -29,6 +29,7 @@
 #include "platform/base/numbers.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
 #include "store/firebase_manager.h"
@@ -78,6 +79,13 @@ RangeRadius* MakeRangeDisplay(Map& map) {
 }  // namespace
 
 void Fight::Created() {
+  // The global map's windows ask for the fight: a driver left behind by its scene was called after
+  // its end. A scene change forgets it once its objects are gone.
+  static const bool forgetsWithItsScene = [] {
+    engine::SceneManager::AddUnloadListener([] { instance = nullptr; });
+    return true;
+  }();
+  (void)forgetsWithItsScene;
   if (!map) map = object().GetComponentInParent<Map>();
   if (!UIM) UIM = engine::World::FindComponent<UIManager>(true);
   if (UIM && !UIManager::instance) UIManager::instance = UIM;

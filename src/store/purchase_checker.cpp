@@ -187,7 +187,7 @@ void PurchaseChecker::RegisterShopScreens(engine::Object* parent) {
       if (*shop || !owner) return;
       if (Shop* made = Shop::Create(owner.TryGet())) *shop = engine::Ref<Shop>(made);
     };
-    screen.open = [shop, tab] {
+    screen.open = [shop, tab = tab] {
       Shop* window = shop->TryGet();
       if (!window) return;
       window->object().SetActive(true);

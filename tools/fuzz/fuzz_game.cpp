@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -13,6 +14,18 @@
 #include "platform/services/app.h"
 
 namespace fuzz {
+namespace {
+
+// When the fuzzer has done, the process ends without its static destructors: the game's objects
+// kept across scenes would be destroyed in no fixed order with the engine parts they use. (The
+// program itself ends its scenes first; a test holds it to that.)
+void EndAtOnce() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(0);
+}
+
+}  // namespace
 
 PlayDriver& Game() {
   static PlayDriver* driver = [] {
@@ -26,6 +39,7 @@ PlayDriver& Game() {
       std::abort();
     }
     engine::App::OverrideReachable(true);
+    std::atexit(EndAtOnce);
     return opened;
   }();
   return *driver;

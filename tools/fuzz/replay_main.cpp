@@ -2,6 +2,7 @@
 // named, or on every file in each folder named, so that inputs that once found a fault are played
 // again by the tests in every build.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,5 +40,7 @@ int main(int argc, char** argv) {
     for (const auto& file : files) (Replay(file) ? replayed : failed) += 1;
   }
   std::printf("%d inputs replayed, %d unreadable\n", replayed, failed);
-  return failed == 0 && replayed > 0 ? 0 : 1;
+  std::fflush(stdout);
+  // Ends without the static destructors, as the fuzzer does (fuzz_game.cpp says why).
+  std::_Exit(failed == 0 && replayed > 0 ? 0 : 1);
 }

@@ -146,13 +146,23 @@ std::string Verify(const Journal& journal, const State& now) {
   const State& done = *journal.done;
   if (Same(now, done)) return {};
   if (journal.pending == "research" && Same(now, journal.pendingState)) return {};
-  if (journal.pending == "purchase" && now.gold == done.gold && now.nodes == done.nodes &&
-      now.ledger == done.ledger + 1 && now.crystals > done.crystals)
+  const bool sameElse = now.nodes == done.nodes && now.wins == done.wins;
+  // The ledger keeps only the latest granted records: once full, a purchase leaves its length.
+  const bool oneMorePurchase =
+      now.ledger == done.ledger + 1 ||
+      (now.ledger == done.ledger && now.ledger == engine::Store::kKeptGrantedRecords);
+  if (journal.pending == "purchase" && sameElse && now.gold == done.gold && oneMorePurchase &&
+      now.crystals > done.crystals)
+    return {};
+  // A first win in normal mode always pays gold: the level won and its pay go together.
+  if (journal.pending == "win" && now.nodes == done.nodes && now.ledger == done.ledger &&
+      now.wins == done.wins + 1 && now.gold > done.gold && now.crystals >= done.crystals)
     return {};
   return fmt::format(
-      "stored gold {} crystals {} nodes {} purchases {}; last finished step left {} {} {} {}{}", now.gold,
-      now.crystals, now.nodes, now.ledger, done.gold, done.crystals, done.nodes, done.ledger,
-      journal.pending.empty() ? "" : ", then began a " + journal.pending);
+      "stored gold {} crystals {} nodes {} purchases {} wins {}; the last finished step left {} {} {} {} "
+      "{}{}",
+      now.gold, now.crystals, now.nodes, now.ledger, now.wins, done.gold, done.crystals, done.nodes,
+      done.ledger, done.wins, journal.pending.empty() ? "" : ", then a " + journal.pending + " began");
 }
 
 bool OnMap() { return GlobalManager::instance && !GlobalManager::isPrewarm; }
@@ -215,7 +225,7 @@ class Worker {
     engine::Store::Confirm();
     const auto granted = [&] {
       const State now = Current();
-      return now.ledger > before.ledger && now.allGranted;
+      return now.crystals > before.crystals && now.allGranted;
     };
     if (!driver_.RunUntil(granted, "the crystal pack's grant", kStepFrames)) {
       Fault(shared_, "a paid crystal pack was not granted: " + driver_.error());
@@ -319,9 +329,11 @@ int Live(const fs::path& userDir, bool first, uint64_t seed, Shared& shared) {
   return shared.fault[0] ? 1 : 0;
 }
 
-// Waits for a life until its kill moment; the exit code, or -1 when it was killed as planned.
-int KillLife(pid_t child, Shared& shared, std::mt19937_64& rng) {
-  const bool duringStart = std::uniform_int_distribution<int>(0, 99)(rng) < kKillsDuringStartPercent;
+// Waits for a life until its kill moment (in its start only when `mayKillDuringStart`); the exit
+// code, or -1 when it was killed as planned.
+int KillLife(pid_t child, Shared& shared, std::mt19937_64& rng, bool mayKillDuringStart) {
+  const bool duringStart =
+      mayKillDuringStart && std::uniform_int_distribution<int>(0, 99)(rng) < kKillsDuringStartPercent;
   const auto started = std::chrono::steady_clock::now();
   const int startMs = std::uniform_int_distribution<int>(0, kLongestStartMs)(rng);
   const int workMs = std::uniform_int_distribution<int>(0, kLongestWorkMs)(rng);
@@ -383,7 +395,8 @@ Tally RunPlayer(const EndureOptions& options, int player, int kills) {
         ++tally.starts;
       break;
     }
-    const int code = KillLife(child, *shared, rng);
+    // The first life makes the player; it is not killed before that is stored.
+    const int code = KillLife(child, *shared, rng, life > 0);
     tally.steps += shared->steps;
     if (shared->ready) ++tally.starts;
     if (code == -1) {

@@ -324,7 +324,7 @@ std::filesystem::path desktopFolder;
 // A folder with the two desktop programs the game starts: the page opener, which succeeds, and the
 // file dialog, whose user cancels.
 std::filesystem::path MakeDesktop(uint64_t seed) {
-  const auto folder =
+  auto folder =
       std::filesystem::temp_directory_path() / fmt::format("iron-monkey-{}-{}-desktop", ::getpid(), seed);
   std::filesystem::create_directories(folder);
   const std::pair<const char*, const char*> programs[] = {{"xdg-open", "#!/bin/sh\nexit 0\n"},

@@ -186,29 +186,48 @@ def coin(atlas, frames):
         save(img, atlas, f"fx/coin_{i + 1:02d}", (0.5, 0.5))
 
 
+# Per ground a crater is dug in: the scorched bowl, the thrown-up rim and what lies on the rim.
+CRATER_LOOKS = {
+    "tech": {"bowl": (0.15, 0.13, 0.12), "rim": (0.34, 0.30, 0.26), "bits": (0.42, 0.40, 0.38)},
+    "asphalt": {"bowl": (0.13, 0.13, 0.14), "rim": (0.30, 0.30, 0.32), "bits": (0.46, 0.46, 0.48)},
+    "village": {"bowl": (0.22, 0.15, 0.09), "rim": (0.47, 0.36, 0.23), "bits": (0.56, 0.45, 0.31)},
+}
+
+
 def crater(atlas, name, size, seed, kind):
-    """Scorched ground, as seen in the game's 2:1 view (an ellipse)."""
+    """A blast crater as seen in the game's 2:1 view: a soft scorch on the ground round it, a
+    ragged rim of thrown-up earth or asphalt lit from the sun's side, and a bowl that darkens
+    towards its near wall, so that it reads as a hole in the ground, not a stain."""
+    look = CRATER_LOOKS[kind]
     w, h = size, size // 2
     field = noise((h, w), seed, octaves=5, base=5)
     d, ang = grid(w, h, w / 2, h / 2, sy=2.0)
-    r = w * 0.42 * (0.8 + 0.35 * field)
-    inside = np.clip((r - d) / (w * 0.08), 0, 1)
+    ys = np.mgrid[0:h, 0:w][0].astype(np.float32) / h
+    r = w * 0.34 * (0.85 + 0.3 * field)
     img = canvas(w, h)
-    base = {"tech": (0.1, 0.09, 0.08), "asphalt": (0.06, 0.06, 0.065),
-            "village": (0.2, 0.14, 0.08)}[kind]
-    rim = np.clip(1 - np.abs(d - r * 0.72) / (w * 0.06), 0, 1)
-    rgb = np.broadcast_to(np.array(base, np.float32), (h, w, 3)) * (0.7 + 0.6 * field[..., None])
-    rgb = rgb + rim[..., None] * 0.08
-    over(img, rgb, inside * (0.75 + 0.25 * field))
+    scorch = np.clip(1 - (d - r) / (w * 0.16), 0, 1) * (d > r * 0.9)
+    over(img, np.zeros((h, w, 3), np.float32), scorch * 0.35)
+    rim = np.clip(1 - np.abs(d - r) / (w * 0.07), 0, 1) * (0.75 + 0.5 * field)
+    sunlit = 1.0 + 0.35 * np.cos(ang + 2.3)
+    over(img, np.array(look["rim"], np.float32) * sunlit[..., None], np.clip(rim, 0, 1))
+    bowl = np.clip((r * 0.99 - d) / (w * 0.05), 0, 1)
+    depth = 0.55 + 0.6 * ys
+    over(img, np.array(look["bowl"], np.float32) * (0.8 + 0.4 * field[..., None]) / depth[..., None],
+         bowl * 0.92)
+    rng = np.random.default_rng(seed)
+    yy, xx = np.mgrid[0:h, 0:w].astype(np.float32)
+    for _ in range(14):
+        a = rng.uniform(0, 2 * np.pi)
+        reach = r.mean() * rng.uniform(0.95, 1.3)
+        px, py = w / 2 + np.cos(a) * reach, h / 2 + np.sin(a) * reach / 2
+        chunk = np.clip(1.6 - np.hypot((xx - px) / rng.uniform(1.5, 3.5), (yy - py) / rng.uniform(1.0, 2.0)), 0, 1)
+        over(img, np.broadcast_to(np.array(look["bits"], np.float32), (h, w, 3)), chunk)
     if kind == "tech":
-        rng = np.random.default_rng(seed)
-        ys, xs = np.mgrid[0:h, 0:w].astype(np.float32)
-        for _ in range(7):
-            px, py = rng.uniform(0.25, 0.75) * w, rng.uniform(0.3, 0.7) * h
-            dd = np.maximum(np.abs(xs - px) / rng.uniform(2, 6), np.abs(ys - py) / rng.uniform(
-                1.5, 3))
-            over(img, np.broadcast_to(np.array((0.28, 0.1, 0.05), np.float32), (h, w, 3)),
-                 np.clip(1.5 - dd, 0, 1))
+        for _ in range(6):
+            px, py = rng.uniform(0.3, 0.7) * w, rng.uniform(0.35, 0.65) * h
+            dd = np.maximum(np.abs(xx - px) / rng.uniform(2, 5), np.abs(yy - py) / rng.uniform(1.5, 3))
+            over(img, np.broadcast_to(np.array((0.75, 0.25, 0.06), np.float32), (h, w, 3)),
+                 np.clip(1.5 - dd, 0, 1) * 0.8)
     save(img, atlas, name, (0.5, 0.5))
 
 

@@ -32,9 +32,11 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
+#include "store/ads_before_fight.h"
 #include "store/firebase_manager.h"
 #include "store/level_end_interstitial_ads.h"
 #include "store/subscribes.h"
+#include "store/win_ads.h"
 #include "towers/building_manager.h"
 #include "towers/inst_weapon.h"
 #include "towers/kinds/support.h"
@@ -99,6 +101,8 @@ void Fight::Init() {
   CheckReplayLevel();
   StartStaticClasses();
   LevelEndInterstitialAds::isWin = false;
+  WinAds::isGetReward = false;
+  if (AdsBeforeFight* offer = AdsBeforeFight::Current()) offer->CloseAll();
   LevelEndInterstitialAds::Load();
   GlobalVars::isFight = true;
   aEnemy = std::make_shared<const std::vector<EnemyRef>>();

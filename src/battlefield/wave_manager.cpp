@@ -28,6 +28,7 @@
 #include "fight_ui/ui_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "store/ads_before_fight.h"
 
 namespace {
 
@@ -162,6 +163,7 @@ void WaveManager::CheckWaveStart() {
 }
 
 void WaveManager::RealWaveStart() {
+  if (AdsBeforeFight* offer = AdsBeforeFight::Current()) offer->CheckWaveStart();
   CareManager::CheckCarePercentByWave(waveCount + 1, WaveCount());
   TutorManager::NextWaveStart();
   TutorManager::CheckZoomTutor();

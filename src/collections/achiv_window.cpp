@@ -12,6 +12,7 @@
 #include "global_map/gl_main_menu.h"
 #include "platform/base/log.h"
 #include "platform/scene/templates.h"
+#include "store/firebase_manager.h"
 
 ENGINE_REGISTER(AchiveModule);
 ENGINE_REGISTER(AchivWindow);
@@ -179,7 +180,8 @@ void AchiveModule::OnGet() {
   AFX::Play(SoundType::PickUp);
   AFX::Play(SoundType::Click);
   HTTPLog::Log("achiv_get",
-               {std::to_string(static_cast<int>(alias)), std::to_string(crystals), std::to_string(gold)});
+               {std::string(Achiv::AliasName(alias)), std::to_string(crystals), std::to_string(gold)});
+  FirebaseManager::SendAcceptAchive(*achiv);
 }
 
 AchivWindow* AchivWindow::Create(engine::Object* parent) {

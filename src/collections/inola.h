@@ -49,7 +49,8 @@ class Inola : public engine::Component {
   // Empty until built or placed.
   static inline std::vector<InolaDetail> InolaDetails;
   static inline std::vector<USB> UsbParts;
-  // The detail colours of the quest screen (detail number - 1); empty until a screen set them.
+  // The detail colours a quest screen brings (detail number - 1); without them DetailColor gives
+  // the built-in ones.
   static inline std::vector<engine::Color> DetailColors;
 
   engine::Ref<InolaCreateRoom> createRoom;
@@ -87,6 +88,7 @@ class Inola : public engine::Component {
   static int GetAllFindUsbNum();
   static int GetPositionInHub(const USB& usb);
   static std::string DetailName(int detailNum);
+  // The detail's colour, from the first fight of a process on; white for no detail.
   static engine::Color DetailColor(int detailNum);
 
   // The stored forms of the two quest keys, and their reading. A stored list of fewer than two

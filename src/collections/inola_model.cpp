@@ -201,9 +201,20 @@ std::string Inola::DetailName(int detailNum) {
 }
 
 engine::Color Inola::DetailColor(int detailNum) {
+  // The details' own colours, far apart in hue and alternating in brightness, so that neighbours
+  // in the hubs never look alike; a quest screen may bring colours of its own.
+  static constexpr std::array<uint32_t, kDetailCount> kPalette = {
+      0xf26d6d, 0x37c661, 0xa943f2, 0xc6b959, 0x43d5f2, 0xc63785, 0x8ef26d, 0x3d37c6,
+      0xf27e43, 0x59c69e, 0xe343f2, 0xa8c637, 0x6daff2, 0xc63755, 0x43f252, 0x8259c6,
+      0xf2b843, 0x37c6c1, 0xf26dd0, 0x78c637, 0x4360f2, 0xc66759, 0x43f28d, 0x9d37c6,
+      0xf1f26d, 0x379cc6, 0xf2438b, 0x66c659, 0x6143f2, 0xc67937, 0x6df2d1};
+  if (!IsDetailNum(detailNum)) return engine::Color{};
   const auto index = static_cast<size_t>(detailNum - 1);
-  if (!IsDetailNum(detailNum) || index >= DetailColors.size()) return engine::Color{};
-  return DetailColors[index];
+  if (index < DetailColors.size()) return DetailColors[index];
+  const uint32_t rgb = kPalette[index];
+  constexpr float kByte = 255;
+  return engine::Color(static_cast<float>((rgb >> 16) & 0xff) / kByte,
+                       static_cast<float>((rgb >> 8) & 0xff) / kByte, static_cast<float>(rgb & 0xff) / kByte);
 }
 
 std::string Inola::DetailsText() {

@@ -88,11 +88,13 @@ Inola* Inola::Create(engine::Object* parent) {
   return object->GetComponent<Inola>();
 }
 
-void Inola::Init() { DetailColors = _detailsColors; }
+void Inola::Init() {
+  if (!_detailsColors.empty()) DetailColors = _detailsColors;
+}
 
 void Inola::SetStartParams(bool toCreate) {
   engine::log::Debug("Inola SetStart {}", toCreate ? "True" : "False");
-  DetailColors = _detailsColors;
+  Init();
   ReLang();
   object().SetActive(true);
   InolaMachineRoom* machine = machineRoom.TryGet();

@@ -57,8 +57,7 @@ void USBInFight::SetStartParams() {
         .SetTarget(*drive);
   }
   const auto drive = Inola::GetUsbByLevel(GlobalVars::CurrLevel);
-  if (colorSpr && drive && !Inola::DetailColors.empty())
-    colorSpr->color = Inola::DetailColor(drive->detailNum);
+  if (colorSpr && drive) colorSpr->color = Inola::DetailColor(drive->detailNum);
 }
 
 bool USBInFight::IsWaiting() const {

@@ -49,8 +49,10 @@ class HTTPSave {
   static void Save();
 };
 
-// The action log's entry point. Notable actions are reported here; nothing is recorded or sent.
+// The action log's entry point. Notable actions (an upgrade bought, an achievement taken, a win)
+// are reported here. They go to the debug log only: nothing is stored or sent to the server.
 class HTTPLog {
  public:
-  static void Log(std::string_view actionType, const std::vector<std::string>& parameters) {}
+  // Writes "action TYPE: a, b, c" to the debug log.
+  static void Log(std::string_view actionType, const std::vector<std::string>& parameters);
 };

@@ -8,6 +8,7 @@
 #include "fight_ui/ui_manager.h"
 #include "global_map/attack_manager.h"
 #include "platform/text/localization.h"
+#include "store/ads_before_fight.h"
 #include "towers/building_manager.h"
 #include "towers/range_radius.h"
 #include "towers/weapon.h"
@@ -54,6 +55,7 @@ bool LessonSteps::ChooseLesson(TutorManager& tutor) {
              !LevelWon(7)) {
     isActive = true;
     TutorManager::isFlyLevel = true;
+    AdsBeforeFight::OfferInFight();
   } else if (level == kDoomsdayLevel && !LevelWon(kDoomsdayLevel)) {
     isActive = true;
   }

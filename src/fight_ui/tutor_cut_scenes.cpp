@@ -10,6 +10,7 @@
 #include "platform/render/screen.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
+#include "store/ads_before_fight.h"
 
 namespace {
 
@@ -135,4 +136,5 @@ void TutorManager::EndDialog() {
   Map::IsLockMove = false;
   if (fight) fight->SetPause(false);
   if (UIManager::instance) UIManager::instance->ShowHideMainUI(true);
+  AdsBeforeFight::OfferInFight();
 }

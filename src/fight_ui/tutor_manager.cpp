@@ -15,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
+#include "store/ads_before_fight.h"
 
 ENGINE_REGISTER(TutorManager);
 
@@ -134,12 +135,14 @@ void TutorManager::SetStartParams() {
   isCutscene = false;
   phraseIndex = 0;
   ReplaceFingerBackParent();
-  if (!LessonSteps::ChooseLesson(*this)) return;
+  // A fight without a lesson offers the money video before its first wave.
+  if (!LessonSteps::ChooseLesson(*this)) return AdsBeforeFight::OfferInFight();
   SetShown(fingerTouchPlate, false);
   if (GetNumOfCutScene() > 0) {
     ActivateDialogs();
   } else if (!isActive) {
     SetShown(overlay, false);
+    AdsBeforeFight::OfferInFight();
   }
 }
 

@@ -20,6 +20,7 @@
 #include "global_map/global_manager.h"
 #include "platform/base/log.h"
 #include "platform/tween/tween.h"
+#include "store/ads_before_fight.h"
 #include "store/shop.h"
 #include "towers/strikes/katana.h"
 #include "towers/strikes/mines.h"
@@ -158,6 +159,7 @@ void UIManager::ShowNextWaveButton(bool isShow) { SetShown(nextWaveButton, isSho
 
 void UIManager::ShowHideMainUI(bool isShow) {
   isMainUIShown = isShow;
+  if (AdsBeforeFight* offer = AdsBeforeFight::Current()) offer->ShowHideRedBtn(isShow);
   SetShown(wavePanel, isShow);
   SetShown(lifePanel, isShow);
   SetShown(almazPanel, isShow);

@@ -8,6 +8,7 @@
 #include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/prefs_m.h"
+#include "core/server_requests.h"
 #include "enemies/baza.h"
 #include "enemies/enemy_gift.h"
 #include "fight_ui/win_window.h"
@@ -17,6 +18,7 @@
 #include "platform/base/numbers.h"
 #include "platform/text/localization.h"
 #include "store/subscribes.h"
+#include "store/win_ads.h"
 
 ENGINE_REGISTER(WinBoxesManager);
 ENGINE_REGISTER(BadgeBonusModule);
@@ -247,6 +249,27 @@ void WinBoxesManager::EndBadgeAnim() {
   SetText(goldNumTxtNight, gold);
   SetText(crysNumTxtNormal, crystals);
   SetText(crysNumSurvive, crystals);
+}
+
+void WinBoxesManager::Add2XFromRewardedAds() {
+  const bool crystals = WinAds::rwType == Items::Crystal;
+  engine::Ref<engine::Text> target;
+  switch (GlobalVars::FightMode) {
+    case FightMode::Normal: target = crystals ? crysNumTxtNormal : goldNumTxtNormal; break;
+    case FightMode::Escape: target = goldNumTxtEscape; break;
+    case FightMode::Night: target = goldNumTxtNight; break;
+    case FightMode::Survival: target = crysNumSurvive; break;
+    default: break;
+  }
+  const int bonus = WinAds::Bonus(WinAds::rwType, GetCrysNum, GetGoldNum);
+  if (engine::Text* label = target.TryGet()) engine::Tweens::Kill(label->object());
+  int& won = crystals ? GetCrysNum : GetGoldNum;
+  (crystals ? GlobalVars::CrystalNum : GlobalVars::GoldNum) += bonus;
+  (crystals ? tweenCrys : tweenGold).Kill();
+  SetText(target, std::to_string(won) + " + " + std::to_string(bonus));
+  won += bonus;
+  PrefsM::SaveResources();
+  HTTPLog::Log("rwads_win_get", {std::to_string(GlobalVars::CurrLevel), std::to_string(bonus)});
 }
 
 void WinBoxesManager::MoneyPlusSound() { AFX::Play(SoundType::ResGet); }

@@ -80,6 +80,9 @@ class WinBoxesManager : public engine::Component {
   // Stops the count-ups and shows the final amounts.
   void EndBadgeAnim();
   void MoneyPlusSound();
+  // The win video's bonus of the kind the offer chose (WinAds::rwType): a fifth of the gold won or
+  // half of the crystals won, added to the wallet and to the won amount, and shown beside it.
+  void Add2XFromRewardedAds();
 
  private:
   void Normal();

@@ -28,6 +28,7 @@
 #include "store/firebase_manager.h"
 #include "store/level_end_interstitial_ads.h"
 #include "store/subscribes.h"
+#include "store/win_ads.h"
 
 ENGINE_REGISTER(WinWindow);
 
@@ -101,7 +102,7 @@ void WinWindow::SetUSB() {
       USBInFight::isGet && Inola::IsUSBExistOnLevel(level) == static_cast<int>(GlobalVars::FightMode);
   if (usbModule) usbModule->SetActive(found);
   if (!found) return;
-  if (const auto drive = Inola::GetUsbByLevel(level); drive && usbColor && !Inola::DetailColors.empty())
+  if (const auto drive = Inola::GetUsbByLevel(level); drive && usbColor)
     usbColor->color = Inola::DetailColor(drive->detailNum);
   if (engine::Object* icon = usbIcon.TryGet())
     engine::Tweens::RotateLocal(icon->transform(), {0, 0, kTurn}, kTurnSeconds).SetTarget(*icon);
@@ -128,6 +129,7 @@ engine::Routine WinWindow::OpenLater() {
 void WinWindow::SetParamsOnAnimation() {
   const bool subscribed = Subscribes::IsEnabled(1) || Subscribes::IsEnabled(2);
   if (subscribed && BadgeBonusModule::isActivate && badgeModule) badgeModule->Play();
+  if (auto* video = object().GetComponentInChildren<WinAds>(true)) video->Init();
 }
 
 void WinWindow::SaveResult() {

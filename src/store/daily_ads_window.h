@@ -3,6 +3,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/registry.h"
+#include "store/rewarded_video.h"
 
 namespace engine {
 class Button;
@@ -18,8 +19,6 @@ class DailyAdsWindow : public engine::Component {
 
  public:
   static constexpr const char* kPlacement = "DailyBonus";
-  static constexpr int kSpinnerTurns = 30;
-  static constexpr float kTurnSeconds = 1;
 
   engine::Ref<EveryDayWindow> everyDayWindow;
   engine::Ref<DayModule> currDayModule;
@@ -46,9 +45,8 @@ class DailyAdsWindow : public engine::Component {
   void EnableBtn(bool enabled);
   void Close();
   void OnPlayBtn();
+  // The watched video: today's amount multiplied, then taken.
   void RWOk();
-  void RWError();
-  void RWClose();
   // The multiplier's text: "x" and its shortest decimal form ("x2", "x1.5").
   static std::string MultiplierText(double multiplier);
   // A reward multiplied, raised to the next whole number when it has a fraction.
@@ -58,8 +56,5 @@ class DailyAdsWindow : public engine::Component {
   void Disabled() override;
 
  private:
-  void StopSpinner();
-  // Takes this panel's handlers away, when they are the ones registered.
-  void Unregister();
-  bool registered = false;
+  RewardedVideo video{kPlacement};
 };

@@ -7,6 +7,8 @@
 #include "core/fight_mode.h"
 #include "store/items.h"
 
+struct AchiveType;
+
 enum class DailyBonusState { Shown = 0, Declined = 1, AdsAccepted = 2 };
 enum class RemoteConfigState { Cloud = 0, Local = 1 };
 enum class RateGameState {
@@ -54,6 +56,9 @@ class FirebaseManager {
   // "Achievement_Get" with "Passed" for every achievement grade whose target is newly reached;
   // each grade is reported once per installation (the list under "analyitics_passed_achivs").
   static void CheckPassedAchiveAndSend();
+  // "Achievement_Get" with "Accepted" for the grade whose reward was just taken (the achievement's
+  // grade already raised past it), then the passed-grade scan.
+  static void SendAcceptAchive(const AchiveType& achievement);
 
   // The "Screen" value of a main-menu state; "" for a state that sends none.
   static std::string ScreenOfMenuState(std::string_view state);

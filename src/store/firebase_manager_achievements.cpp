@@ -37,7 +37,29 @@ void WritePassed(const std::vector<int>& slots) {
   engine::Preferences::SetString(kPassedKey, text);
 }
 
+// "Achievement_Get" for one grade (1-based) of an achievement: paid in crystals when the grade's
+// crystal reward is positive, else in gold.
+void SendGrade(const AchiveType& achievement, int grade, const char* state) {
+  const auto index = static_cast<size_t>(grade - 1);
+  const int crystals = index < achievement.aCrystall.size() ? achievement.aCrystall[index] : 0;
+  const int gold = index < achievement.aGold.size() ? achievement.aGold[index] : 0;
+  const bool paysCrystals = crystals > 0;
+  engine::Analytics::Current().LogEvent("Achievement_Get",
+                                        {{"ID", std::string(Achiv::AliasName(achievement.alias))},
+                                         {"Grade", int64_t{grade}},
+                                         {"State", std::string(state)},
+                                         {"Type", std::string(paysCrystals ? "Crystal" : "Gold")},
+                                         {"Amount", int64_t{paysCrystals ? crystals : gold}}});
+}
+
 }  // namespace
+
+void FirebaseManager::SendAcceptAchive(const AchiveType& achievement) {
+  // The grade was raised when its reward was taken: the taken one is the grade before.
+  const int taken = achievement.currLevel - 1;
+  if (taken >= 1 && taken <= achievement.GradeCount()) SendGrade(achievement, taken, "Accepted");
+  CheckPassedAchiveAndSend();
+}
 
 void FirebaseManager::CheckPassedAchiveAndSend() {
   std::vector<int> passed = ReadPassed(Achiv::achivs.size());
@@ -47,15 +69,7 @@ void FirebaseManager::CheckPassedAchiveAndSend() {
     if (grade < 1 || grade > achievement.GradeCount()) continue;
     const auto index = static_cast<size_t>(grade - 1);
     if (achievement.currProgress < achievement.aTargets[index] || passed[i] >= grade) continue;
-    const int crystals = index < achievement.aCrystall.size() ? achievement.aCrystall[index] : 0;
-    const int gold = index < achievement.aGold.size() ? achievement.aGold[index] : 0;
-    const bool paysCrystals = crystals > 0;
-    engine::Analytics::Current().LogEvent("Achievement_Get",
-                                          {{"ID", std::string(Achiv::AliasName(achievement.alias))},
-                                           {"Grade", int64_t{grade}},
-                                           {"State", std::string("Passed")},
-                                           {"Type", std::string(paysCrystals ? "Crystal" : "Gold")},
-                                           {"Amount", int64_t{paysCrystals ? crystals : gold}}});
+    SendGrade(achievement, grade, "Passed");
     passed[i] = grade;
   }
   WritePassed(passed);

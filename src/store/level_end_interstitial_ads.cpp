@@ -9,6 +9,7 @@
 #include "platform/storage/preferences.h"
 #include "store/firebase_manager.h"
 #include "store/subscribes.h"
+#include "store/win_ads.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void LevelEndInterstitialAds::Load() {
 
 void LevelEndInterstitialAds::CheckAndInit() {
   if (!IsEnableAds()) return;
+  if (WinAds::isGetReward) return;
   if (!isWin && engine::RemoteConfig::GetBool("level_end_interstitial_win_only")) return;
   if (!IsTimeAvailable()) return;
   placement = isWin ? "LevelEndWin" : "LevelEndLose";

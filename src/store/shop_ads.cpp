@@ -19,19 +19,17 @@
 #include "platform/services/remote_config.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "store/ads_controller.h"
 #include "store/firebase_manager.h"
+#include "store/rewarded_video.h"
 #include "store/shop.h"
 
 ENGINE_REGISTER(ShopAds);
 
 namespace {
 
-constexpr float kFullTurn = -360;
 constexpr std::array<const char*, ShopAds::kBanners> kBases = {"shop_rv_crystals", "shop_rv_gold",
                                                                "shop_rv_gas"};
 
@@ -159,26 +157,24 @@ void ShopAds::StartSpinner() {
   for (size_t i = 0; i < disabledSpinners.size(); ++i) {
     engine::Object* spinner = disabledSpinners[i].TryGet();
     if (!spinner) continue;
-    engine::Tween turn =
-        engine::Tweens::Rotate(spinner->transform(), glm::vec3(0, 0, kFullTurn), kTurnSeconds)
-            .SetRelative()
-            .SetEase(engine::Ease::Linear)
-            .SetLoops(kSpinnerTurns, engine::LoopType::Incremental)
-            .SetTarget(*spinner);
-    if (i != 0) continue;
+    if (i != 0) {
+      RewardedVideo::StartSpinner(*spinner, nullptr, nullptr);
+      continue;
+    }
     // The first banner's spinner decides for all three.
-    turn.OnStepComplete([self] {
+    RewardedVideo::StartSpinner(
+        *spinner,
+        [self] {
           if (self && engine::Ads::IsRewardedReady()) self->SetBtnState(BtnState::Enabled);
-        })
-        .OnComplete([self] {
+        },
+        [self] {
           if (self) self->SetBtnState(BtnState::DisabledNoAds);
         });
   }
 }
 
 void ShopAds::StopSpinners() {
-  for (const auto& spinner : disabledSpinners)
-    if (engine::Object* found = spinner.TryGet()) engine::Tweens::Kill(*found);
+  for (const auto& spinner : disabledSpinners) RewardedVideo::StopSpinner(spinner);
 }
 
 void ShopAds::OnBannerClick() {
@@ -191,30 +187,11 @@ void ShopAds::OnBannerClick() {
   }
   if (currBtnsState != BtnState::Enabled) return;
   isGetReward = false;
-  if (!engine::Ads::IsRewardedReady()) return;
-  engine::Ref<ShopAds> self(this);
-  registered = AdsController::AddEvents(
-      [self] {
-        if (self) self->RWOk();
-      },
-      [self] {
-        if (self) self->RWError();
-      },
-      [self] {
-        if (self) self->RWClose();
-      });
-  engine::Ads::ShowRewarded(Placement(rwType));
-  FirebaseManager::SendAdsShown(AdsTypes::Rewarded, Placement(rwType), AdsShownStates::Shown);
-}
-
-void ShopAds::Unregister() {
-  if (!registered) return;
-  registered = false;
-  AdsController::RemoveEvents();
+  video.placement = Placement(rwType);
+  video.Show(engine::Ref<ShopAds>(this), &ShopAds::RWOk);
 }
 
 void ShopAds::RWOk() {
-  Unregister();
   isGetReward = true;
   const auto index = static_cast<size_t>(rwType);
   const int amount = index < kBanners ? currRewards[index] : 0;
@@ -235,17 +212,10 @@ void ShopAds::RWOk() {
   if (!GlobalVars::isFight) NotificationManager::CheckAllNotification();
   AFX::Play(SoundType::PickUpAnything);
   Refresh();
-  FirebaseManager::SendAdsShown(AdsTypes::Rewarded, Placement(rwType), AdsShownStates::Finished);
+  video.Report(AdsShownStates::Finished);
 }
-
-void ShopAds::RWError() {
-  Unregister();
-  FirebaseManager::SendAdsShown(AdsTypes::Rewarded, Placement(rwType), AdsShownStates::Skipped);
-}
-
-void ShopAds::RWClose() { Unregister(); }
 
 void ShopAds::Disabled() {
-  Unregister();
+  video.Unregister();
   StopSpinners();
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/handle.h"
 #include "platform/scene/registry.h"
 #include "store/items.h"
+#include "store/rewarded_video.h"
 
 namespace engine {
 class Button;
@@ -25,8 +26,6 @@ class ShopAds : public engine::Component {
  public:
   enum class BtnState { Enabled = 0, DisabledSpinnerWait = 1, DisabledNoAds = 2, Disabled = 3 };
   static constexpr int kBanners = 3;
-  static constexpr int kSpinnerTurns = 30;
-  static constexpr float kTurnSeconds = 1;
   static constexpr float kFadedAlpha = 0.4f;
   // The day's count restarts from this hour on a later date.
   static constexpr int kResetHour = 3;
@@ -57,9 +56,8 @@ class ShopAds : public engine::Component {
   void BanerSelect(int tabNum);
   void OnBannerClick();
   void SetBtnState(BtnState state);
+  // The watched video's pay-out.
   void RWOk();
-  void RWError();
-  void RWClose();
 
   // base + (won levels x base) / factor, or 0 when the factor is not positive.
   static int Reward(int64_t base, int64_t factor, int wonLevels);
@@ -77,7 +75,6 @@ class ShopAds : public engine::Component {
   bool IsLimit();
   void StartSpinner();
   void StopSpinners();
-  void Unregister();
   static std::string Placement(Items kind);
-  bool registered = false;
+  RewardedVideo video;
 };

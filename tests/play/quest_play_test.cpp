@@ -19,6 +19,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
+#include "store/ads_before_fight.h"
 
 namespace {
 
@@ -84,6 +85,11 @@ class QuestPlay : public testing::Test {
         "the fight", kLongWait))
         << driver.error();
     driver.RunFrames(kSettleFrames);
+    // Past six won levels the fight first offers its money video; the player declines it.
+    if (const AdsBeforeFight* offer = AdsBeforeFight::Current();
+        offer && offer->window->activeInHierarchy()) {
+      ASSERT_TRUE(driver.Tap("AdsBeforeFight/Window/Panel/Close")) << driver.error();
+    }
     TutorManager::HideAll();
     TutorManager::isActive = false;
     Map::IsLockMove = false;
@@ -129,7 +135,7 @@ TEST_F(QuestPlay, ADrivePickedUpAndWonIsPluggedInAndItsDetailBuiltAndPaidOnceAls
   ASSERT_TRUE(driver.RunUntil(
       [this] {
         if (engine::SceneManager::ActiveName() != Preloader::kFightScene) return true;
-        driver.Tap("Panel/Continue");
+        driver.Tap("Buttons/Continue");
         return false;
       },
       "the way on", kLongWait))

@@ -7,6 +7,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/wave_manager.h"
+#include "collections/achiv.h"
 #include "core/global_vars.h"
 #include "enemies/baza.h"
 #include "platform/base/clock.h"
@@ -174,3 +175,23 @@ TEST_F(Senders, EveryShopTabIsOneScreenAndUnknownStatesSendNothing) {
 }
 
 }  // namespace
+
+TEST_F(Senders, ATakenGradeIsAcceptedAndAGradeReachedMeanwhileIsPassedInTheSameCall) {
+  Achiv::SetAchivs();
+  AchiveType* killer = Achiv::FindAchivByAlias(AA::Killer);
+  AchiveType* chapters = Achiv::FindAchivByAlias(AA::Chapters);
+  ASSERT_TRUE(killer && chapters);
+  killer->currProgress = 600;  // past grade 1 (100) and grade 2 (500)
+  FirebaseManager::CheckPassedAchiveAndSend();
+  FirebaseManager::CheckPassedAchiveAndSend();
+  killer->currLevel = 2;  // the reward of grade 1 taken
+  FirebaseManager::SendAcceptAchive(*killer);
+  chapters->currProgress = 1;
+  chapters->currLevel = 2;  // grade 2 pays crystals, grade 1 gold
+  FirebaseManager::SendAcceptAchive(*chapters);
+  EXPECT_THAT(Lines(),
+              ElementsAre("Achievement_Get: ID=Killer Grade=1 State=Passed Type=Gold Amount=50",
+                          "Achievement_Get: ID=Killer Grade=1 State=Accepted Type=Gold Amount=50",
+                          "Achievement_Get: ID=Killer Grade=2 State=Passed Type=Gold Amount=80",
+                          "Achievement_Get: ID=Chapters Grade=1 State=Accepted Type=Gold Amount=300"));
+}

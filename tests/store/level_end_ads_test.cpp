@@ -11,6 +11,7 @@
 #include "store/level_end_interstitial_ads.h"
 #include "store/recording_analytics.h"
 #include "store/subscribes.h"
+#include "store/win_ads.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class LevelEndAds : public testing::Test {
                                        {"level_end_interstitial_win_only", true}});
     GlobalVars::CurrLevel = 5;
     GlobalVars::PayNum = 0;
+    WinAds::isGetReward = false;
     Subscribes::InitSubs();
     Ads::ClearPrefs();
   }
@@ -66,6 +68,7 @@ TEST_F(LevelEndAds, NoNoticeForPayersBadgesEarlyLevelsOrALossWhenOnlyWinsCount) 
       {"a badge held", [] { Subscribes::Activate(1); }, true},
       {"before the first level of notices", [] { GlobalVars::CurrLevel = 2; }, true},
       {"a loss", [] {}, false},
+      {"the win video paid", [] { WinAds::isGetReward = true; }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

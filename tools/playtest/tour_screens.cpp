@@ -62,6 +62,8 @@
 #include "platform/text/localization.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
+#include "store/ads_before_fight.h"
+#include "store/ads_notice.h"
 #include "store/another_pay_manager.h"
 #include "store/every_day_window.h"
 #include "store/rate_manager.h"
@@ -684,6 +686,24 @@ bool OpenWin(PlayDriver& driver, FightMode mode) {
   }
   Fight::instance->StartWin();
   driver.RunFrames(kWinFrames);
+  return true;
+}
+
+// The fight-money video offer before the first wave: as the first offer's window, or as the red
+// button that later offers wait as.
+constexpr int kMoneyOfferLevels = 6;
+
+template <bool seenBefore>
+bool OpenMoneyOffer(PlayDriver& driver) {
+  if (!OpenPlayedFight(driver)) return false;
+  AdsNotice::Install();
+  // The offer starts once six levels are won.
+  for (int level = 0; level < kMoneyOfferLevels; ++level) GlobalVars::levels_normal[level] = kEarlierResult;
+  GlobalVars::HelpSteps[AdsBeforeFight::kSeenStep - 1] = seenBefore ? '1' : '0';
+  AdsBeforeFight::OfferInFight();
+  driver.RunFrames(kSettleFrames);
+  const AdsBeforeFight* offer = AdsBeforeFight::Current();
+  if (!offer || !offer->isActive) return driver.Fail("no money offer in the fight");
   return true;
 }
 
@@ -1608,6 +1628,10 @@ constexpr std::array kScreens{
     TourScreen{"booster", "a booster asking for its second tap", OpenBooster},
     TourScreen{"pause", "the pause window", OpenPause},
     TourScreen{"lose", "the lost fight", OpenLose},
+    TourScreen{"money_offer", "the first fight-money video offer, a window over the paused fight",
+               OpenMoneyOffer<false>},
+    TourScreen{"money_offer_button", "a later fight-money offer waiting as the red button",
+               OpenMoneyOffer<true>},
     TourScreen{"win_normal", "a won fight in normal mode", OpenWinNormal},
     TourScreen{"win_escape", "a won fight in escape mode", OpenWinEscape},
     TourScreen{"win_night", "a won fight in night mode", OpenWinNight},

@@ -14,6 +14,7 @@ ENGINE_REGISTER(VerticalLayoutGroup);
 ENGINE_REGISTER(GridLayoutGroup);
 ENGINE_REGISTER(ContentSizeFitter);
 ENGINE_REGISTER(AspectRatioFitter);
+ENGINE_REGISTER(ScaleToFit);
 
 namespace {
 
@@ -56,6 +57,7 @@ void RunLayout(RectTransform& root) {
   if (!object.activeInHierarchy()) return;
   if (auto* aspect = root.GetComponent<AspectRatioFitter>(); aspect && aspect->enabled()) aspect->Fit();
   if (auto* fitter = root.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit();
+  if (auto* scale = root.GetComponent<ScaleToFit>(); scale && scale->enabled()) scale->Fit();
   for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
     if (group->enabled()) group->Arrange();
   for (size_t i = 0; i < object.childCount(); ++i)
@@ -271,6 +273,17 @@ void AspectRatioFitter::Fit() {
       return;
     }
   }
+}
+
+void ScaleToFit::Fit() {
+  auto* rect = GetComponent<RectTransform>();
+  RectTransform* parent = rect ? rect->parentRect() : nullptr;
+  if (!parent) return;
+  const glm::vec2 own = rect->size();
+  if (own.x <= 0 || own.y <= 0) return;
+  const glm::vec2 room = parent->size() * share - 2 * margin;
+  const float scale = std::clamp(std::min(room.x / own.x, room.y / own.y), 0.0f, 1.0f);
+  if (transform().localScale() != glm::vec3(scale, scale, 1)) transform().SetLocalScale({scale, scale, 1});
 }
 
 }  // namespace engine

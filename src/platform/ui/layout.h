@@ -186,6 +186,23 @@ class AspectRatioFitter : public Component {
   void Fit();
 };
 
+// Shrinks its element evenly (never grows it) so that it fits a share of its parent's rectangle,
+// less a margin at each side: a window laid out for a wide screen stays whole on a 4:3 one. Its
+// scale is its own; do not tween the same object's scale.
+class ScaleToFit : public Component {
+  ENGINE_COMPONENT(ScaleToFit)
+ public:
+  // The part of the parent's width and height the element may take.
+  glm::vec2 share{1.0f, 1.0f};
+  // Units kept free at each side of that part.
+  float margin = 0;
+
+  static void Describe(auto& type) {
+    type.Field("share", &ScaleToFit::share).Field("margin", &ScaleToFit::margin);
+  }
+  void Fit();
+};
+
 }  // namespace engine
 
 ENGINE_NAMED_ENUM(engine::ChildAlignment, {"upperLeft", engine::ChildAlignment::UpperLeft},

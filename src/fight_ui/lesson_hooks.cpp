@@ -138,11 +138,13 @@ void TutorManager::OnWeaponBuilt() {
 
 bool TutorManager::OnUpdatePanelOpen() {
   if (!isActive) return false;
-  if (Is(1, 7) || Is(1, 55) || Is(2, 10)) {
+  // The doomsday gun's panel opens away from the highlighted cell, so the dimming would cover its
+  // activation button: clear the overlay as for the other upgrade steps.
+  if (Is(1, 7) || Is(1, 55) || Is(2, 10) || Is(238, 1)) {
     HideAll();
     return true;
   }
-  return Is(238, 1);
+  return false;
 }
 
 void TutorManager::OnWeaponLevelUp(bool wasActivation) {

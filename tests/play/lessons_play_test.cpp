@@ -155,8 +155,9 @@ TEST_F(LessonsPlayTest, ANewPlayerWinsTheFirstTwoLevelsByFollowingTheirLessons) 
   EXPECT_TRUE(GlobalVars::aOpenBoosters[2]);
 }
 
-// Each later lesson by taps alone, from its opening to what ends it: the hologram and the free
-// money (4), the air-defence hint (5); then the fight is played
+// Each later lesson by taps alone, from its opening to what ends it: the flame tower and the free
+// rage (3), the hologram and the free money (4), the air-defence hint (5), the doomsday gun's
+// activation through its panel (238); then the fight is played
 // to its end. The player's own towers go beside the road meanwhile (winning is the bot's to show).
 struct LaterLesson {
   int level;
@@ -201,7 +202,8 @@ TEST_P(LaterLessons, AreFollowedByTapsToTheirEnd) {
 INSTANTIATE_TEST_SUITE_P(Levels, LaterLessons,
                          testing::Values(LaterLesson{3, Weapon::WName::AZS, {1, 8}, 23},
                                          LaterLesson{4, Weapon::WName::Hologram, {3, 8}, 3},
-                                         LaterLesson{5, Weapon::WName::none, {0, 0}, 11}),
+                                         LaterLesson{5, Weapon::WName::none, {0, 0}, 11},
+                                         LaterLesson{238, Weapon::WName::Agerichon, {6, 1}, 3}),
                          [](const testing::TestParamInfo<LaterLesson>& info) {
                            return "Level" + std::to_string(info.param.level);
                          });

@@ -205,6 +205,8 @@ class MapCanvas : public engine::Component {
   void Frame() override;
 
  private:
+  static void SetText(const engine::Ref<engine::Text>& text, const std::string& value);
+  static int ParseField(const engine::Ref<engine::InputField>& field, int fallback);
   void HandleKeys();
   void HandlePointer();
   void ShowPalette(const std::vector<std::string>& names, const std::string& prefix, bool isRelief);

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/driver.h"
+#include "app/lesson_player.h"
 #include "battlefield/calc_balance.h"
 #include "battlefield/map.h"
 #include "battlefield/text_fields.h"
 #include "core/global_vars.h"
 #include "editor/map_canvas.h"
+#include "fight_ui/ui_manager.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
@@ -38,10 +42,161 @@ class EditorScene : public testing::Test {
     for (Key key : keys) Input::InjectKey(key, false);
     driver.RunFrames(1);
   }
+  // A press on the first shown control whose path holds `part`, where two share a name (the
+  // palette's pictures).
+  bool TapFirst(std::string_view part) {
+    for (const auto& control : driver.Layout().controls)
+      if (control.path.find(part) != std::string::npos && control.onScreen) {
+        driver.TapAt(control.screenRect.min + control.screenRect.size / 2.0f);
+        driver.RunFrames(1);
+        return true;
+      }
+    return false;
+  }
   PlayDriver driver;
 };
 
+// The desktop's file dialog, played by a program of the dialog's name earlier on the search path
+// that answers with whatever path the test wrote down for it.
+class ScriptedFileDialog {
+ public:
+  explicit ScriptedFileDialog(const std::filesystem::path& folder) : answer_(folder / "answer") {
+    const auto program = folder / "zenity";
+    std::ofstream(program) << "#!/bin/sh\ncat '" << answer_.string() << "'\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    oldPath_ = path ? path : "";
+    setenv("PATH", (folder.string() + ":" + oldPath_).c_str(), 1);
+  }
+  ~ScriptedFileDialog() { setenv("PATH", oldPath_.c_str(), 1); }
+  void WillAnswer(const std::string& path) { std::ofstream(answer_) << path << "\n"; }
+
+ private:
+  std::filesystem::path answer_;
+  std::string oldPath_;
+};
+
 }  // namespace
+
+// The whole path by mouse and keys: a new map, its ground, a road with plates, a bridge, a base,
+// an entry and every marker, relief and scenery from the picture palettes, undo and redo, the
+// optimiser and the calculation, a save through the file dialog, reopening it, and a test fight
+// that is won and hands the map back to the editor.
+TEST_F(EditorScene, ALevelMadeByMouseAndKeysIsSavedReopenedAndWonInATestFight) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("iron-editor-path-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  ScriptedFileDialog dialog(folder);
+  EditorLevel& level = editor().level;
+
+  Tap("Bottom/Files/F1");
+  Tap("Tabs/bg");
+  const std::string groundBefore = level.aBGStr(2, 2);
+  Tap("bg/Buttons/B2");
+  Click(2, 2, kSectorStep);
+  EXPECT_NE(level.aBGStr(2, 2), groundBefore) << "the second pen repaints the sector";
+  Tap("bg/Buttons/B4");
+  Click(2, 2, kSectorStep);
+  EXPECT_FALSE(level.graph(2, 2)) << "the hiding pen hides the sector";
+  Click(2, 2, kSectorStep);
+  EXPECT_TRUE(level.graph(2, 2));
+
+  Tap("Tabs/roads");
+  Tap("roads/Buttons/B1");
+  for (int x = 4; x <= 17; ++x) Click(static_cast<float>(x), 11, kRoadStep);
+  Tap("roads/Buttons/B4");
+  for (int x = 6; x <= 12; ++x) Click(static_cast<float>(x), 12, kRoadStep);
+  Tap("roads/Buttons/B7");
+  Click(16, 15, kRoadStep);
+  Tap("roads/Buttons/B8");
+  Click(4, 11, kRoadStep);
+  ASSERT_EQ(level.aStartPoints.size(), 1u);
+  ASSERT_FALSE(level.aEndPoints.empty());
+
+  // A bridge from the bridge palette, on a cell of its own; undone and redone by the buttons.
+  Tap("roads/Buttons/B3");
+  ASSERT_TRUE(TapFirst("Content/item")) << "the bridge palette shows its pieces";
+  Click(10, 4, kRoadStep);
+  ASSERT_TRUE(level.aRoad(10, 4)) << "the bridge piece is laid";
+  Tap("Bottom/Files/F5");
+  EXPECT_FALSE(level.aRoad(10, 4));
+  Tap("Bottom/Files/F6");
+  EXPECT_TRUE(level.aRoad(10, 4));
+
+  // Every marker on a cell of its kind.
+  const auto mark = [&](const char* tool, int x, int y) {
+    Tap(std::string("roads/Buttons/") + tool);
+    Click(static_cast<float>(x), static_cast<float>(y), kRoadStep);
+  };
+  mark("B9", 8, 11);
+  mark("B10", 6, 11);
+  mark("B10", 14, 11);
+  mark("B11", 7, 12);
+  mark("B11", 11, 12);
+  mark("B12", 9, 12);
+  mark("B13", 10, 11);
+  mark("B14", 20, 20);
+  Tap("roads/Buttons/B15");
+  Click(-2, 6, kRoadStep);
+  EXPECT_EQ(level.aAccCells, (MarkerList{{8, 11}}));
+  EXPECT_EQ(level.aTeleports.size(), 2u);
+  EXPECT_EQ(level.aWeaponTeleports.size(), 2u);
+  EXPECT_EQ(level.aTemporaryBlockPoints, (MarkerList{{9, 12}}));
+  EXPECT_EQ(level.aRoadShields, (MarkerList{{10, 11}}));
+  EXPECT_EQ(level.aAgerichon, (MarkerList{{20, 20}}));
+  ASSERT_EQ(level.aDoomsdayPoints.size(), 1u);
+  EXPECT_EQ(level.aDoomsdayPoints[0].x, -2);
+
+  // Relief and a tree from their palettes; the tree undone and redone by the keys.
+  Tap("Tabs/relief");
+  ASSERT_TRUE(TapFirst("Content/item"));
+  Click(20, 30, kHalfStep);
+  EXPECT_FALSE(editor().relief.aMapStr(20, 30).empty());
+  Tap("Tabs/trees");
+  ASSERT_TRUE(TapFirst("Content/item"));
+  Click(30, 34, kHalfStep);
+  const std::string tree = editor().scenery.aMapStr(30, 34);
+  EXPECT_TRUE(tree.starts_with("tree")) << tree;
+  Keys({Key::LeftControl, Key::Z});
+  EXPECT_EQ(editor().scenery.aMapStr(30, 34), "");
+  Keys({Key::LeftControl, Key::X});
+  EXPECT_EQ(editor().scenery.aMapStr(30, 34), tree);
+
+  Tap("Tabs/balance");
+  Tap("balance/Buttons/B2");
+  ASSERT_TRUE(driver.RunUntil([this] { return !editor().balance.IsEditLock; }, "the optimiser"))
+      << driver.error();
+  Tap("balance/Buttons/B3");
+  ASSERT_FALSE(CalcBalance::WavesStr.empty()) << editor().balance.panel.consoleLine;
+
+  // Saved under a name chosen in the dialog, then a new map, then the file opened again.
+  const std::string path = (folder / "made.txt").string();
+  const std::string made = editor().LevelText();
+  dialog.WillAnswer(path);
+  Tap("Bottom/Files/F4");
+  ASSERT_TRUE(driver.RunUntil([&] { return std::filesystem::exists(path); }, "the saved file"))
+      << driver.error();
+  Tap("Bottom/Files/F1");
+  EXPECT_NE(editor().LevelText(), made);
+  dialog.WillAnswer(path);
+  Tap("Bottom/Files/F2");
+  ASSERT_TRUE(driver.RunUntil([&] { return editor().filename == path; }, "the reopened file"))
+      << driver.error();
+  EXPECT_EQ(editor().LevelText(), made);
+
+  // The test fight, played by a player who builds beside the road, is won and ends in the editor.
+  Tap("Bottom/Files/F7");
+  ASSERT_TRUE(driver.RunUntil([] { return engine::SceneManager::ActiveName() == "1" && UIManager::instance; },
+                              "the fight"))
+      << driver.error();
+  LessonPlayer player(driver);
+  ASSERT_TRUE(player.PlayToTheEnd(60 * 60 * 15)) << driver.error();
+  EXPECT_EQ(UIManager::instance->openWindow, "win");
+  ASSERT_TRUE(driver.RunUntil([] { return MapCanvas::instance != nullptr; }, "the editor")) << driver.error();
+  EXPECT_EQ(editor().LevelText(), made);
+  EXPECT_EQ(GlobalVars::levels_normal[0], 0) << "a test fight's win is not stored";
+  std::filesystem::remove_all(folder);
+}
 
 TEST_F(EditorScene, ALevelIsMadeSavedReopenedAndFoughtByMouseAndKeys) {
   const auto folder =

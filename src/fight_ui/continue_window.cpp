@@ -67,11 +67,11 @@ void ContinueWindow::SetFade() {
 void ContinueWindow::HideOtherMinimaps(bool isHide) {
   if (isHide) {
     aOtherMinimaps.clear();
-    for (MiniMap* preview : engine::World::FindComponents<MiniMap>())
-      if (preview != miniMap.TryGet()) aOtherMinimaps.emplace_back(preview);
+    for (MiniMap* other : engine::World::FindComponents<MiniMap>())
+      if (other != miniMap.shown()) aOtherMinimaps.emplace_back(other);
   }
-  for (const auto& preview : aOtherMinimaps)
-    if (preview) preview->object().SetActive(!isHide);
+  for (const auto& other : aOtherMinimaps)
+    if (other) other->object().SetActive(!isHide);
 }
 
 bool ContinueWindow::ConstructUncompleteLevel() {
@@ -95,31 +95,11 @@ bool ContinueWindow::ConstructUncompleteLevel() {
   return true;
 }
 
-void ContinueWindow::ViewMap() {
-  DestroyPreview();
-  const Map* chapter = Map::instance;
-  if (miniMapOriginal.empty() || !chapter) return;
-  engine::Object* made = engine::Templates::Instantiate(miniMapOriginal.path, nullptr);
-  MiniMap* preview = made ? made->GetComponent<MiniMap>() : nullptr;
-  if (!preview) {
-    if (made) engine::Object::Destroy(made);
-    return;
-  }
-  miniMap = engine::Ref<MiniMap>(preview);
-  if (!preview->StartMiniMap(levelNum, *chapter)) DestroyPreview();
-}
+void ContinueWindow::ViewMap() { miniMap.Show(miniMapOriginal, levelNum); }
 
-void ContinueWindow::DestroyPreview() {
-  if (MiniMap* old = miniMap.TryGet()) engine::Object::Destroy(&old->object());
-  miniMap.Reset();
-}
+void ContinueWindow::DestroyPreview() { miniMap.Destroy(); }
 
-void ContinueWindow::LateFrame() {
-  MiniMap* preview = miniMap.TryGet();
-  if (!preview || !TVPoint) return;
-  const engine::UiRect frame = TVPoint->WorldRect();
-  preview->ShowIn({frame.min.x, frame.min.y, frame.size.x, frame.size.y}, glm::vec2(engine::Screen::size()));
-}
+void ContinueWindow::LateFrame() { miniMap.FitInto(TVPoint); }
 
 void ContinueWindow::Disabled() {
   SmallWindowsClass::Disabled();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/small_windows_class.h"
+#include "fight_ui/level_preview.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/image.h"
@@ -29,7 +30,7 @@ class ContinueWindow : public SmallWindowsClass {
   // The frame the preview is shown in.
   engine::Ref<engine::RectTransform> TVPoint;
   int levelNum = 0;
-  engine::Ref<MiniMap> miniMap;
+  LevelPreview miniMap;
   bool isFadeEnabled = false;
   // The other previews of the scene, hidden while this window is up.
   std::vector<engine::Ref<MiniMap>> aOtherMinimaps;

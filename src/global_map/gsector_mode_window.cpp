@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "battlefield/map.h"
-#include "battlefield/mini_map.h"
 #include "global_map/global_manager.h"
 #include "global_map/gsector.h"
 #include "global_map/levels_utils.h"
@@ -76,32 +75,11 @@ void GSectorModeWindow::SetParams(int level) {
   ViewMap();
 }
 
-void GSectorModeWindow::ViewMap() {
-  DestroyPreview();
-  const Map* chapter = Map::instance;
-  if (miniMapOriginal.empty() || !chapter) return;
-  engine::Object* made = engine::Templates::Instantiate(miniMapOriginal.path, nullptr);
-  MiniMap* preview = made ? made->GetComponent<MiniMap>() : nullptr;
-  if (!preview) {
-    engine::log::Error("the level preview cannot be made: {}", engine::Templates::LastError());
-    if (made) engine::Object::Destroy(made);
-    return;
-  }
-  miniMap = engine::Ref<MiniMap>(preview);
-  if (!preview->StartMiniMap(levelNum, *chapter)) DestroyPreview();
-}
+void GSectorModeWindow::ViewMap() { miniMap.Show(miniMapOriginal, levelNum); }
 
-void GSectorModeWindow::DestroyPreview() {
-  if (MiniMap* old = miniMap.TryGet()) engine::Object::Destroy(&old->object());
-  miniMap.Reset();
-}
+void GSectorModeWindow::DestroyPreview() { miniMap.Destroy(); }
 
-void GSectorModeWindow::LateFrame() {
-  MiniMap* preview = miniMap.TryGet();
-  if (!preview || !TVPoint) return;
-  const engine::UiRect frame = TVPoint->WorldRect();
-  preview->ShowIn({frame.min.x, frame.min.y, frame.size.x, frame.size.y}, glm::vec2(engine::Screen::size()));
-}
+void GSectorModeWindow::LateFrame() { miniMap.FitInto(TVPoint); }
 
 void GSectorModeWindow::Disabled() { DestroyPreview(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fight_ui/level_preview.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/registry.h"
@@ -31,7 +32,7 @@ class GSectorModeWindow : public engine::Component {
   // The preview's template and the frame it is shown in.
   engine::TemplateRef miniMapOriginal;
   engine::Ref<engine::RectTransform> TVPoint;
-  engine::Ref<MiniMap> miniMap;
+  LevelPreview miniMap;
   int levelNum = 0;
 
   static void Describe(auto& type) {

@@ -8,13 +8,9 @@
 #include "core/global_vars.h"
 #include "core/logic.h"
 #include "core/pref_keys.h"
-#include "platform/app/app_loop.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
-#include "platform/storage/preferences.h"
-#include "platform/text/localization.h"
-#include "platform/tween/tween.h"
-#include "platform/ui/event_system.h"
+#include "support/bare_canvas.h"
 
 namespace {
 
@@ -22,18 +18,8 @@ namespace {
 class AchivWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::Reset();
-    engine::Tweens::Reset();
-    engine::EventSystem::Reset();
-    engine::Preferences::DeleteAll();
-    engine::AppOptions options;
-    options.headless = true;
     std::string error;
-    ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
-    ASSERT_TRUE(
-        engine::Templates::BuildSceneText(R"(<scene><object name="Canvas"><Canvas/></object></scene>)"))
-        << engine::Templates::LastError();
-    engine::Localization::SetCurrentLanguage("English");
+    ASSERT_TRUE(OpenBareCanvas(error)) << error;
     Achiv::achivs.clear();
     Achiv::SetAchivs();
     GlobalVars::GoldNum = 0;
@@ -41,11 +27,7 @@ class AchivWindowTest : public ::testing::Test {
     window = AchivWindow::Create(engine::World::Find("Canvas"));
     ASSERT_NE(window, nullptr) << engine::Templates::LastError();
   }
-  void TearDown() override {
-    engine::World::Reset();
-    engine::Tweens::Reset();
-    engine::AppLoop::Close();
-  }
+  void TearDown() override { CloseBareCanvas(); }
 
   AchiveModule& Row(int place) { return *window->aModules[static_cast<size_t>(place)].get(); }
   static bool Shown(const engine::Ref<engine::Object>& object) { return object && object->activeSelf(); }

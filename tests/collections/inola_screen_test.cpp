@@ -11,10 +11,7 @@
 #include "platform/app/app_loop.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
-#include "platform/storage/preferences.h"
-#include "platform/text/localization.h"
-#include "platform/tween/tween.h"
-#include "platform/ui/event_system.h"
+#include "support/bare_canvas.h"
 
 namespace {
 
@@ -24,18 +21,8 @@ constexpr int kFramesPerSecond = 60;
 class InolaScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::Reset();
-    engine::Tweens::Reset();
-    engine::EventSystem::Reset();
-    engine::Preferences::DeleteAll();
-    engine::AppOptions options;
-    options.headless = true;
     std::string error;
-    ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
-    ASSERT_TRUE(
-        engine::Templates::BuildSceneText(R"(<scene><object name="Canvas"><Canvas/></object></scene>)"))
-        << engine::Templates::LastError();
-    engine::Localization::SetCurrentLanguage("English");
+    ASSERT_TRUE(OpenBareCanvas(error)) << error;
     Inola::SetDetails();
     Inola::SetUSBParts();
     for (size_t n = 0; n < Inola::UsbParts.size(); ++n)
@@ -48,11 +35,7 @@ class InolaScreenTest : public ::testing::Test {
     ASSERT_NE(screen, nullptr) << engine::Templates::LastError();
     screen->Init();
   }
-  void TearDown() override {
-    engine::World::Reset();
-    engine::Tweens::Reset();
-    engine::AppLoop::Close();
-  }
+  void TearDown() override { CloseBareCanvas(); }
 
   static void FindAllOf(int detail) {
     for (USB& drive : Inola::UsbParts)

@@ -13,10 +13,8 @@
 #include "platform/app/app_loop.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
-#include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
-#include "platform/tween/tween.h"
-#include "platform/ui/event_system.h"
+#include "support/bare_canvas.h"
 
 namespace {
 
@@ -26,18 +24,8 @@ constexpr int kRich = 2'000'000'000;
 class ResearchWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::Reset();
-    engine::Tweens::Reset();
-    engine::EventSystem::Reset();
-    engine::Preferences::DeleteAll();
-    engine::AppOptions options;
-    options.headless = true;
     std::string error;
-    ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
-    ASSERT_TRUE(
-        engine::Templates::BuildSceneText(R"(<scene><object name="Canvas"><Canvas/></object></scene>)"))
-        << engine::Templates::LastError();
-    engine::Localization::SetCurrentLanguage("English");
+    ASSERT_TRUE(OpenBareCanvas(error)) << error;
     GLU::updates.assign(GLU::kCategoryCount, std::vector<int>(500, 0));
     Heroes::SetHeroes();
     GlobalVars::GoldNum = 0;
@@ -50,9 +38,7 @@ class ResearchWindow : public ::testing::Test {
   }
   void TearDown() override {
     GLUpdate::openGoldShop = {};
-    engine::World::Reset();
-    engine::Tweens::Reset();
-    engine::AppLoop::Close();
+    CloseBareCanvas();
   }
 
   GLUPlayManager& Tree(int tab) { return *pane->playManagers[tab - 1]; }

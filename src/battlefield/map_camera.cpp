@@ -5,6 +5,7 @@
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
 #include "core/global_vars.h"
+#include "fight_ui/tutor_manager.h"
 #include "platform/input/input.h"
 #include "platform/tween/tween.h"
 
@@ -82,7 +83,11 @@ void Map::WheelZoom() {
   } else if (wheel < 0 && camera.orthographicSize < maxOrthoSize) {
     camera.orthographicSize += kWheelStep;
     CheckBounds(false);
+  } else {
+    return;
   }
+  // The wheel is the mouse's pinch: it answers the zoom hint as a pinch does.
+  TutorManager::OnPlayerZoom();
 }
 
 void Map::SetZoomLimits(bool isFight) {

@@ -1,11 +1,15 @@
 #include "fight_ui/circle_menu.h"
 
 #include "battlefield/fight.h"
+#include "battlefield/map.h"
+#include "collections/glu_cards.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
+#include "core/glu.h"
 #include "core/prefs_m.h"
 #include "fight_ui/ui_manager.h"
 #include "platform/tween/tween.h"
+#include "towers/range_radius.h"
 #include "towers/weapon.h"
 
 ENGINE_REGISTER(CircleMenuBtn);
@@ -90,7 +94,34 @@ void CircleMenu::OnTowerButton(int num) {
   }
   ShowSelection(num);
   currSelectedIndex = num;
+  PreviewRangeRadius(num);
   AFX::Play(SoundType::Click);
+}
+
+void CircleMenu::PreviewRangeRadius(int weapNum) {
+  Map* map = Map::instance;
+  if (!map || !map->rangeRadius) return;
+  struct Reach {
+    float radius = 0;
+    float deadZone = 0;
+  };
+  Reach reach;
+  switch (weapNum) {
+    case 1: reach = {GLU::ghouse_Radius * GLUCards::gh_radius}; break;
+    case 2: reach = {GLU::minigun_Radius * GLUCards::minig_radius}; break;
+    case 3: reach = {GLU::holo_Radius * GLUCards::holo_radius}; break;
+    case 4: reach = {GLU::tank_Radius * GLUCards::tank_radius, GLU::tank_Dead_zone}; break;
+    case 5: reach = {GLU::pvo_Radius * GLUCards::pvo_radius}; break;
+    case 6: reach = {GLU::azs_Radius * GLUCards::azs_radius}; break;
+    default: break;
+  }
+  // Support buildings reach nothing: what an earlier choice showed goes.
+  if (reach.radius <= 0) {
+    map->rangeRadius->Hide();
+    return;
+  }
+  const glm::vec2 cell = map->currIMapClick;
+  map->rangeRadius->ShowPreview(reach.radius, reach.deadZone, Map::iMapToStage(cell.x, cell.y, Map::ST));
 }
 
 void CircleMenu::ShowSelection(int num) {

@@ -56,13 +56,17 @@ class CircleMenu : public engine::Component {
         .Field("helpArrow", &CircleMenu::helpArrow)
         .Field("hint", &CircleMenu::hint)
         .Handler("OnTumblerClick", &CircleMenu::OnTumblerClick)
-        .Handler("OnTowerButton", &CircleMenu::OnTowerButton);
+        .Handler("OnTowerButton", &CircleMenu::OnTowerButton)
+        .Handler("PreviewRangeRadius", &CircleMenu::PreviewRangeRadius);
   }
 
   void SetStartParams();
   void OnTumblerClick();
   void SetTumblerPosition(int num);
   void OnTowerButton(int num);
+  // Shows, around the plate the menu stands on, the range a tower of this kind would reach (with
+  // the tank's blind zone); the first tap on a kind shows it.
+  void PreviewRangeRadius(int weapNum);
 
  private:
   void ShowSelection(int num);

@@ -38,6 +38,8 @@ constexpr float kCameraSeconds = 1;
 constexpr float kBarsAway = 500;
 constexpr float kBaseBlinkSeconds = 0.3f;
 constexpr float kArrowRiseSeconds = 0.9f;
+// The wave lesson's highlight is this much larger than the wave panel it frames.
+constexpr float kWavePanelMargin = 1.2f;
 
 struct TopUp {
   int bound;
@@ -55,6 +57,13 @@ constexpr int kSecondBuildWave = 3;
 constexpr int kSecondBuildMostTowers = 4;
 constexpr int kHouseUpgradeWave = 4;
 constexpr int kHouseUpgradeMostTowers = 6;
+
+// Where the wave counter stands on the screen, in pixels; the top middle without a HUD to ask.
+engine::UiRect WavePanelOnScreen(float W, float H) {
+  if (const UIManager* ui = UIManager::instance; ui && ui->wavePanel)
+    if (const auto* rect = ui->wavePanel->GetComponent<engine::RectTransform>()) return rect->WorldRect();
+  return {{0.4f * W, 0.93f * H}, {0.2f * W, 0.1f * H}};
+}
 
 engine::SpriteRenderer* BaseSprite(Map* map) {
   if (!map || map->aBazaObj.empty()) return nullptr;
@@ -179,7 +188,9 @@ void LessonSteps::FirstDo(TutorManager& tutor) {
     case 7: tutor.CentreCamera(); break;
     case 8: {
       if (tutor.fight) tutor.fight->SetPause(true);
-      TutorManager::ShowOnScreen({0.5f * W, 0.98f * H, 0}, {0.2f * W, 0.1f * H}, 0);
+      const engine::UiRect wave = WavePanelOnScreen(W, H);
+      const glm::vec2 centre = wave.min + wave.size / 2.0f;
+      TutorManager::ShowOnScreen({centre, 0}, wave.size * kWavePanelMargin, 0);
       TutorManager::ShowDialog({1152, 648}, TwoTerms("TutorText03", "TutorText04"), Hero::AzsHero,
                                BubbleType::Tutor, true);
       if (tutor.arrow) {
@@ -187,8 +198,10 @@ void LessonSteps::FirstDo(TutorManager& tutor) {
         tutor.arrow->transform().SetLocalEulerAngles({0, 0, 0});
         if (auto* rect = tutor.arrow->GetComponent<engine::RectTransform>()) {
           rect->SetAnchors({0, 0}, {0, 0});
-          rect->SetAnchoredPosition({0.5f * W, 0});
-          engine::UiTweens::AnchoredPosition(*rect, {0.5f * W, 0.93f * H}, kArrowRiseSeconds)
+          rect->SetAnchoredPosition({centre.x, 0});
+          // The arrow's top stops just under the highlighted panel.
+          const float under = centre.y - wave.size.y * kWavePanelMargin / 2;
+          engine::UiTweens::AnchoredPosition(*rect, {centre.x, under}, kArrowRiseSeconds)
               .SetTarget(*tutor.arrow);
         }
         tutor.arrow->SetActive(true);

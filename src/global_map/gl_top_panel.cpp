@@ -103,9 +103,8 @@ engine::Routine GLTopPanel::fuelTimerCourutine() {
   }
 }
 
-std::string GLTopPanel::IntTimeToString(int num) {
-  return num < 10 ? fmt::format("00:0{}", num) : fmt::format("00:{}", num);
-}
+// A countdown that starts at a full minute reads 01:00, not 00:60.
+std::string GLTopPanel::IntTimeToString(int num) { return GlobalVars::secToTime(static_cast<float>(num)); }
 
 void GLTopPanel::SetGold() {
   if (goldTxt) goldTxt->SetText(GlobalVars::NumberSplit(GlobalVars::GoldNum));

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/glu.h"
 #include "fight_scene.h"
 #include "fight_ui/circle_menu.h"
 #include "fight_ui/tutor_manager.h"
+#include "towers/range_radius.h"
 #include "towers/weapon.h"
 
 namespace {
@@ -95,6 +97,31 @@ TEST_F(MapTaps, BuyingATowerThroughTheMenuTakesItsPriceAndBuildsOnThePlate) {
   scene.ui->weaponPanel->OnTowerButton(1);
   EXPECT_EQ(scene.ui->weaponPanel->currSelectedIndex, 0);
   EXPECT_EQ(Fight::money, price - 1);
+}
+
+// Choosing a kind shows the range it would reach around the plate, the tank's with its blind
+// zone; a support building reaches nothing and takes the display away.
+TEST_F(MapTaps, ChoosingAKindShowsItsRangeAroundThePlate) {
+  FightScene::Tap(scene.ScreenOf(plate.x, plate.y));
+  ASSERT_TRUE(MenuOpen());
+  RangeRadius& range = *scene.map->rangeRadius;
+  const auto ellipseWidth = [&range] { return range.middleCircleParent->transform().localScale().x; };
+  const auto blindZone = [&range] { return range.deadZoneCircles[0]->transform().localScale().x; };
+  CircleMenu& menu = *scene.ui->weaponPanel;
+  menu.OnTowerButton(1);
+  ASSERT_TRUE(range.object().activeSelf());
+  const glm::vec3 centre =
+      Map::iMapToStage(static_cast<float>(plate.x), static_cast<float>(plate.y), Map::ST);
+  EXPECT_FLOAT_EQ(range.transform().position().x, centre.x);
+  EXPECT_FLOAT_EQ(range.transform().position().y, centre.y);
+  const float house = ellipseWidth();
+  EXPECT_EQ(blindZone(), 0);
+  menu.OnTowerButton(4);
+  EXPECT_FLOAT_EQ(ellipseWidth() / house, GLU::tank_Radius / GLU::ghouse_Radius);
+  EXPECT_GT(blindZone(), 0);
+  EXPECT_EQ(Fight::money, 5000) << "choosing pays nothing";
+  menu.OnTowerButton(7);
+  EXPECT_FALSE(range.object().activeSelf());
 }
 
 TEST_F(MapTaps, AHeldOrDraggedTouchOrASecondFingerIsNoTap) {

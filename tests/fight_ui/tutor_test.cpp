@@ -78,6 +78,29 @@ TEST_F(TutorTest, EachFightChoosesItsLevelsLessonAndAnAirLessonEndsWithItsLevel)
   EXPECT_EQ(TutorManager::stepNum, 0);
 }
 
+// The first level's wave lesson frames the wave counter wherever the HUD puts it, at every
+// window shape, and its arrow ends under the counter.
+TEST_F(TutorTest, TheWaveLessonFramesTheWaveCounter) {
+  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2560, 1080}}) {
+    engine::Screen::SetSize(size);
+    engine::AppLoop::RunFrames(1);
+    StartOn(1);
+    TutorManager::stepNum = 8;
+    TutorManager::Do();
+    engine::AppLoop::RunFrames(60);
+    const engine::UiRect mask = RectOf(*tutor->psevdoMask);
+    const engine::UiRect wave = RectOf(*scene.ui->wavePanel);
+    EXPECT_LE(mask.min.x, wave.min.x) << size.x;
+    EXPECT_LE(mask.min.y, wave.min.y) << size.x;
+    EXPECT_GE(mask.max().x, wave.max().x) << size.x;
+    EXPECT_GE(mask.max().y, wave.max().y) << size.x;
+    const engine::UiRect arrow = RectOf(*tutor->arrow);
+    EXPECT_LE(arrow.max().y, wave.min.y + 1) << size.x;
+    EXPECT_NEAR(arrow.center().x, wave.center().x, 1) << size.x;
+    EXPECT_EQ(TutorManager::stepNum, 9);
+  }
+}
+
 TEST_F(TutorTest, TheHighlightLeavesOneRectangleClearAndTakesTheTapThere) {
   StartOn(3);
   TutorManager::ShowOnScreen({400, 300, 0}, {200, 100}, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "global_map/fuel_refill.h"
+#include "global_map/gl_top_panel.h"
 
 namespace {
 
@@ -36,3 +37,11 @@ TEST(FuelRefill, ALongAbsenceCountsAsTheLongestOne) {
 }
 
 }  // namespace
+
+// The countdown under the fuel: a full minute reads as one, never as 60 seconds.
+TEST(FuelCountdown, AFullMinuteReadsAsOneMinute) {
+  EXPECT_EQ(GLTopPanel::IntTimeToString(60), "01:00");
+  EXPECT_EQ(GLTopPanel::IntTimeToString(59), "00:59");
+  EXPECT_EQ(GLTopPanel::IntTimeToString(7), "00:07");
+  EXPECT_EQ(GLTopPanel::IntTimeToString(0), "00:00");
+}

@@ -86,6 +86,10 @@ void TutorManager::OnBuildMenuOpen(UIManager& ui) {
       HideAll();
     }
   }
+  // The second level's free building: its bubble has been read and would cover the lower half of
+  // a menu opened low on the screen, so it goes while the menu is up; the next build brings the
+  // next words.
+  if (Is(2, 2) || Is(2, 3)) HideAll();
   if (isFlyLevel && WaveManager::waveCount >= 1) {
     if (kAirTowerKind - 1 < static_cast<int>(ui.weaponBtns.size()))
       if (CircleMenuBtn* air = ui.weaponBtns[kAirTowerKind - 1].TryGet()) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 
 #include "battlefield/calc_balance.h"
 #include "battlefield/text_fields.h"
 #include "battlefield/wave_text.h"
 #include "editor/level_editor.h"
 #include "editor/road_rows.h"
+#include "platform/base/paths.h"
 #include "platform/base/random.h"
 
 namespace {
@@ -176,6 +179,40 @@ TEST(BalanceOptimiser, FinishesALargeLevelWithinASecond) {
   GTEST_SKIP() << "timed in the release build only";
 #endif
   EXPECT_LT(seconds, 1.0);
+}
+
+// The largest level that ships, by its road grid, optimised from its own map within a second.
+TEST(BalanceOptimiser, FinishesTheLargestShippedLevelWithinASecond) {
+  std::filesystem::path largest;
+  int largestCells = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(engine::Paths::Data() / "levels/complete")) {
+    LevelEditor probe;
+    if (!probe.Load(entry.path().string())) continue;
+    const int cells = probe.level.RoadWidth() * probe.level.RoadHeight();
+    if (cells > largestCells) {
+      largestCells = cells;
+      largest = entry.path();
+    }
+  }
+  ASSERT_FALSE(largest.empty());
+  LevelEditor editor;
+  ASSERT_TRUE(editor.Load(largest.string())) << editor.console;
+  editor.balance.ShowPathes();
+  ASSERT_EQ(editor.balance.panel.consoleLine, "") << largest;
+  const auto started = std::chrono::steady_clock::now();
+  editor.balance.AutoFindPathes();
+  while (editor.balance.FireworkStep()) {
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  RecordProperty("level", largest.filename().string());
+  RecordProperty("road_cells", std::to_string(largestCells));
+  RecordProperty("optimiser_seconds", std::to_string(seconds));
+  std::printf("%s: %d road cells optimised in %.3f s\n", largest.filename().string().c_str(), largestCells,
+              seconds);
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "timed in the release build only";
+#endif
+  EXPECT_LT(seconds, 1.0) << largest;
 }
 
 TEST(BalanceBudget, DerivesBudgetWavesLifeFactorMoneyAndEntries) {

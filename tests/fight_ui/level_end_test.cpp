@@ -88,6 +88,19 @@ TEST_F(LevelEnd, ANormalWinPaysForTheImprovementOnlyAndStoresTheNewBest) {
   }
 }
 
+// The win window's bar fills to the bases kept and the crystals count up to what was won, once
+// the window has opened: nothing of the fight's end stops them half way.
+TEST_F(LevelEnd, TheBarAndTheCountersReachWhatWasWon) {
+  Health(0.91f);
+  Win(FightMode::Normal);
+  WinBoxesManager& boxes = *scene.ui->winWindow->winBoxesManager;
+  engine::AppLoop::RunFrames(static_cast<int>((WinWindow::DELAY + 3) * 60));
+  EXPECT_NEAR(boxes.currResultIndNormal->fillAmount(), 0.91f, 0.001f);
+  EXPECT_EQ(boxes.prevResultIndNormal->fillAmount(), 0);
+  EXPECT_EQ(boxes.crysNumTxtNormal->text(), std::to_string(WinBoxesManager::GetCrysNum));
+  EXPECT_EQ(boxes.goldNumTxtNormal->text(), std::to_string(WinBoxesManager::GetGoldNum));
+}
+
 TEST_F(LevelEnd, EachModePaysByItsOwnMeasure) {
   Best(GlobalVars::levels_escape) = 4;
   Baza::armor = 7;

@@ -135,6 +135,10 @@ class Enemy : public engine::Component {
   int deadRotateFrame = 1;
   // The bars over the unit, made with it.
   engine::Ref<LifeLine> lifeLine;
+  // The shield's bubble over the picture while the dome holds; made the first time it does.
+  engine::Ref<engine::Object> domeBubble;
+  // The picture of the piligrim's freezing or the scara's healing range, sized to it.
+  engine::Ref<engine::Object> rangeGO;
   // The boss star the unit wears: under the visible copy of a flyer, else under the sprite child.
   engine::Ref<engine::Object> bossStar;
 
@@ -163,6 +167,7 @@ class Enemy : public engine::Component {
         .Field("OFFSET_X", &Enemy::OFFSET_X)
         .Field("OFFSET_Y", &Enemy::OFFSET_Y)
         .Field("rangeNum", &Enemy::rangeNum)
+        .Field("rangeGO", &Enemy::rangeGO)
         .Field("bombsNum", &Enemy::bombsNum)
         .Field("booms", &Enemy::booms)
         .Field("BoomsScale", &Enemy::BoomsScale)
@@ -181,6 +186,8 @@ class Enemy : public engine::Component {
   void SetStartParams();
   // Redraws the bars from life, armour and dome; ShowBars hides them when the unit goes down.
   void RedrawBars();
+  void ShowDome(bool raised);
+  void SetRange();
   void ShowBars(bool isShown);
   void SetStartArmorAndDome();
   void SetOffset(float range);
@@ -236,6 +243,7 @@ class Enemy : public engine::Component {
  private:
   void AttachBars();
   void CheckAccAndRoadShield();
+  void SpeedUpOnStraight(bool straight);
   // The picture's climb over bridges: back down off the spans, ready, up a ramp, down a ramp.
   void ExtCheckBridgeUpOrDown(const RoadPiece* tile);
   void CheckBridge();
@@ -261,4 +269,7 @@ class Enemy : public engine::Component {
   glm::vec3 tweenStart_{0.0f};
   // Identifies the current path tween, so that a replaced tween's late reports are ignored.
   int pathGeneration_ = 0;
+  bool rangeScaled_ = false;
+  engine::Tween atvTween_;  // a quad bike's speed-up or slow-down of its path tween  // the range has taken
+                            // the fight mode's factor
 };

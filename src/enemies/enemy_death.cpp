@@ -74,6 +74,7 @@ void Enemy::checkDead() {
     if (FuelBarrel* barrel = fuelBarrel.TryGet()) EscapeMode::DropBarrel(*barrel, transform().position());
     fuelBarrel = {};
   }
+  if (engine::Object* aura = rangeGO.TryGet()) aura->SetActive(false);
   if (auto* phoenix = dynamic_cast<Phoenix*>(this); phoenix && phoenix->isFirstState) {
     phoenix->FirstDead();
     return;

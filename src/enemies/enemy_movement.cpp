@@ -27,6 +27,10 @@ constexpr float kEdgeNudge = 0.01f;
 constexpr float kAccelerationTileFactor = 3;
 constexpr float kBuggyStartFactor = 3;
 constexpr float kBuggyFactorStep = 0.05f;
+// A quad bike gains this much time scale, at its speed, before every straight segment, and is
+// eased back to its plain speed in this time before a turn.
+constexpr float kAtvSpeedUpStep = 0.2f;
+constexpr float kAtvSlowDownTime = 0.4f;
 constexpr float kRoadShieldAlpha = 0.5f;
 constexpr float kPiligrimFreezeTicks = 15;
 // A paratrooper carrier drops only with more than this many path nodes ahead, ten at most.
@@ -160,6 +164,10 @@ void Enemy::OnWaypoint(int index) {
   const MapCell cell = Map::stageToIMap(probe.x, probe.y, Map::ST);
 
   if (path.size() > 1) SetFrame(aFrames[static_cast<size_t>(index - 1)]);
+  if (index < count && enemyName == EnemyName::atv && tween) {
+    const bool straight = aFrames[static_cast<size_t>(index)] == aFrames[static_cast<size_t>(index - 1)];
+    SpeedUpOnStraight(straight);
+  }
   if (index < count && enemyName == EnemyName::buggy && accelerationScale > 1) {
     accelerationScale -= kBuggyFactorStep;
     // Float steps of 0.05 from 3 miss 1; the factor ends at 1 exactly.
@@ -203,6 +211,17 @@ void Enemy::OnWaypoint(int index) {
   }
   CheckAccAndRoadShield();
   CheckCarrierKinds();
+}
+
+void Enemy::SpeedUpOnStraight(bool straight) {
+  atvTween_.Kill();
+  const float now = tween.timeScale();
+  const float to = straight ? now + kAtvSpeedUpStep : 1;
+  const float seconds = straight ? kAtvSpeedUpStep / acc : kAtvSlowDownTime;
+  atvTween_ = engine::Tweens::To([this] { return tween.timeScale(); },
+                                 [this](float scale) { tween.SetTimeScale(scale); }, to, seconds)
+                  .SetEase(engine::Ease::Linear)
+                  .SetTarget(*this);
 }
 
 void Enemy::ExtCheckBridgeUpOrDown(const RoadPiece* tile) {

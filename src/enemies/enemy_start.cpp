@@ -1,4 +1,6 @@
 #include "battlefield/effects/indicators.h"
+#include "battlefield/pseudo_fight.h"
+#include "core/global_vars.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_pool.h"
 #include "platform/base/random.h"
@@ -15,6 +17,15 @@ constexpr float kHalf = 0.5f;
 constexpr const char* kLifeLineTemplate = "enemies/life_line";
 constexpr float kBarsOverPicture = 0.08f;
 constexpr float kBarsDepth = -0.05f;
+constexpr const char* kDomeSprite = "fx/dome";
+// The bubble a little wider than the picture, a little in front of it.
+constexpr float kDomeOverPicture = 1.2f;
+constexpr float kDomeDepth = -0.01f;
+constexpr int kDomeOrderAbovePicture = 5;
+constexpr float kDomeAlpha = 0.85f;
+// In clear mode the piligrim freezes and the scara heals over a smaller range.
+constexpr float kClearPiligrimRange = 0.8f;
+constexpr float kClearScaraRange = 0.4f;
 }  // namespace
 
 void Enemy::SetStartParams() {
@@ -23,6 +34,7 @@ void Enemy::SetStartParams() {
   engine::Object* picture = child ? child.get() : nullptr;
   sprR = picture ? picture->GetComponent<engine::SpriteRenderer>() : GetComponent<engine::SpriteRenderer>();
   if (picture) picture->transform().SetLocalPosition({OFFSET_X, OFFSET_Y, 0});
+  SetRange();
   AttachBars();
   RedrawBars();
 }
@@ -46,6 +58,53 @@ void Enemy::AttachBars() {
 
 void Enemy::RedrawBars() {
   if (LifeLine* bars = lifeLine.TryGet()) bars->SetLines();
+  ShowDome(shieldDome > 0 && life > 0);
+}
+
+void Enemy::ShowDome(bool raised) {
+  engine::Object* bubble = domeBubble.TryGet();
+  if (!raised) {
+    if (bubble) bubble->SetActive(false);
+    return;
+  }
+  // On the visible copy of a flyer, else on the picture.
+  engine::SpriteRenderer* picture = Picture();
+  if (!picture) return;
+  if (!bubble) {
+    bubble = engine::Object::Create("DomeBubble", &picture->object());
+    auto* renderer = bubble->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = engine::SpriteRef::Named(kDomeSprite);
+    renderer->sortingLayer = picture->sortingLayer;
+    renderer->sortingOrder = picture->sortingOrder + kDomeOrderAbovePicture;
+    renderer->SetAlpha(kDomeAlpha);
+    float scale = 1;
+    if (picture->sprite && renderer->sprite)
+      scale = picture->sprite->size().x * kDomeOverPicture / renderer->sprite->size().x;
+    bubble->transform().SetLocalScale({scale, scale, 1});
+    bubble->transform().SetLocalPosition({0, 0, kDomeDepth});
+    domeBubble = bubble;
+  } else if (bubble->parent() != &picture->object()) {
+    bubble->SetParent(&picture->object(), false);
+  }
+  bubble->SetActive(true);
+}
+
+void Enemy::SetRange() {
+  if (enemyName != EnemyName::piligrim && enemyName != EnemyName::scara) return;
+  if (!rangeScaled_) {
+    rangeScaled_ = true;
+    if (GlobalVars::FightMode == FightMode::Clear)
+      rangeNum *= enemyName == EnemyName::piligrim ? kClearPiligrimRange : kClearScaraRange;
+  }
+  engine::Object* aura = rangeGO.TryGet();
+  if (!aura) return;
+  // The picture then covers the range's ellipse, half-axes r and r / 2.
+  const auto* renderer = aura->GetComponent<engine::SpriteRenderer>();
+  if (renderer && renderer->sprite) {
+    const glm::vec2 size = renderer->sprite->size();
+    aura->transform().SetLocalScale({2 * rangeNum / size.x, rangeNum / size.y, 1});
+  }
+  aura->SetActive(!PseudoFight::isPseudoFightEnebled);
 }
 
 void Enemy::ShowBars(bool isShown) {

@@ -1,5 +1,6 @@
 #include "battlefield/effects/booms.h"
 #include "enemies/kinds/ground_kinds.h"
+#include "enemies/kinds_fixture.h"
 #include "platform/scene/pool.h"
 #include "towers/kinds/azs.h"
 #include "towers/tower_fixture.h"
@@ -97,6 +98,96 @@ TEST_F(RoadRulesTest, VehiclesRaiseDustUpToThirtyPuffsAndFlyersNone) {
   for (auto* dust : engine::World::FindComponents<DustAnim>(false))
     alive += engine::Pool::IsSpawned(&dust->object()) && dust->object().activeSelf();
   EXPECT_EQ(alive, DustAnim::DustNum);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoadRulesTest, ADomeWearsItsBubbleUntilItBreaksAndAurasCoverTheirRanges) {
+  Enemy* jeep = EnemyAt("jeep", CellPoint({4, 0}), false, true);
+  ASSERT_TRUE(jeep->domeBubble);
+  EXPECT_TRUE(jeep->domeBubble->activeSelf());
+  EXPECT_EQ(jeep->domeBubble->parent(), &jeep->sprR->object());
+  jeep->shootInEnemy(1e6f, 1, 1, 0, 1, false);
+  EXPECT_FLOAT_EQ(jeep->shieldDome, 0) << "the dome breaks";
+  EXPECT_GT(jeep->life, 0) << "nothing of the hit spills past the dome";
+  EXPECT_FALSE(jeep->domeBubble->activeSelf());
+  EXPECT_FALSE(EnemyAt("atv", CellPoint({5, 0}))->domeBubble) << "no dome, no bubble";
+
+  const auto covers = [](const Enemy& enemy) {
+    const engine::Object* aura = enemy.rangeGO.TryGet();
+    if (!aura) return false;
+    const glm::vec2 size = aura->GetComponent<engine::SpriteRenderer>()->sprite->size();
+    const glm::vec3 scale = aura->transform().localScale();
+    return std::abs(scale.x * size.x - 2 * enemy.rangeNum) < 1e-4f &&
+           std::abs(scale.y * size.y - enemy.rangeNum) < 1e-4f && aura->activeSelf();
+  };
+  Enemy* piligrim = EnemyAt("piligrim", CellPoint({2, 0}));
+  Enemy* scara = EnemyAt("scara", CellPoint({6, 0}));
+  EXPECT_TRUE(covers(*piligrim));
+  EXPECT_TRUE(covers(*scara));
+  const float piligrimRange = piligrim->rangeNum;
+  const float scaraRange = scara->rangeNum;
+  GlobalVars::FightMode = FightMode::Clear;
+  Enemy* clearPiligrim = EnemyAt("piligrim", CellPoint({2, 0}));
+  Enemy* clearScara = EnemyAt("scara", CellPoint({6, 0}));
+  EXPECT_FLOAT_EQ(clearPiligrim->rangeNum, piligrimRange * 0.8f);
+  EXPECT_FLOAT_EQ(clearScara->rangeNum, scaraRange * 0.4f);
+  EXPECT_TRUE(covers(*clearScara));
+  GlobalVars::FightMode = FightMode::Normal;
+  piligrim->life = 0;
+  RunFrames(1);
+  EXPECT_FALSE(piligrim->rangeGO->activeSelf()) << "the aura goes with the unit";
+}
+
+}  // namespace
+
+namespace {
+
+class PathEndsTest : public KindsFixture {};
+
+// Entry (0, 0); the teleport's mouths at (2, 0) and (0, 1); the base just behind the exit.
+const std::vector<std::string> kBaseBehindTheExit = {
+    "..1",
+    "1B ",
+};
+
+TEST_F(PathEndsTest, APathEndingJustBehindATeleportExitArrivesAndATilelessPathAimsAtItsLastCell) {
+  Enemy* jeep = StartWith("1 jeep 1 1 20 0 0 0", kBaseBehindTheExit, {0, 0}, {1, 1});
+  ASSERT_NE(jeep, nullptr);
+  const float armour = Baza::armor;
+  RunUntil([&] { return !jeep->object().activeSelf(); }, 20 * kFramesPerSecond);
+  EXPECT_FALSE(jeep->object().activeSelf()) << "it arrived instead of standing at the exit";
+  EXPECT_FLOAT_EQ(Baza::armor, armour - static_cast<float>(jeep->baseDamage));
+  RunUntil([&] { return !ui->openWindow.empty(); }, 5 * kFramesPerSecond);
+  EXPECT_EQ(ui->openWindow, "win") << "and the wave ended";
+
+  // Two cells without tiles give no edge to aim at: the unit drives to the last one's centre.
+  Enemy* soldier = map->enemyPool->InstantiateEnemy("solder");
+  soldier->SetStartParams();
+  soldier->object().SetActive(true);
+  soldier->transform().SetPosition(Map::iMapToStage(1, 1, Map::ST) + glm::vec3(0.3f, 0, 0));
+  soldier->SetPathAndTween({{2, 1}, {1, 1}});
+  ASSERT_EQ(soldier->tweenPath.size(), 1u);
+  EXPECT_EQ(soldier->tweenPath.front(), Map::iMapToStage(1, 1, Map::ST));
+}
+
+TEST_F(PathEndsTest, ABuggyStartsAtThreeTimesItsSpeedAndEndsAtExactlyOneAndAQuadBikeSpeedsUpOnTheStraight) {
+  Enemy* buggy = StartWith("1 buggy 1 1 20 0 0 0, 1 atv 1 1 20 0 0 0",
+                           std::vector<std::string>{std::string(60, '.') + "B"}, {0, 0}, {60, 0});
+  ASSERT_NE(buggy, nullptr);
+  EXPECT_FLOAT_EQ(buggy->accelerationScale, 3);
+  EXPECT_FLOAT_EQ(buggy->tween.timeScale(), 1) << "until its first cell";
+  RunUntil([&] { return !LivingOfKind(EnemyName::atv).empty(); }, 5 * kFramesPerSecond);
+  ASSERT_FALSE(LivingOfKind(EnemyName::atv).empty());
+  Enemy* atv = LivingOfKind(EnemyName::atv).front();
+  RunFrames(3 * kFramesPerSecond);
+  EXPECT_GT(atv->tween.timeScale(), 1.5f) << "a quad bike keeps speeding up on a straight road";
+  RunUntil([&] { return buggy->path.size() < 18; }, 120 * kFramesPerSecond);
+  // Forty steps of 0.05 from 3 land on 1 exactly, not a float's width below or above it.
+  EXPECT_EQ(buggy->accelerationScale, 1.0f);
+  EXPECT_EQ(buggy->tween.timeScale(), 1.0f);
 }
 
 }  // namespace

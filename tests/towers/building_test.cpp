@@ -205,6 +205,21 @@ TEST_F(BuildingTest, ClosingTheMazeIsRefusedWithTheBlinkAndTheMoneyBack) {
   EXPECT_EQ(Fight::money, 1000);
 }
 
+TEST_F(BuildingTest, ABatteryPastTheResearchedNumberIsRefusedWithTheMoneyBack) {
+  StartTowerFight(kPlatesRoad, {0, 0}, {9, 0}, 10000);
+  GLU::other_Katana_Available_num = 1;
+  GLU::other_Is_Topol = false;
+  ASSERT_TRUE(PlayerBuild(W::Katana, {1, 1}));
+  const int money = Fight::money;
+  EXPECT_FALSE(PlayerBuild(W::Katana, {4, 1}));
+  EXPECT_EQ(Fight::money, money);
+  EXPECT_FALSE(Fight::isGlobalPause);
+  EXPECT_EQ(Map::aMap(4, 1), MapObjType::Plate);
+  EXPECT_TRUE(Map::roadGraph(4, 1));
+  EXPECT_EQ(Map::aWeaponPlace(4, 1), nullptr);
+  EXPECT_EQ(fight->aKatana->size(), 1u);
+}
+
 // Entry (0, 0), base (3, 2). The top road through the plate (1, 0) is shorter than the bottom one.
 const std::vector<std::string> kTwoRoutes = {
     "+P.+",

@@ -1039,7 +1039,8 @@ bool OpenExplosions(PlayDriver& driver) {
 // enemy encyclopedia of a player well into the campaign.
 constexpr float kUnitsView = 2.2f;
 constexpr float kToughLife = 1e6f;
-constexpr int kMixedWaveFrames = 60 * 3;
+constexpr int kMixedWaveFrames = 40;
+constexpr float kMixedWaveView = 1.6f;
 constexpr int kFireWaitFrames = 60 * 20;
 constexpr int kHitWaitFrames = 60 * 4;
 constexpr int kEncyclopediaBestLevel = 140;
@@ -1096,7 +1097,7 @@ bool OpenMixedWave(PlayDriver& driver) {
   std::vector<Enemy*> wave;
   for (size_t i = 0; i < kMixedWave.size(); ++i) {
     const MixedUnit& unit = kMixedWave[i];
-    if (Enemy* enemy = UnitOnRoad(map, unit.name, first + 2 * i, unit.armor, unit.dome, unit.boss))
+    if (Enemy* enemy = UnitOnRoad(map, unit.name, first + i, unit.armor, unit.dome, unit.boss))
       wave.push_back(enemy);
   }
   if (wave.size() < kMixedWave.size()) return driver.Fail("the mixed wave did not take the road");
@@ -1109,25 +1110,27 @@ bool OpenMixedWave(PlayDriver& driver) {
   }
   driver.RunFrames(kMixedWaveFrames);
   LookAt(map, ColumnMiddle(wave));
-  if (engine::Camera* camera = map.camera1.TryGet()) camera->orthographicSize = kUnitsView;
+  if (engine::Camera* camera = map.camera1.TryGet()) camera->orthographicSize = kMixedWaveView;
   driver.RunFrames(1);
   return true;
 }
 
-// A free plate beside the first entry's road, nearest to the given node; (-1, -1) when none.
-MapCell PlateBeside(const Path& road, size_t node) {
+// The free plates beside the first entry's road, nearest to the given node first.
+std::vector<MapCell> PlatesBeside(const Path& road, size_t node) {
   constexpr std::array<MapCell, 4> kSides = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+  std::vector<MapCell> plates;
   for (size_t reach = 0; reach < road.size(); ++reach)
     for (const size_t at : {node + reach, node - std::min(node, reach)}) {
       if (at >= road.size()) continue;
       for (const MapCell side : kSides) {
-        const int x = road[at].x + side.x;
-        const int y = road[at].y + side.y;
-        if (x >= 0 && y >= 0 && x < Map::WIDTH && y < Map::HEIGHT && Map::aMap(x, y) == MapObjType::Plate)
-          return {x, y};
+        const MapCell cell{road[at].x + side.x, road[at].y + side.y};
+        const bool inside = cell.x >= 0 && cell.y >= 0 && cell.x < Map::WIDTH && cell.y < Map::HEIGHT;
+        if (inside && Map::aMap(cell.x, cell.y) == MapObjType::Plate &&
+            std::find(plates.begin(), plates.end(), cell) == plates.end())
+          plates.push_back(cell);
       }
     }
-  return {-1, -1};
+  return plates;
 }
 
 template <typename T>
@@ -1145,10 +1148,11 @@ bool OpenTowerFiring(PlayDriver& driver) {
   Map& map = *Map::instance;
   const Path& road = map.fight->aPathes.front();
   const size_t middle = road.size() / 3 + 3;
-  const MapCell plate = PlateBeside(road, middle);
-  if (plate.x < 0) return driver.Fail("no plate beside the road");
-  Weapon* tower = BuildFinished(map, kind, plate);
-  if (!tower) return driver.Fail("the tower was not built");
+  // The nearest plate whose tower leaves the road open.
+  Weapon* tower = nullptr;
+  for (const MapCell plate : PlatesBeside(road, middle))
+    if ((tower = BuildFinished(map, kind, plate))) break;
+  if (!tower) return driver.Fail("no plate beside the road takes the tower");
   if (auto* hologram = dynamic_cast<Hologram*>(tower)) hologram->SetMode(Hologram::HoloMode::Tesla);
   const bool air = kind == Weapon::WName::PVO;
   constexpr std::array<const char*, 3> kGround = {"jeep", "abrams", "gruzovik"};

@@ -1043,6 +1043,8 @@ constexpr int kMixedWaveFrames = 40;
 constexpr float kMixedWaveView = 1.6f;
 constexpr int kFireWaitFrames = 60 * 20;
 constexpr int kHitWaitFrames = 60 * 4;
+constexpr int kRocketTurnFrames = 6;
+constexpr int kFlameJetFrames = 24;
 constexpr int kEncyclopediaBestLevel = 140;
 
 struct MixedUnit {
@@ -1179,9 +1181,12 @@ bool OpenTowerFiring(PlayDriver& driver) {
     };
     if (!driver.RunUntil(struck, "the shot's hit", kHitWaitFrames)) return false;
     driver.RunFrames(3);
-  } else if (kind == Weapon::WName::PVO || kind == Weapon::WName::AZS) {
-    // The rocket turns to its heading and the flame jet grows in the first frames.
-    driver.RunFrames(6);
+  } else if (kind == Weapon::WName::PVO) {
+    // The rocket turns to its heading in its first physics steps.
+    driver.RunFrames(kRocketTurnFrames);
+  } else if (kind == Weapon::WName::AZS) {
+    // The flame jet fills out over its particles' lifetime.
+    driver.RunFrames(kFlameJetFrames);
   }
   return true;
 }

@@ -23,6 +23,7 @@ class Mines;
 class Map;
 class StormCloud;
 class UIManager;
+class WaveLineAnim;
 class Weapon;
 namespace engine {
 class SpriteRenderer;
@@ -92,6 +93,7 @@ class Fight : public engine::Component {
   InstWeapon* weaponClass = nullptr;
   StormCloud* stormCloud = nullptr;  // the thundercloud of a storm level
   engine::Ref<engine::SpriteRenderer> plateX;
+  engine::Ref<WaveLineAnim> waveLineAnim;  // the banner naming each wave
   // The effects: the object that holds their pool, and the templates of a kill's coin, a vehicle's
   // dust and its debris.
   engine::Ref<Booms> boomsClass;
@@ -109,6 +111,7 @@ class Fight : public engine::Component {
   static void Describe(auto& type) {
     type.Field("isBaseDisplayProcent", &Fight::isBaseDisplayProcent)
         .Field("plateX", &Fight::plateX)
+        .Field("waveLineAnim", &Fight::waveLineAnim)
         .Field("boomsClass", &Fight::boomsClass)
         .Field("airStrike", &Fight::airStrike)
         .Field("coinOr", &Fight::coinOr)

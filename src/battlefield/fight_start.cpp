@@ -9,6 +9,7 @@
 #include "battlefield/path_logic.h"
 #include "battlefield/start_point_manager.h"
 #include "battlefield/uncomplete_level.h"
+#include "battlefield/wave_line_anim.h"
 #include "battlefield/wave_manager.h"
 #include "collections/glu_cards.h"
 #include "core/afx.h"
@@ -151,6 +152,7 @@ void Fight::Init() {
     EscapeMode::Reset(map, this);
     SetBaseArmor(false);
   }
+  if (WaveLineAnim* banner = waveLineAnim.TryGet()) banner->CompleteWaveLineAnim();
   if (UIM) UIM->ShowNextWaveButton(false);
   CheckWeaponLevel();
   WinWindow::ClearStatistic();

@@ -27,6 +27,8 @@ void Photographer::TakeShot(Map& shotMap) {
   stock.clear();
   engine::Camera& camera = *SelfCamera;
   camera.cullingMask = Layer1;
+  // The pieces' atlases are needed by the shot alone; after it the fight draws the tiles.
+  const uint64_t shotMark = engine::Sprites::NewUseMark();
   for (int i = 0; i < columns; ++i)
     for (int j = 0; j < rows; ++j) {
       // The last column and row are rounded up to whole units: rounded to the nearest they would
@@ -45,7 +47,8 @@ void Photographer::TakeShot(Map& shotMap) {
           engine::RenderTexture::Create(pixelWidth + 2 * kMarginPixels, pixelHeight + 2 * kMarginPixels);
       camera.SetTargetTexture(target);
       camera.Render();
-      const engine::Texture picture = target->CopyToTexture(engine::TextureFilter::Linear);
+      camera.SetTargetTexture(nullptr);
+      const engine::Texture picture = target->TakeTexture();
       const engine::SpriteRef sprite =
           engine::Sprites::Create(picture, {kMarginPixels, kMarginPixels, pixelWidth, pixelHeight},
                                   {0.5f, 0.5f}, kPixelsPerUnit, "PhotoBackgroundTexture");
@@ -58,9 +61,10 @@ void Photographer::TakeShot(Map& shotMap) {
       renderer->sprite = sprite;
       renderer->SetEnabled(false);
       stock.push_back(renderer);
-      camera.SetTargetTexture(nullptr);
       camera.SetEnabled(false);
     }
+  engine::Sprites::NewUseMark();
+  engine::Sprites::ReleaseAfterNextFrame(shotMark);
   viewPhoto();
 }
 

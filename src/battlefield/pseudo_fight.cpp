@@ -7,6 +7,7 @@
 #include "battlefield/map.h"
 #include "battlefield/modes/escape_mode.h"
 #include "battlefield/start_point_manager.h"
+#include "battlefield/wave_line_anim.h"
 #include "battlefield/wave_manager.h"
 #include "collections/achiv.h"
 #include "collections/achiv_gpgs.h"

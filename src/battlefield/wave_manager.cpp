@@ -1,7 +1,4 @@
 #include "battlefield/wave_manager.h"
-#include "battlefield/modes/escape_mode.h"
-#include "battlefield/modes/temporary_plate_block.h"
-#include "towers/kinds/ghouse.h"
 
 #include <algorithm>
 
@@ -9,11 +6,14 @@
 #include "battlefield/calc_balance.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/modes/escape_mode.h"
+#include "battlefield/modes/temporary_plate_block.h"
 #include "battlefield/path_logic.h"
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
 #include "battlefield/uncomplete_level.h"
 #include "battlefield/wave_generator.h"
+#include "battlefield/wave_line_anim.h"
 #include "battlefield/wave_text.h"
 #include "core/global_vars.h"
 #include "enemies/baza.h"
@@ -29,6 +29,8 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "store/ads_before_fight.h"
+#include "towers/kinds/ghouse.h"
+#include "towers/weapon_teleport.h"
 
 namespace {
 
@@ -95,10 +97,17 @@ void WaveManager::Announce() {
   waveStartPending = true;
   if (map->SPManger) map->SPManger->NewWave();
   fight->currStartPointIndx = 0;
+  RunWaveServices(IsSurvival() ? surviveWaveNum : waveCount + 1);
+  TutorManager::CheckTutor();
+}
+
+void WaveManager::RunWaveServices(int waveNum) {
+  if (!fight) return;
   GHouse::CheckHeroMinesPlace(*fight->aWeap, fight->aPathes);
   TemporaryPlateBlock::RemoveBlocks();
+  WeaponTeleport::Change();
   if (fight->stormCloud) fight->stormCloud->CheckCloudFreeze(*fight->aWeap, true);
-  TutorManager::CheckTutor();
+  if (WaveLineAnim* banner = fight->waveLineAnim.TryGet()) banner->SetStartParams(waveNum);
 }
 
 int WaveManager::PieceInterval(const WavePiece& piece) {

@@ -40,6 +40,10 @@ class WaveManager {
   static void AddNewEnemy();
   // The same with a random enemy: the demonstration's stream.
   static void AddNewRandomEnemy();
+  // What each announced wave sets going on the map and among the towers: the siege houses' hero
+  // mines, freed plate blocks, the weapon hatches' swap and the storm's frozen tower; then the
+  // banner naming wave `waveNum`. The next-wave button runs them too.
+  static void RunWaveServices(int waveNum);
   static bool levelIsDoomsdayStart();
   static bool levelIsDoomsdayPrepere();
   static int WaveCount() { return static_cast<int>(aWaves.size()); }

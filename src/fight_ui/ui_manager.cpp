@@ -265,6 +265,8 @@ void UIManager::OnNextWaveBtn() {
     SetWave(WaveManager::waveCount + 1, WaveManager::WaveCount());
   }
   ShowNextWaveButton(false);
+  WaveManager::RunWaveServices(GlobalVars::FightMode == FightMode::Survival ? WaveManager::surviveWaveNum
+                                                                            : WaveManager::waveCount + 1);
   WaveManager::CheckWaveStart();
   Fight::money += kNextWaveBonus;
   WinWindow::StatEarn += kNextWaveBonus;

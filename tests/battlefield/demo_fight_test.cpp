@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 
 #include "battlefield/effects/indicators.h"
 #include "battlefield/fight.h"
@@ -50,6 +52,14 @@ class DemoFightTest : public testing::Test {
     size_t count = 1;
     for (size_t i = 0; i < object.childCount(); ++i) count += ObjectsUnder(*object.child(i));
     return count;
+  }
+
+  // The resident memory of this process in MiB.
+  static double ResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
   }
 
   static size_t Objects() {
@@ -128,12 +138,15 @@ TEST_F(DemoFightTest, AnEnemyASecondAndAnEnergyStrikeOnEveryHundredAndFirst) {
 }
 
 // An hour of demonstration: the units that left the field are destroyed, so what lives stays as
-// it was after the first minutes.
+// it was after the first minutes, and so does the memory.
 TEST_F(DemoFightTest, ItRunsAnHourWithoutGatheringUnits) {
   constexpr int kMinutes = 60;
+  // Allocator slack and the log's buffers; a unit kept for good a second would be far more.
+  constexpr double kMemorySlackMiB = 24;
   RunSeconds(120);
   const int early = EnemiesMade();
   const size_t earlyObjects = Objects();
+  const double earlyMiB = ResidentMiB();
   int most = early;
   size_t mostObjects = earlyObjects;
   for (int minute = 2; minute < kMinutes; ++minute) {
@@ -145,6 +158,11 @@ TEST_F(DemoFightTest, ItRunsAnHourWithoutGatheringUnits) {
   EXPECT_LT(mostObjects, earlyObjects + earlyObjects / 4)
       << "objects gathered from " << earlyObjects << " to " << mostObjects;
   EXPECT_LT(EnemyPool::Instance->list.size(), 200u);
+  const double lateMiB = ResidentMiB();
+  RecordProperty("resident_MiB_after_2_minutes", std::to_string(earlyMiB));
+  RecordProperty("resident_MiB_after_an_hour", std::to_string(lateMiB));
+  EXPECT_LT(lateMiB - earlyMiB, kMemorySlackMiB)
+      << "memory went from " << earlyMiB << " to " << lateMiB << " MiB";
 }
 
 TEST_F(DemoFightTest, TheFlagEndsWithTheDemonstration) {

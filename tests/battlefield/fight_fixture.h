@@ -12,17 +12,22 @@
 #include "battlefield/path_logic.h"
 #include "battlefield/road_map_fixture.h"
 #include "battlefield/start_point_manager.h"
+#include "battlefield/wave_line_anim.h"
 #include "battlefield/wave_manager.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "enemies/baza.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_pool.h"
+#include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "fight_ui/win_window.h"
 #include "platform/base/random.h"
 #include "platform/scene/world.h"
+#include "platform/text/localization.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 // Advances the entries' countdown every frame while it shows, as the fight camera does.
 class CountdownDriver : public engine::Component {

@@ -60,6 +60,46 @@ TEST_F(FightTest, StartSetsMoneyArmourAndAnnouncesTheFirstWaveWithALongCountdown
   EXPECT_FALSE(countdown->isActive);
 }
 
+// The banner names each wave as it is announced and hides itself after its slide; the last wave
+// of a level reads "last wave", survival always shows the number, and the lessons' opening steps
+// keep it hidden.
+TEST_F(FightTest, EachAnnouncedWaveIsNamedByTheBannerWhichThenHidesItself) {
+  ASSERT_TRUE(engine::Localization::SetCurrentLanguage("English"));
+  StartFight(kBentRoad, kEntry, kBase, kTwoWaves);
+  engine::Object* bannerObject = engine::Object::Create("Banner");
+  auto* banner = bannerObject->AddComponent<WaveLineAnim>();
+  engine::Object* band = engine::Object::Create("Band", bannerObject);
+  banner->band = band->AddComponent<engine::RectTransform>();
+  banner->text = engine::Object::Create("Line", band)->AddComponent<engine::Text>();
+  fight->waveLineAnim = banner;
+  RunFrames(6);
+  ASSERT_EQ(WaveManager::tempNumWave, 1);
+  EXPECT_TRUE(bannerObject->activeSelf());
+  EXPECT_EQ(banner->text->text(), "Wave 1");
+  RunFrames(kFramesPerSecond / 2);
+  EXPECT_NEAR(banner->band->anchoredPosition().x, 0, 1) << "in the middle while it stays";
+  RunFrames(3 * kFramesPerSecond);
+  EXPECT_FALSE(bannerObject->activeSelf());
+
+  struct Line {
+    int wave, waves;
+    bool survival;
+    const char* text;
+  };
+  for (const Line& line :
+       {Line{1, 5, false, "Wave 1"}, Line{4, 5, false, "Wave 4"}, Line{5, 5, false, "Last wave!"},
+        Line{5, 5, true, "Wave 5"}, Line{12, 5, true, "Wave 12"}})
+    EXPECT_EQ(WaveLineAnim::LineFor(line.wave, line.waves, line.survival), line.text) << line.wave;
+
+  TutorManager::isActive = true;
+  for (const int step : {0, -2}) {
+    TutorManager::stepNum = step;
+    banner->SetStartParams(2);
+    EXPECT_FALSE(bannerObject->activeSelf()) << "lesson step " << step;
+  }
+  TutorManager::isActive = false;
+}
+
 struct Outcome {
   int frames = 0;
   std::string window;

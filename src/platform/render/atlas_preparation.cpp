@@ -13,9 +13,10 @@
 // Before a scene is built, the atlases its sprites use are loaded, one a step, so that a scene
 // loaded in the background spreads the uploads over several frames. A scene may name atlases, by
 // the start of their names, that wait for their first draw instead (`<scene lazyAtlases="a;b">`):
-// those it names only as alternatives, of which one build uses a few. Once it is built, the atlases
-// that neither it nor the objects kept across scenes name are freed; a sprite that code picks by
-// name later loads its atlas again at its first draw.
+// those it names only as alternatives, of which one build uses a few. The atlases that neither the
+// new scene nor the objects kept across scenes name are freed: in a change made at once as soon as
+// the old scene is gone, before the new one's load, and in any case once it is built. A sprite that
+// code picks by name later loads its atlas again at its first draw.
 namespace engine {
 namespace {
 
@@ -64,7 +65,8 @@ void FreeUnusedAtlases(const std::string& scene) {
 }
 
 [[maybe_unused]] const bool kInstalled =
-    (SceneManager::AddPreparation(AtlasSteps), SceneManager::AddLoadedListener(FreeUnusedAtlases), true);
+    (SceneManager::AddPreparation(AtlasSteps), SceneManager::AddReleaseListener(FreeUnusedAtlases),
+     SceneManager::AddLoadedListener(FreeUnusedAtlases), true);
 
 }  // namespace
 }  // namespace engine

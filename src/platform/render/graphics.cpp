@@ -12,6 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/gpu.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,7 @@ bool Graphics::available() { return gpu::Ready(); }
 
 void Graphics::RenderFrame() {
   GraphicsState& state = TheState();
+  Sprites::BeginFrame();
   gpu::FrameCounters() = {};
   if (gpu::Ready()) {
     gpu::Pass screen;

@@ -1,5 +1,7 @@
 #include "platform/render/render_texture.h"
 
+#include <utility>
+
 #include "platform/base/log.h"
 #include "platform/render/gpu.h"
 
@@ -29,11 +31,21 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
   return made;
 }
 
-RenderTexture::~RenderTexture() {
-  if (!gpu::Ready()) return;
-  const gpu::DriverScope driver;
-  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-  if (stencil_) glDeleteRenderbuffers(1, &stencil_);
+RenderTexture::~RenderTexture() { FreeDrawingSide(); }
+
+void RenderTexture::FreeDrawingSide() {
+  if (gpu::Ready()) {
+    const gpu::DriverScope driver;
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (stencil_) glDeleteRenderbuffers(1, &stencil_);
+  }
+  framebuffer_ = 0;
+  stencil_ = 0;
+}
+
+Texture RenderTexture::TakeTexture() {
+  FreeDrawingSide();
+  return std::exchange(texture_, Texture());
 }
 
 std::vector<uint8_t> RenderTexture::ReadPixels() const {

@@ -25,6 +25,10 @@ class RenderTexture {
   std::vector<uint8_t> ReadPixels() const;
   // A plain texture holding a copy of the pixels (the render texture may then go).
   Texture CopyToTexture(TextureFilter filter = TextureFilter::Linear) const;
+  // Hands over the drawn texture itself and frees the framebuffer and its stencil: a picture kept
+  // for good costs its pixels once, where a copy costs them three times while it is made. The
+  // render texture is empty afterwards and can no longer be drawn into.
+  Texture TakeTexture();
   void Clear(glm::vec4 straightColor = glm::vec4(0.0f));
 
   // The drawing side.
@@ -32,6 +36,7 @@ class RenderTexture {
 
  private:
   RenderTexture() = default;
+  void FreeDrawingSide();
   Texture texture_;
   unsigned framebuffer_ = 0;
   unsigned stencil_ = 0;

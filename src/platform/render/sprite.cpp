@@ -17,6 +17,27 @@
 
 namespace engine {
 
+namespace {
+
+// The mark that uses of atlases note now (see Sprites::NewUseMark).
+uint64_t& CurrentUseMark() {
+  static uint64_t mark = 1;
+  return mark;
+}
+
+struct PendingRelease {
+  uint64_t mark = 0;
+  // The mark current when the release was asked for; a frame under a later mark must end first.
+  uint64_t askedUnder = 0;
+};
+
+std::vector<PendingRelease>& PendingReleases() {
+  static std::vector<PendingRelease> pending;
+  return pending;
+}
+
+}  // namespace
+
 struct SpriteAtlas {
   std::string name;
   std::string image;
@@ -25,8 +46,11 @@ struct SpriteAtlas {
   // True once the picture is on the card; headless runs keep a size-only texture.
   bool decoded = false;
   bool failed = false;
+  // The use mark of the last drawing that needed the picture; 0 before any.
+  uint64_t lastUse = 0;
 
   const Texture& Ensure() {
+    lastUse = CurrentUseMark();
     if (!texture || (!decoded && !failed && gpu::Ready())) Load();
     return texture;
   }
@@ -273,12 +297,33 @@ std::vector<std::string> Sprites::AtlasesUsedBy(std::string_view xml) {
   return {atlases.begin(), atlases.end()};
 }
 
+uint64_t Sprites::NewUseMark() { return ++CurrentUseMark(); }
+
+void Sprites::ReleaseAfterNextFrame(uint64_t mark) { PendingReleases().push_back({mark, CurrentUseMark()}); }
+
+void Sprites::BeginFrame() {
+  // A frame has been drawn under the current mark once the next one begins.
+  const uint64_t drawn = CurrentUseMark();
+  std::vector<PendingRelease>& pending = PendingReleases();
+  for (auto entry = pending.begin(); entry != pending.end();) {
+    if (entry->askedUnder >= drawn) {
+      ++entry;
+      continue;
+    }
+    for (const auto& [name, atlas] : TheCatalogue().atlases)
+      if (atlas->lastUse == entry->mark) UnloadAtlas(name);
+    entry = pending.erase(entry);
+  }
+  NewUseMark();
+}
+
 void Sprites::Reset() {
   Catalogue& catalogue = TheCatalogue();
   catalogue.atlases.clear();
   catalogue.sprites.clear();
   catalogue.missing.clear();
   catalogue.read = false;
+  PendingReleases().clear();
 }
 
 bool FieldCodec<SpriteRef>::Parse(std::string_view text, SpriteRef& value, LoadContext& context) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,6 +88,15 @@ class Sprites {
   static std::vector<std::string> Atlases();
   // The atlases that the sprite names found in an XML text (and the templates it copies) use.
   static std::vector<std::string> AtlasesUsedBy(std::string_view xml);
+
+  // Drawing a sprite notes on its atlas the use mark current at that moment; every frame starts
+  // a new one. A caller that draws on its own (a bake into textures) opens a mark of its own
+  // first, and may then have the atlases that only its drawing needed freed once the next frame
+  // has been drawn without them.
+  static uint64_t NewUseMark();
+  static void ReleaseAfterNextFrame(uint64_t mark);
+  // Called by the renderer as each frame begins.
+  static void BeginFrame();
   // Forgets every index and picture (tests that change the data folder).
   static void Reset();
 };

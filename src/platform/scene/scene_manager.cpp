@@ -21,6 +21,7 @@ struct State {
   std::vector<SceneManager::Preparation> preparations;
   std::vector<std::function<void(const std::string&)>> loadedListeners;
   std::vector<std::function<void()>> unloadListeners;
+  std::vector<std::function<void(const std::string&)>> releaseListeners;
   std::vector<Pending> pending;
   bool systemAdded = false;
 };
@@ -37,9 +38,12 @@ std::vector<std::function<void()>> PreparationSteps(const std::string& name) {
   return steps;
 }
 
-bool Replace(const std::string& name) {
+void DestroyScene() {
   World::DestroySceneObjects();
   for (const auto& listener : S().unloadListeners) listener();
+}
+
+bool Build(const std::string& name) {
   if (!Templates::BuildScene(name)) {
     S().failure = "cannot build the scene '" + name + "': " + Templates::LastError();
     log::Error("{}", S().failure);
@@ -48,6 +52,20 @@ bool Replace(const std::string& name) {
   S().active = name;
   for (const auto& listener : S().loadedListeners) listener(name);
   return true;
+}
+
+bool Replace(const std::string& name) {
+  DestroyScene();
+  return Build(name);
+}
+
+// A change at once: the old scene goes first, then what only it needed, then the new scene is
+// prepared and built.
+bool ReplaceNow(const std::string& name) {
+  DestroyScene();
+  for (const auto& listener : S().releaseListeners) listener(name);
+  for (auto& step : PreparationSteps(name)) step();
+  return Build(name);
 }
 
 // Advances background loads, one preparation step a frame.
@@ -86,10 +104,7 @@ void EnsureSystem() {
 }  // namespace
 
 void SceneManager::Load(std::string name) {
-  World::AddEndOfFrameAction([name = std::move(name)] {
-    for (auto& step : PreparationSteps(name)) step();
-    Replace(name);
-  });
+  World::AddEndOfFrameAction([name = std::move(name)] { ReplaceNow(name); });
 }
 
 std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string name) {
@@ -100,10 +115,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string name) {
   return load;
 }
 
-bool SceneManager::LoadNow(const std::string& name) {
-  for (auto& step : PreparationSteps(name)) step();
-  return Replace(name);
-}
+bool SceneManager::LoadNow(const std::string& name) { return ReplaceNow(name); }
 
 const std::string& SceneManager::ActiveName() { return S().active; }
 const std::string& SceneManager::Failure() { return S().failure; }
@@ -118,6 +130,10 @@ void SceneManager::AddLoadedListener(std::function<void(const std::string&)> lis
 
 void SceneManager::AddUnloadListener(std::function<void()> listener) {
   S().unloadListeners.push_back(std::move(listener));
+}
+
+void SceneManager::AddReleaseListener(std::function<void(const std::string& nextScene)> listener) {
+  S().releaseListeners.push_back(std::move(listener));
 }
 
 }  // namespace engine

@@ -37,6 +37,11 @@ class SceneManager {
   static void AddLoadedListener(std::function<void(const std::string& scene)> listener);
   // Called when the old scene's objects are gone, before the new one is built (pools forget).
   static void AddUnloadListener(std::function<void()> listener);
+  // Called in a change made at once, when the old scene is gone and before the new one is
+  // prepared: what only the old scene needed can go before the new one's is loaded, so that the
+  // two are never held together. A background load keeps the old scene on screen meanwhile and
+  // so prepares first.
+  static void AddReleaseListener(std::function<void(const std::string& nextScene)> listener);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "platform/base/main_thread.h"
 #include "platform/scene/component.h"
@@ -53,6 +54,10 @@ struct State {
   std::vector<Ref<Component>> destroyComponents;
   std::vector<std::unique_ptr<RoutineEntry>> routines;
   std::vector<std::unique_ptr<TimerEntry>> timers;
+  // How many entries of each list a component owns: stopping the routines and timers of a
+  // component that has none, as every deactivation does, then costs no walk of the lists.
+  std::unordered_map<const Component*, size_t> routineOwners;
+  std::unordered_map<const Component*, size_t> timerOwners;
   std::array<std::vector<System>, static_cast<size_t>(FramePhase::Count)> systems;
   std::vector<std::function<void()>> endActions;
   float physicsTime = 0;
@@ -181,6 +186,15 @@ void RunPhysics() {
   }
 }
 
+bool Owns(const std::unordered_map<const Component*, size_t>& owners, const Component* owner) {
+  return owners.contains(owner);
+}
+
+void Disown(std::unordered_map<const Component*, size_t>& owners, const Component* owner) {
+  const auto found = owners.find(owner);
+  if (found != owners.end() && --found->second == 0) owners.erase(found);
+}
+
 void RunRoutines() {
   auto& routines = S().routines;
   const size_t count = routines.size();
@@ -192,7 +206,11 @@ void RunRoutines() {
     entry.running = false;
     if (!goesOn || entry.stopped) DestroyRoutine(entry);
   }
-  std::erase_if(routines, [](const auto& entry) { return entry->stopped && !entry->running; });
+  std::erase_if(routines, [](const auto& entry) {
+    if (!entry->stopped || entry->running) return false;
+    Disown(S().routineOwners, entry->owner);
+    return true;
+  });
 }
 
 void RunTimers() {
@@ -213,7 +231,11 @@ void RunTimers() {
     std::function<void()> work = timer->work;
     work();
   }
-  std::erase_if(timers, [](const auto& timer) { return timer->cancelled; });
+  std::erase_if(timers, [](const auto& timer) {
+    if (!timer->cancelled) return false;
+    Disown(S().timerOwners, timer->owner);
+    return true;
+  });
 }
 
 }  // namespace
@@ -442,6 +464,8 @@ void World::Reset() {
   for (auto& entry : s.routines) DestroyRoutine(*entry);
   s.routines.clear();
   s.timers.clear();
+  s.routineOwners.clear();
+  s.timerOwners.clear();
   s.startQueue.clear();
   s.endActions.clear();
   s.listed.clear();
@@ -455,6 +479,7 @@ RoutineId World::AddRoutine(Component* owner, Routine::Handle handle) {
   auto entry = std::make_unique<RoutineEntry>(RoutineEntry{owner, s.nextRoutineId++, handle});
   RoutineEntry* raw = entry.get();
   s.routines.push_back(std::move(entry));
+  ++s.routineOwners[owner];
   raw->running = true;
   Routine::Begin(handle);
   raw->running = false;
@@ -464,6 +489,7 @@ RoutineId World::AddRoutine(Component* owner, Routine::Handle handle) {
 }
 
 void World::StopRoutine(Component* owner, RoutineId id) {
+  if (!Owns(S().routineOwners, owner)) return;
   for (auto& entry : S().routines) {
     if (entry->owner != owner || entry->id != id.value || entry->stopped) continue;
     if (entry->running) {
@@ -475,6 +501,7 @@ void World::StopRoutine(Component* owner, RoutineId id) {
 }
 
 void World::StopRoutines(Component* owner) {
+  if (!Owns(S().routineOwners, owner)) return;
   for (auto& entry : S().routines) {
     if (entry->owner != owner || entry->stopped) continue;
     if (entry->running) {
@@ -486,6 +513,7 @@ void World::StopRoutines(Component* owner) {
 }
 
 bool World::IsRunning(const Component* owner, RoutineId id) {
+  if (!Owns(S().routineOwners, owner)) return false;
   for (const auto& entry : S().routines)
     if (entry->owner == owner && entry->id == id.value) return !entry->stopped;
   return false;
@@ -493,14 +521,17 @@ bool World::IsRunning(const Component* owner, RoutineId id) {
 
 void World::AddTimer(Component* owner, std::function<void()> work, float delay, float period) {
   S().timers.push_back(std::make_unique<TimerEntry>(TimerEntry{owner, std::move(work), delay, period}));
+  ++S().timerOwners[owner];
 }
 
 void World::CancelTimers(Component* owner) {
+  if (!Owns(S().timerOwners, owner)) return;
   for (auto& timer : S().timers)
     if (timer->owner == owner) timer->cancelled = true;
 }
 
 bool World::HasTimers(const Component* owner) {
+  if (!Owns(S().timerOwners, owner)) return false;
   for (const auto& timer : S().timers)
     if (timer->owner == owner && !timer->cancelled) return true;
   return false;

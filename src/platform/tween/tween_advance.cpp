@@ -26,6 +26,33 @@ std::shared_ptr<TweenState> Make(TweenState::Kind kind) {
   return state;
 }
 
+void SetTarget(const std::shared_ptr<TweenState>& state, std::shared_ptr<Lifetime> target) {
+  Unindex(*state);
+  state->target = std::move(target);
+  if (state->target && !state->inSequence) M().byTarget[state->target.get()].push_back(state);
+}
+
+void Unindex(const TweenState& state) {
+  if (!state.target) return;
+  auto& index = M().byTarget;
+  const auto found = index.find(state.target.get());
+  if (found == index.end()) return;
+  std::erase_if(found->second, [&state](const std::weak_ptr<TweenState>& entry) {
+    const auto held = entry.lock();
+    return !held || held.get() == &state;
+  });
+  if (found->second.empty()) index.erase(found);
+}
+
+std::vector<std::shared_ptr<TweenState>> WithTarget(const Lifetime* target) {
+  std::vector<std::shared_ptr<TweenState>> states;
+  const auto found = M().byTarget.find(target);
+  if (found == M().byTarget.end()) return states;
+  for (const auto& entry : found->second)
+    if (auto held = entry.lock()) states.push_back(std::move(held));
+  return states;
+}
+
 namespace {
 
 using Values = Tweens::Values;

@@ -158,7 +158,7 @@ Tween Tweens::Jump(Transform& transform, glm::vec3 end, float power, int jumps, 
   state->jumpPower = power;
   state->jumps = jumps;
   state->ease = Ease::Linear;
-  state->target = TargetOf(transform);
+  SetTarget(state, TargetOf(transform));
   return Tween(state);
 }
 
@@ -169,7 +169,7 @@ Tween Tweens::Path(Transform& transform, std::vector<glm::vec3> waypoints, float
   state->waypointsInput = std::move(waypoints);
   state->pathOptions = options;
   state->duration = duration;
-  state->target = TargetOf(transform);
+  SetTarget(state, TargetOf(transform));
   return Tween(state);
 }
 

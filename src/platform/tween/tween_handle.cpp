@@ -54,7 +54,7 @@ Tween& Tween::SetTimeScale(float scale) {
   return *this;
 }
 Tween& Tween::SetTarget(const Lived& target) {
-  if (Usable(state_)) state_->target = target.lifetime();
+  if (Usable(state_)) tween_detail::SetTarget(state_, target.lifetime());
   return *this;
 }
 Tween& Tween::SetId(std::string id) {
@@ -130,6 +130,7 @@ namespace {
 void Adopt(const std::shared_ptr<TweenState>& sequence, const Tween& tween, float at) {
   if (!Usable(sequence) || !tween.state() || sequence->started) return;
   const std::shared_ptr<TweenState>& child = tween.state();
+  Unindex(*child);
   child->inSequence = true;
   std::erase(M().live, child);
   sequence->items.push_back(TweenState::Item{at, child, nullptr});

@@ -20,6 +20,20 @@ float Tweens::timeScale() { return M().globalScale; }
 
 namespace {
 
+// The tweens of one target, through the index; acting may run callbacks that change the lists, so
+// each is looked at again just before.
+template <typename Match, typename Action>
+int ForEachOfTarget(const Lived& target, Match match, Action action) {
+  const Lifetime* wanted = target.lifetime().get();
+  int count = 0;
+  for (const auto& state : WithTarget(wanted)) {
+    if (!state->active || state->inSequence || state->target.get() != wanted || !match(*state)) continue;
+    action(*state);
+    ++count;
+  }
+  return count;
+}
+
 template <typename Match, typename Action>
 int ForEachTopLevel(Match match, Action action) {
   int count = 0;
@@ -35,9 +49,9 @@ int ForEachTopLevel(Match match, Action action) {
 }  // namespace
 
 int Tweens::Kill(const Lived& target, bool complete) {
-  const Lifetime* wanted = target.lifetime().get();
-  return ForEachTopLevel([wanted](const TweenState& s) { return s.target.get() == wanted; },
-                         [complete](TweenState& s) { complete ? CompleteNow(s) : Finish(s, false); });
+  return ForEachOfTarget(
+      target, [](const TweenState&) { return true; },
+      [complete](TweenState& s) { complete ? CompleteNow(s) : Finish(s, false); });
 }
 
 int Tweens::Kill(std::string_view id, bool complete) {
@@ -51,15 +65,13 @@ int Tweens::KillAll(bool complete) {
 }
 
 int Tweens::Pause(const Lived& target) {
-  const Lifetime* wanted = target.lifetime().get();
-  return ForEachTopLevel([wanted](const TweenState& s) { return s.target.get() == wanted; },
-                         [](TweenState& s) { s.playing = false; });
+  return ForEachOfTarget(
+      target, [](const TweenState&) { return true; }, [](TweenState& s) { s.playing = false; });
 }
 
 int Tweens::Play(const Lived& target) {
-  const Lifetime* wanted = target.lifetime().get();
-  return ForEachTopLevel([wanted](const TweenState& s) { return s.target.get() == wanted; },
-                         [](TweenState& s) { s.playing = true; });
+  return ForEachOfTarget(
+      target, [](const TweenState&) { return true; }, [](TweenState& s) { s.playing = true; });
 }
 
 int Tweens::PauseAll() {
@@ -71,9 +83,8 @@ int Tweens::PlayAll() {
 }
 
 bool Tweens::IsTweening(const Lived& target) {
-  const Lifetime* wanted = target.lifetime().get();
-  return ForEachTopLevel([wanted](const TweenState& s) { return s.target.get() == wanted && s.playing; },
-                         [](TweenState&) {}) > 0;
+  return ForEachOfTarget(
+             target, [](const TweenState& s) { return s.playing; }, [](TweenState&) {}) > 0;
 }
 
 int Tweens::ActiveCount() {
@@ -94,11 +105,16 @@ void Tweens::Update(float frameTime) {
     }
     Advance(s, frameTime * m.globalScale * s.scale);
   }
-  std::erase_if(m.live, [](const auto& state) { return !state->active; });
+  std::erase_if(m.live, [](const auto& state) {
+    if (state->active) return false;
+    Unindex(*state);
+    return true;
+  });
 }
 
 void Tweens::Reset() {
   M().live.clear();
+  M().byTarget.clear();
   M().globalScale = 1;
 }
 

@@ -66,6 +66,9 @@ TEST(AtlasScene, TheGamesAtlasesDrawThroughAScene) {
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+
+#include "platform/render/render_texture.h"
 
 #include "platform/base/paths.h"
 #include "platform/render/sprite_renderer.h"
@@ -109,7 +112,19 @@ TEST(AtlasScene, ScenesFreeTheAtlasesNoLongerNamed) {
   ASSERT_TRUE(engine::Sprites::LoadAtlas("ui_title"));
   ASSERT_TRUE(engine::Sprites::LoadAtlas("markers"));
 
+  // A change at once frees the old scene's atlases before it loads the new one's.
+  std::optional<bool> oldHeldWhileLoading;
+  engine::SceneManager::AddPreparation([&oldHeldWhileLoading](const std::string& scene) {
+    std::vector<std::function<void()>> steps;
+    if (scene == "two")
+      steps.emplace_back([&oldHeldWhileLoading] {
+        oldHeldWhileLoading =
+            engine::Sprites::IsAtlasLoaded("base") && engine::Sprites::IsAtlasLoaded("road_plate");
+      });
+    return steps;
+  });
   ASSERT_TRUE(engine::SceneManager::LoadNow("two"));
+  EXPECT_EQ(oldHeldWhileLoading, false);
   EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("road_plate"));
   EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("ui_title"));
   EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("base"));
@@ -127,6 +142,50 @@ TEST(AtlasScene, ScenesFreeTheAtlasesNoLongerNamed) {
   engine::World::Reset();
   engine::AppLoop::Close();
   fs::remove_all(folder);
+}
+
+// A drawing of its own under a fresh use mark (a bake into a texture) may have the atlases that
+// only it needed freed: once the next frame is drawn, those the frame did not draw go; those the
+// frame drew too, and those loaded but never drawn, stay.
+TEST(AtlasScene, AtlasesOnlyABakeDrewAreFreedAfterTheNextFrame) {
+  engine::World::Reset();
+  std::string error;
+  engine::AppOptions options;
+  options.size = {64, 64};
+  ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+  engine::Object* cameraObject = engine::Object::Create("Camera");
+  cameraObject->transform().SetPosition({0, 0, -50});
+  cameraObject->AddComponent<engine::Camera>()->cullingMask.bits = 1u << 0;
+  auto* bakeCamera = engine::Object::Create("BakeCamera")->AddComponent<engine::Camera>();
+  bakeCamera->transform().SetPosition({0, 0, -50});
+  bakeCamera->cullingMask.bits = (1u << 0) | (1u << 1);
+  bakeCamera->SetEnabled(false);
+  auto sprite = [](const char* name, const char* picture, int layer) {
+    engine::Object* object = engine::Object::Create(name);
+    object->SetLayer(layer);
+    object->AddComponent<engine::SpriteRenderer>()->sprite = engine::SpriteRef::Named(picture);
+  };
+  sprite("BakedOnly", "base/main_01", 1);
+  sprite("AlsoLive", "road/plate_01", 0);
+  ASSERT_TRUE(engine::Sprites::LoadAtlas("markers"));
+
+  const uint64_t bakeMark = engine::Sprites::NewUseMark();
+  auto target = engine::RenderTexture::Create(64, 64);
+  bakeCamera->SetTargetTexture(target);
+  bakeCamera->Render();
+  bakeCamera->SetTargetTexture(nullptr);
+  engine::Sprites::NewUseMark();
+  engine::Sprites::ReleaseAfterNextFrame(bakeMark);
+  EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("base"));
+  engine::AppLoop::RunFrames(1);
+  EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("base")) << "the first frame after the bake is still drawing";
+  engine::AppLoop::RunFrames(1);
+  EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("base"));
+  EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("road_plate"));
+  EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("markers"));
+
+  engine::World::Reset();
+  engine::AppLoop::Close();
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(OffscreenTest, MaskInteractionShowsInsideOrOutside) {
 }
 
 // A camera draws a red top half and blue bottom half into a texture; a second camera shows that
-// texture through a sprite, which must keep the top on top.
+// texture through sprites, once copied and once handed over, which must keep the top on top.
 TEST_F(OffscreenTest, RenderTextureShownThroughASpriteKeepsItsOrientation) {
   auto shot = engine::RenderTexture::Create(16, 16);
   engine::Camera* first = MakeCamera();
@@ -81,18 +81,30 @@ TEST_F(OffscreenTest, RenderTextureShownThroughASpriteKeepsItsOrientation) {
     half->transform().SetLocalScale({1, 0.5f, 1});
   }
   first->Render();
+  first->SetTargetTexture(nullptr);
   first->SetEnabled(false);
+  const engine::Texture copied = shot->CopyToTexture();
+  const engine::Texture taken = shot->TakeTexture();
+  EXPECT_EQ(shot->framebuffer(), 0u);
+  EXPECT_FALSE(shot->texture());
+  ASSERT_EQ(taken.size(), glm::ivec2(16, 16));
 
   engine::Camera* second = MakeCamera({0, 1, 0, 1});
   second->cullingMask.bits = 1u << 0;
-  engine::Object* shown = engine::Object::Create("Shown");
-  auto* renderer = shown->AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = engine::Sprites::Create(shot->CopyToTexture(), {0, 0, 16, 16}, {0.5f, 0.5f}, 4);
+  for (auto [name, x, texture] : {std::tuple{"Copied", -2.0f, copied}, std::tuple{"Taken", 2.0f, taken}}) {
+    engine::Object* shown = engine::Object::Create(name);
+    shown->transform().SetPosition({x, 0, 0});
+    shown->transform().SetLocalScale({0.5f, 1, 1});
+    shown->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::Sprites::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f}, 4);
+  }
   second->Render();
   const std::vector<uint8_t> pixels = target->ReadPixels();
-  EXPECT_EQ(At(pixels, {0, 1}), kRed);
-  EXPECT_EQ(At(pixels, {0, -1}), kBlue);
-  EXPECT_EQ(At(pixels, {3, 3}), kGreen);
+  for (const float x : {-2.0f, 2.0f}) {
+    EXPECT_EQ(At(pixels, {x, 1}), kRed) << x;
+    EXPECT_EQ(At(pixels, {x, -1}), kBlue) << x;
+  }
+  EXPECT_EQ(At(pixels, {0, 0}), kGreen);
 }
 
 TEST_F(OffscreenTest, TintFlipAdditiveAndStatistics) {

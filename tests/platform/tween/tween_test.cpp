@@ -119,6 +119,33 @@ TEST_F(Tweening, PauseAllTouchesOnlyTweensAliveThen) {
   EXPECT_GT(value, 0);
 }
 
+// Killing, pausing and asking by target reach the running tweens of that target alone: one given
+// another target answers to the new one only, a part of a sequence only through its sequence, and
+// a kill from a kill callback of the same target is fine.
+TEST_F(Tweening, TargetsReachTheirOwnRunningTweensOnly) {
+  Object* first = Object::Create("first");
+  Object* second = Object::Create("second");
+  Tween moved = Tweens::MoveX(first->transform(), 5, 1).SetTarget(*second);
+  Tween own = Tweens::MoveX(first->transform(), 5, 1);
+  Tween part = Tweens::MoveY(first->transform(), 5, 1);
+  engine::Sequence sequence = Tweens::NewSequence();
+  sequence.Append(part);
+  int killedInCallback = 0;
+  own.OnKill([&] { killedInCallback += Tweens::Kill(*first); });
+  EXPECT_TRUE(Tweens::IsTweening(*first));
+  EXPECT_EQ(Tweens::Pause(*second), 1);
+  EXPECT_FALSE(Tweens::IsTweening(*second));
+  EXPECT_EQ(Tweens::Play(*second), 1);
+  EXPECT_EQ(Tweens::Kill(*first), 1) << "the part of the sequence is reached through it";
+  EXPECT_EQ(killedInCallback, 0);
+  EXPECT_TRUE(moved.IsActive());
+  EXPECT_TRUE(sequence.IsActive());
+  EXPECT_EQ(Tweens::Kill(*second), 1);
+  Frames(2);
+  EXPECT_EQ(Tweens::Kill(*first), 0);
+  EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
 TEST_F(Tweening, FromJumpsAtOnceAndRelativeAddsToTheStart) {
   value = 10;
   ValueTo(3, 0.5f).From();

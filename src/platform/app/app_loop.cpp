@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <string_view>
 
@@ -131,9 +132,24 @@ int FramePacer::Advance(double seconds) {
   return due;
 }
 
+namespace {
+
+// Pictures (atlases, bakes, the software renderer's copies of them) are the large blocks of the
+// heap, and they come and go with every scene. By default the allocator raises its limit for
+// mapping a block on its own each time such a block is freed, after which blocks of that size
+// come from the heap and are not given back: resident memory then grows with each change of
+// scene. A fixed limit keeps every block of a megabyte or more mapped on its own and returned
+// when freed.
+constexpr int kOwnMappingBytes = 1 << 20;
+
+void KeepLargeBlocksReturnable() { mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes); }
+
+}  // namespace
+
 bool AppLoop::Open(const AppOptions& options, std::string& error) {
   AppState& s = S();
   if (s.open) return true;
+  KeepLargeBlocksReturnable();
   s.quitting = false;
   s.exitCode = 0;
   s.headless = options.headless;

@@ -34,6 +34,11 @@ std::vector<std::string> LazyAtlasPrefixes(const std::string& sceneText) {
   return prefixes;
 }
 
+bool IsLazy(const std::string& atlas, const std::vector<std::string>& lazy) {
+  return std::any_of(lazy.begin(), lazy.end(),
+                     [&atlas](const std::string& prefix) { return atlas.starts_with(prefix); });
+}
+
 std::vector<std::function<void()>> AtlasSteps(const std::string& scene) {
   std::vector<std::function<void()>> steps;
   const std::optional<std::string> text = Paths::ReadData("scenes/" + scene + ".xml");
@@ -41,9 +46,7 @@ std::vector<std::function<void()>> AtlasSteps(const std::string& scene) {
   const std::vector<std::string> lazy = LazyAtlasPrefixes(*text);
   for (const std::string& atlas : Sprites::AtlasesUsedBy(*text)) {
     if (Sprites::IsAtlasLoaded(atlas)) continue;
-    if (std::any_of(lazy.begin(), lazy.end(),
-                    [&atlas](const std::string& prefix) { return atlas.starts_with(prefix); }))
-      continue;
+    if (IsLazy(atlas, lazy)) continue;
     steps.emplace_back([atlas] {
       if (!Sprites::LoadAtlas(atlas)) log::Warning("the atlas {} could not be loaded", atlas);
     });
@@ -54,6 +57,10 @@ std::vector<std::function<void()>> AtlasSteps(const std::string& scene) {
 void FreeUnusedAtlases(const std::string& scene) {
   const std::optional<std::string> text = Paths::ReadData("scenes/" + scene + ".xml");
   std::vector<std::string> kept = text ? Sprites::AtlasesUsedBy(*text) : std::vector<std::string>();
+  // What the scene names only as waiting for its first draw is not kept either: drawn at its build
+  // (a bake) or by an earlier scene, it comes back when next drawn.
+  const std::vector<std::string> lazy = text ? LazyAtlasPrefixes(*text) : std::vector<std::string>();
+  std::erase_if(kept, [&lazy](const std::string& atlas) { return IsLazy(atlas, lazy); });
   for (Object* root : World::Roots()) {
     if (!World::IsKeptAcrossScenes(root)) continue;
     for (const SpriteRenderer* renderer : root->GetComponentsInChildren<SpriteRenderer>(true))

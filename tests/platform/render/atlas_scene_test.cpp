@@ -138,6 +138,11 @@ TEST(AtlasScene, ScenesFreeTheAtlasesNoLongerNamed) {
   engine::AppLoop::RunFrames(1);
   EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("ground_summer_1")) << "but at its first draw";
   EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("ground_winter_1")) << "the look not shown stays out";
+  // Named only as waiting for its first draw, a loaded atlas is not kept by the next change.
+  ASSERT_TRUE(engine::SceneManager::LoadNow("three"));
+  EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("ground_summer_1"));
+  engine::AppLoop::RunFrames(1);
+  EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("ground_summer_1"));
 
   engine::World::Reset();
   engine::AppLoop::Close();

@@ -18,20 +18,69 @@
 #include "platform/scene/templates.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 ENGINE_REGISTER(StartPointManager);
 ENGINE_REGISTER(EntryArrow);
+ENGINE_REGISTER(StartPointIndicator);
 
 namespace {
 // The early call pays this much for a countdown called at once.
 constexpr float kFullEarlyBonus = 100;
+// The "+N" of an early call rises this far, in 1080-line pixels, while it shows.
+constexpr float kBonusRise = 70;
+constexpr float kBonusSeconds = 1.2f;
+constexpr float kReferenceHeight = 1080;
+// The height of an entry's point above the ground, as the map places entries.
+constexpr float kEntryStep = 0.56f;
 }  // namespace
 
 void StartPointManager::SetStart(const std::vector<GraphNode>& startPoints) {
   counter = 0;
   aStartPoints = startPoints;
   shownEntries.assign(startPoints.size(), false);
+  MakeIndicators();
+}
+
+void StartPointManager::MakeIndicators() {
+  scaleKoef = static_cast<float>(engine::Screen::size().y) / kReferenceHeight;
+  if (!holder) {
+    // A root of its own: a canvas in screen pixels under the fight's interface.
+    engine::Object* made = engine::Templates::Instantiate(holderOr.path, nullptr);
+    if (!made) {
+      engine::log::Error("The entry countdowns cannot be made: {}", engine::Templates::LastError());
+      return;
+    }
+    holder = engine::Ref<engine::Object>(made);
+  }
+  for (engine::Ref<StartPointIndicator>& old : aSpObj)
+    if (StartPointIndicator* indicator = old.TryGet()) engine::Object::Destroy(&indicator->object());
+  aSpObj.clear();
+  for (size_t i = 0; i < aStartPoints.size(); ++i) {
+    engine::Object* made = engine::Templates::Instantiate(IndicatorOr.path, holder.get());
+    auto* indicator = made ? made->GetComponent<StartPointIndicator>() : nullptr;
+    if (!indicator) {
+      engine::log::Error("An entry countdown cannot be made: {}", engine::Templates::LastError());
+      return;
+    }
+    indicator->manager = this;
+    made->transform().SetLocalScale({scaleKoef, scaleKoef, 1});
+    made->SetActive(false);
+    aSpObj.emplace_back(indicator);
+  }
+  if (aSpObj.empty() || !aSpObj.front()->UpIndicator) return;
+  auto* rect = aSpObj.front()->UpIndicator->GetComponent<engine::RectTransform>();
+  if (!rect) return;
+  const int s = static_cast<int>(rect->sizeDelta().x * scaleKoef);
+  const int t = static_cast<int>(rect->sizeDelta().y * scaleKoef);
+  const glm::ivec2 screen = engine::Screen::size();
+  width = screen.x - s / 2;
+  height = screen.y - t / 2;
+  zeroWidth = s / 2;
+  zeroHeight = t / 2;
+  engine::log::Debug("{} {} {} {}", rect->sizeDelta().x, rect->sizeDelta().y, width, height);
 }
 
 void StartPointManager::NewWave() {
@@ -55,12 +104,60 @@ void StartPointManager::ShowHide(bool isShow) {
   const auto rowEnables = [&row](size_t i) { return i < row.size() && row[i]; };
   bool anyEnabled = false;
   for (size_t i = 0; i < shownEntries.size(); ++i) anyEnabled = anyEnabled || rowEnables(i);
-  for (size_t i = 0; i < shownEntries.size(); ++i)
+  for (size_t i = 0; i < shownEntries.size(); ++i) {
     shownEntries[i] = isShow && (everyEntry || !anyEnabled || rowEnables(i));
+    if (i < aSpObj.size())
+      if (StartPointIndicator* indicator = aSpObj[i].TryGet()) indicator->object().SetActive(shownEntries[i]);
+  }
+  // Shown indicators stand where their entries are from their first frame on.
+  if (isShow) PlaceIndicators();
 }
 
 void StartPointManager::OnUpdate() {
+  PlaceIndicators();
   if (!Fight::isGlobalPause) counter += engine::Time::kFrameTime * static_cast<float>(Fight::kTime);
+}
+
+void StartPointManager::PlaceIndicators() {
+  engine::Camera* camera = map && map->camera1 ? map->camera1.get() : engine::Camera::main();
+  if (!camera) return;
+  for (size_t i = 0; i < aSpObj.size() && i < aStartPoints.size(); ++i) {
+    StartPointIndicator* indicator = aSpObj[i].TryGet();
+    if (indicator && indicator->object().activeSelf()) PlaceIndicator(*indicator, aStartPoints[i], *camera);
+  }
+}
+
+void StartPointManager::PlaceIndicator(StartPointIndicator& indicator, const GraphNode& entry,
+                                       engine::Camera& camera) {
+  const glm::vec3 world =
+      Map::iMapToStage(static_cast<float>(entry.x), static_cast<float>(entry.y), kEntryStep);
+  const glm::vec3 seen = camera.WorldToScreenPoint(world);
+  const glm::vec2 at{seen.x, seen.y + kBelowEntry * scaleKoef};
+  if (auto* rect = indicator.object().GetComponent<engine::RectTransform>()) {
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetAnchoredPosition(at);
+  }
+  if (indicator.fillImage) indicator.fillImage->SetFillAmount(totalCounter > 0 ? counter / totalCounter : 1);
+  // The edge rule: the gauge keeps to the screen, each axis on its own.
+  glm::vec2 gauge = at;
+  if (gauge.x > static_cast<float>(width)) gauge.x = static_cast<float>(width);
+  if (gauge.y > static_cast<float>(height)) gauge.y = static_cast<float>(height);
+  if (gauge.x < static_cast<float>(zeroWidth)) gauge.x = static_cast<float>(zeroWidth);
+  if (gauge.y < static_cast<float>(zeroHeight)) gauge.y = static_cast<float>(zeroHeight);
+  if (indicator.UpIndicator) {
+    const glm::vec2 offset = (gauge - at) / scaleKoef;
+    indicator.UpIndicator->transform().SetLocalPosition({offset.x, offset.y, 0});
+  }
+  if (indicator.edgeArrow) {
+    const glm::vec2 towards = at - gauge;
+    const bool atEdge = glm::length(towards) > 1;
+    indicator.edgeArrow->SetActive(atEdge);
+    // The arrow's picture points up.
+    constexpr float kPictureDirection = 90;
+    if (atEdge)
+      indicator.edgeArrow->transform().SetLocalEulerAngles(
+          {0, 0, glm::degrees(std::atan2(towards.y, towards.x)) - kPictureDirection});
+  }
 }
 
 bool StartPointManager::IsReadyToWave() {
@@ -68,14 +165,42 @@ bool StartPointManager::IsReadyToWave() {
   return counter >= totalCounter;
 }
 
-void StartPointManager::OnClick() {
+void StartPointManager::OnClick(StartPointIndicator* spi) {
   if (Fight::isGlobalPause) return;
   const int bonus = engine::Round((1 - counter / totalCounter) * kFullEarlyBonus);
+  if (spi) ShowBonus(*spi, bonus);
   Fight::money += bonus;
   WinWindow::StatEarn += bonus;
   UIManager::SetMoney(0);
   counter = totalCounter;
   if (TutorManager::isActive) HideArrow();
+}
+
+void StartPointManager::ShowBonus(StartPointIndicator& spi, int bonus) {
+  engine::Object* text = holder ? holder->Find("Bonus") : nullptr;
+  auto* label = text ? text->GetComponent<engine::Text>() : nullptr;
+  auto* rect = text ? text->GetComponent<engine::RectTransform>() : nullptr;
+  auto* at = spi.object().GetComponent<engine::RectTransform>();
+  if (!label || !rect || !at) return;
+  // The indicator hides as the wave starts; the text lives on the canvas and rises on its own.
+  const glm::vec3 offset = spi.UpIndicator ? spi.UpIndicator->transform().localPosition() : glm::vec3(0);
+  const glm::vec2 start = at->anchoredPosition() + glm::vec2(offset) * scaleKoef;
+  label->SetText("+" + std::to_string(bonus));
+  engine::Tweens::Kill(*text);
+  text->SetActive(true);
+  text->transform().SetLocalScale({scaleKoef, scaleKoef, 1});
+  rect->SetAnchors({0, 0}, {0, 0});
+  rect->SetAnchoredPosition(start);
+  engine::Ref<engine::RectTransform> moved(rect);
+  engine::Tweens::To([moved] { return moved ? moved->anchoredPosition() : glm::vec2(0); },
+                     [moved](glm::vec2 value) {
+                       if (moved) moved->SetAnchoredPosition(value);
+                     },
+                     start + glm::vec2(0, kBonusRise * scaleKoef), kBonusSeconds)
+      .SetTarget(*text)
+      .OnComplete([shown = engine::Ref<engine::Object>(text)] {
+        if (shown) shown->SetActive(false);
+      });
 }
 
 void StartPointManager::ShowArrow() {
@@ -130,4 +255,26 @@ void EntryArrow::Follow() {
   const float angle =
       glm::length(towards) > 1 ? glm::degrees(std::atan2(towards.y, towards.x)) - kPictureDirection : kDown;
   arrow->transform().SetLocalEulerAngles({0, 0, angle});
+}
+
+void StartPointIndicator::OnClick() {
+  if (manager) manager->OnClick(this);
+}
+
+void StartPointIndicator::SetState(bool isPlate) {
+  if (plate) plate->SetActive(isPlate);
+}
+
+void StartPointIndicator::Enabled() {
+  if (!skull) return;
+  engine::Transform& transform = skull->transform();
+  engine::Tweens::Kill(*skull);
+  transform.SetLocalScale({kSkullRestScale, kSkullRestScale, 1});
+  engine::Tweens::Scale(transform, {kSkullPulseScale, kSkullPulseScale, 1}, kSkullPulseSeconds)
+      .SetLoops(-1, engine::LoopType::Yoyo)
+      .SetTarget(*skull);
+}
+
+void StartPointIndicator::Disabled() {
+  if (skull) engine::Tweens::Kill(*skull);
 }

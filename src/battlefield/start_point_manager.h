@@ -10,9 +10,11 @@
 #include "platform/scene/registry.h"
 
 class Map;
+class StartPointIndicator;
 namespace engine {
 class Camera;
-}
+class Image;
+}  // namespace engine
 
 // The countdown before each wave at the entries that send its enemies. The wave starts when it is
 // over; tapping an entry calls the wave early and pays for the time saved.
@@ -30,6 +32,17 @@ class StartPointManager : public engine::Component {
   // Which entries show an indicator now, by start-point index.
   std::vector<bool> shownEntries;
   Map* map = nullptr;
+  // One indicator per start point, in start-point order, under a canvas of screen pixels that is
+  // made with them.
+  engine::TemplateRef IndicatorOr{"map/entry_indicator"};
+  engine::TemplateRef holderOr{"map/entry_indicators"};
+  engine::Ref<engine::Object> holder;
+  std::vector<engine::Ref<StartPointIndicator>> aSpObj;
+  // The screen margins that keep an indicator's gauge whole at the screen's edges, in pixels.
+  int width = 0, height = 0, zeroWidth = 0, zeroHeight = 0;
+  float scaleKoef = 1;  // screen height / 1080
+  // The gauge hangs this far below the entry's point, in 1080-line pixels.
+  static constexpr float kBelowEntry = 60;
   // The lessons' arrow at the first entry, made on first use.
   engine::TemplateRef helpArrowOr{"lessons/entry_arrow"};
   engine::Ref<engine::Object> helpArrow;
@@ -43,10 +56,53 @@ class StartPointManager : public engine::Component {
   void OnUpdate();
   bool IsReadyToWave();
   // The early call from an entry's indicator: pays for the time saved and ends the countdown.
-  void OnClick();
+  void OnClick(StartPointIndicator* spi = nullptr);
   // The lessons' arrow over the first entry, pulsing without end.
   void ShowArrow();
   void HideArrow();
+
+ private:
+  void MakeIndicators();
+  void PlaceIndicators();
+  void ShowBonus(StartPointIndicator& spi, int bonus);
+  void PlaceIndicator(StartPointIndicator& indicator, const GraphNode& entry, engine::Camera& camera);
+};
+
+// One entry's countdown: a gauge that fills while the countdown runs, with a pulsing skull, over
+// the entry on the screen. Its gauge (`UpIndicator`) keeps to the screen's edge, with an arrow
+// towards the entry, while the entry is scrolled out of view. A tap calls the wave early.
+class StartPointIndicator : public engine::Component {
+  ENGINE_COMPONENT(StartPointIndicator)
+
+ public:
+  static constexpr float kSkullPulseSeconds = 0.3f;
+  static constexpr float kSkullPulseScale = 1;
+  // The skull pulses from this share of its size up to its full size.
+  static constexpr float kSkullRestScale = 0.85f;
+
+  engine::Ref<engine::Object> plate;
+  engine::Ref<engine::Object> UpIndicator;  // the gauge, kept on the screen
+  engine::Ref<engine::Image> fillImage;
+  engine::Ref<engine::Object> skull;
+  // Shown, turned towards the entry, while the gauge stands at the screen's edge.
+  engine::Ref<engine::Object> edgeArrow;
+  StartPointManager* manager = nullptr;
+
+  static void Describe(auto& type) {
+    type.Field("plate", &StartPointIndicator::plate)
+        .Field("UpIndicator", &StartPointIndicator::UpIndicator)
+        .Field("fillImage", &StartPointIndicator::fillImage)
+        .Field("skull", &StartPointIndicator::skull)
+        .Field("edgeArrow", &StartPointIndicator::edgeArrow)
+        .Handler("OnClick", &StartPointIndicator::OnClick);
+  }
+
+  void OnClick();
+  void SetState(bool isPlate);
+
+ protected:
+  void Enabled() override;
+  void Disabled() override;
 };
 
 // The lessons' arrow at an entry of the map: an element of a canvas in screen pixels whose tip

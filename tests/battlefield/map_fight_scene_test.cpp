@@ -6,11 +6,15 @@
 #include "battlefield/text_fields.h"
 #include "core/global_vars.h"
 #include "enemies/baza.h"
+#include "platform/base/numbers.h"
 #include "platform/base/paths.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace {
 
@@ -46,6 +50,73 @@ TEST(MapInTheFightScene, TheSceneBuildsItsLevelHeadlessAndItsCameraDrivesTheCoun
   map->SPManger->NewWave();
   for (int frame = 0; frame < 60; ++frame) engine::World::RunFrame();
   EXPECT_NEAR(map->SPManger->counter, 1.0f, 1e-3f);
+  engine::World::Reset();
+}
+
+// Each entry of the wave shows its gauge over its point on the screen, filling as the countdown
+// runs; scrolled out of view it keeps to the screen's edge with an arrow towards the entry; a tap
+// calls the wave at once and pays for the time saved.
+TEST(MapInTheFightScene, EachEntryShowsItsCountdownAndATapCallsTheWaveEarly) {
+  engine::World::Reset();
+  engine::Tweens::Reset();
+  engine::Screen::SetSize({1280, 720});
+  const auto sample = engine::Paths::ReadData("levels/samples/summer.txt");
+  ASSERT_TRUE(sample.has_value());
+  GlobalVars::MapStringEditor = std::string(SplitKeepEmpty(*sample, "&&&")[0]);
+  GlobalVars::CurrLevel = 1;
+  GlobalVars::levels_normal.assign(1000, 1);
+  GlobalVars::FightMode = FightMode::Normal;
+  ASSERT_TRUE(engine::Templates::BuildScene("1")) << engine::Templates::LastError();
+  Map* map = Map::instance;
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->SPManger, nullptr);
+  StartPointManager& countdown = *map->SPManger;
+  ASSERT_EQ(countdown.aSpObj.size(), 2u);
+  for (const auto& indicator : countdown.aSpObj)
+    EXPECT_FALSE(indicator->object().activeSelf()) << "before a wave";
+
+  countdown.NewWave();
+  for (int frame = 0; frame < 60; ++frame) engine::World::RunFrame();
+  countdown.OnUpdate();
+  std::vector<StartPointIndicator*> shown;
+  for (size_t i = 0; i < countdown.aSpObj.size(); ++i) {
+    EXPECT_EQ(countdown.aSpObj[i]->object().activeSelf(), countdown.shownEntries[i]);
+    if (countdown.shownEntries[i]) shown.push_back(countdown.aSpObj[i].get());
+  }
+  ASSERT_FALSE(shown.empty());
+  const glm::vec2 screen(engine::Screen::size());
+  for (StartPointIndicator* indicator : shown) {
+    ASSERT_TRUE(indicator->object().activeInHierarchy());
+    ASSERT_TRUE(indicator->fillImage);
+    EXPECT_NEAR(indicator->fillImage->fillAmount(), countdown.counter / countdown.totalCounter, 1e-3f);
+    const glm::vec2 at = indicator->object().GetComponent<engine::RectTransform>()->anchoredPosition();
+    EXPECT_GT(at.x, 0);
+    EXPECT_LT(at.x, screen.x);
+  }
+
+  // The camera far to the left: the entries lie off the right edge, their gauges on it.
+  engine::Transform& camera = map->camera1->transform();
+  const glm::vec3 seen = camera.position();
+  camera.SetPosition(seen - glm::vec3(200, 0, 0));
+  countdown.OnUpdate();
+  for (StartPointIndicator* indicator : shown) {
+    const glm::vec2 at = indicator->object().GetComponent<engine::RectTransform>()->anchoredPosition();
+    const glm::vec3 offset = indicator->UpIndicator->transform().localPosition();
+    EXPECT_GT(at.x, screen.x);
+    EXPECT_NEAR(at.x + offset.x * countdown.scaleKoef, static_cast<float>(countdown.width), 1.0f);
+    EXPECT_TRUE(indicator->edgeArrow->activeSelf());
+  }
+  camera.SetPosition(seen);
+  countdown.OnUpdate();
+  EXPECT_FALSE(shown.front()->edgeArrow->activeSelf()) << "back in view";
+
+  Fight::money = 0;
+  const float counted = countdown.counter;
+  shown.back()->OnClick();
+  EXPECT_EQ(Fight::money, engine::Round((1 - counted / countdown.totalCounter) * 100));
+  EXPECT_TRUE(countdown.IsReadyToWave());
+  countdown.ShowHide(false);
+  for (const auto& indicator : countdown.aSpObj) EXPECT_FALSE(indicator->object().activeSelf());
   engine::World::Reset();
 }
 

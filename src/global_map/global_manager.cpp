@@ -19,6 +19,7 @@
 #include "core/research_source.h"
 #include "core/small_windows_class.h"
 #include "core/time_manager.h"
+#include "enemies/info_enemy.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "fight_ui/win_boxes_manager.h"
@@ -154,6 +155,7 @@ void GlobalManager::StartParamsAfterColdStart() {
   engine::log::Debug("EndChapter {}", GlobalVars::EndChapter);
   engine::log::Debug("CurrLevel {}", GlobalVars::CurrLevel);
   engine::log::Debug("MaxLastLevel {}", GlobalVars::MaxLastLevel);
+  if (exclamationOnWIKIBtn) exclamationOnWIKIBtn->SetActive(InfoEnemy::IsCheckForNew());
   StartResearchLesson();
   // While the research lesson runs the badges stay hidden; otherwise they count.
   if (TutorManager::isActive)
@@ -163,6 +165,10 @@ void GlobalManager::StartParamsAfterColdStart() {
   SetWindowStack();
   if (airHelp && AirHelp::IsDue()) airHelp->StartFly();
   engine::log::Debug("StartParamsAfterColdStart end");
+}
+
+void GlobalManager::HideExclamationOnWIKI() {
+  if (instance && instance->exclamationOnWIKIBtn) instance->exclamationOnWIKIBtn->SetActive(false);
 }
 
 void GlobalManager::StartResearchLesson() {

@@ -34,6 +34,8 @@ class GlobalManager : public engine::Component {
   ENGINE_COMPONENT(GlobalManager)
  public:
   // The manager of the loaded global map; null while none is loaded.
+  // Hides the encyclopedia button's mark; the encyclopedia calls it when it opens.
+  static void HideExclamationOnWIKI();
   static inline GlobalManager* instance = nullptr;
   // True until the first start of the map in this process has set up the menu's windows.
   static inline bool isPrewarm = true;
@@ -65,6 +67,8 @@ class GlobalManager : public engine::Component {
   engine::Ref<engine::Object> underConstructDialog;
   engine::Ref<engine::Object> MainInterfaceCanvas;
   engine::Ref<engine::Text> versionTxt;
+  // The mark on the encyclopedia button while it lists kinds the player has not seen there.
+  engine::Ref<engine::Object> exclamationOnWIKIBtn;
   engine::Ref<engine::Object> prevChapterBtn;
   engine::Ref<engine::Object> nextChapterBtn;
   engine::Ref<engine::Text> chapterNumTxt;
@@ -95,6 +99,7 @@ class GlobalManager : public engine::Component {
         .Field("underConstructDialog", &GlobalManager::underConstructDialog)
         .Field("MainInterfaceCanvas", &GlobalManager::MainInterfaceCanvas)
         .Field("versionTxt", &GlobalManager::versionTxt)
+        .Field("exclamationOnWIKIBtn", &GlobalManager::exclamationOnWIKIBtn)
         .Field("prevChapterBtn", &GlobalManager::prevChapterBtn)
         .Field("nextChapterBtn", &GlobalManager::nextChapterBtn)
         .Field("chapterNumTxt", &GlobalManager::chapterNumTxt)

@@ -8,6 +8,7 @@
 #include "core/prefs_m.h"
 #include "core/preloader.h"
 #include "core/time_manager.h"
+#include "enemies/info_enemy.h"
 #include "fight_ui/win_boxes_manager.h"
 #include "global_map/air_help.h"
 #include "global_map/attack_manager.h"
@@ -359,6 +360,30 @@ TEST_F(GlobalMapScene, AReachedChapterSlidesInOnce) {
       << driver.error();
   EXPECT_FALSE(GlobalManager::instance->isGMMove);
   EXPECT_EQ(GlobalVars::CurrChapter, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A player whose best level brings new kinds within reach sees the mark on the encyclopedia
+// button; a tap opens the encyclopedia with those kinds listed, and the mark goes and stays gone
+// at the next start of the map.
+TEST_F(GlobalMapScene, TheEncyclopediaButtonCarriesAMarkUntilItsWindowIsOpened) {
+  Results({100, 100, 60});
+  OpenMap();
+  ASSERT_TRUE(GlobalManager::instance->exclamationOnWIKIBtn);
+  EXPECT_TRUE(GlobalManager::instance->exclamationOnWIKIBtn->activeSelf());
+
+  ASSERT_TRUE(driver.Tap("EnemiesButton")) << driver.error();
+  driver.RunFrames(kSettle);
+  InfoEnemy* window = World::FindComponent<InfoEnemy>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->object().activeInHierarchy());
+  EXPECT_GT(window->counter, 0);
+  EXPECT_EQ(ExtPrefs::GetInt(pref_keys::kEnemyInfoCount, 0), window->counter);
+  EXPECT_FALSE(GlobalManager::instance->exclamationOnWIKIBtn->activeSelf());
+  EXPECT_FALSE(InfoEnemy::IsCheckForNew());
 }
 
 }  // namespace

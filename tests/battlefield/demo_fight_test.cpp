@@ -161,8 +161,12 @@ TEST_F(DemoFightTest, ItRunsAnHourWithoutGatheringUnits) {
   const double lateMiB = ResidentMiB();
   RecordProperty("resident_MiB_after_2_minutes", std::to_string(earlyMiB));
   RecordProperty("resident_MiB_after_an_hour", std::to_string(lateMiB));
+#ifndef __SANITIZE_ADDRESS__
+  // The address sanitizer keeps freed memory in quarantine, so the resident size is weighed in the
+  // release build only; the object counts above hold in both.
   EXPECT_LT(lateMiB - earlyMiB, kMemorySlackMiB)
       << "memory went from " << earlyMiB << " to " << lateMiB << " MiB";
+#endif
 }
 
 TEST_F(DemoFightTest, TheFlagEndsWithTheDemonstration) {

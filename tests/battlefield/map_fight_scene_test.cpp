@@ -18,7 +18,9 @@
 
 namespace {
 
-TEST(MapInTheFightScene, TheSceneBuildsItsLevelHeadlessAndItsCameraDrivesTheCountdown) {
+// The fight scene built headless on the summer sample map, at 1280x720, as a returning player's
+// normal fight (won before: no lesson holds the countdown).
+void BuildSummerFight() {
   engine::World::Reset();
   engine::Tweens::Reset();
   engine::Screen::SetSize({1280, 720});
@@ -29,6 +31,10 @@ TEST(MapInTheFightScene, TheSceneBuildsItsLevelHeadlessAndItsCameraDrivesTheCoun
   GlobalVars::levels_normal.assign(1000, 1);  // won before: no lesson holds the countdown
   GlobalVars::FightMode = FightMode::Normal;
   ASSERT_TRUE(engine::Templates::BuildScene("1")) << engine::Templates::LastError();
+}
+
+TEST(MapInTheFightScene, TheSceneBuildsItsLevelHeadlessAndItsCameraDrivesTheCountdown) {
+  ASSERT_NO_FATAL_FAILURE(BuildSummerFight());
   Map* map = Map::instance;
   ASSERT_NE(map, nullptr);
   ASSERT_NE(map->fight, nullptr);
@@ -57,16 +63,7 @@ TEST(MapInTheFightScene, TheSceneBuildsItsLevelHeadlessAndItsCameraDrivesTheCoun
 // runs; scrolled out of view it keeps to the screen's edge with an arrow towards the entry; a tap
 // calls the wave at once and pays for the time saved.
 TEST(MapInTheFightScene, EachEntryShowsItsCountdownAndATapCallsTheWaveEarly) {
-  engine::World::Reset();
-  engine::Tweens::Reset();
-  engine::Screen::SetSize({1280, 720});
-  const auto sample = engine::Paths::ReadData("levels/samples/summer.txt");
-  ASSERT_TRUE(sample.has_value());
-  GlobalVars::MapStringEditor = std::string(SplitKeepEmpty(*sample, "&&&")[0]);
-  GlobalVars::CurrLevel = 1;
-  GlobalVars::levels_normal.assign(1000, 1);
-  GlobalVars::FightMode = FightMode::Normal;
-  ASSERT_TRUE(engine::Templates::BuildScene("1")) << engine::Templates::LastError();
+  ASSERT_NO_FATAL_FAILURE(BuildSummerFight());
   Map* map = Map::instance;
   ASSERT_NE(map, nullptr);
   ASSERT_NE(map->SPManger, nullptr);

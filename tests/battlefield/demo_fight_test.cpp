@@ -141,8 +141,6 @@ TEST_F(DemoFightTest, AnEnemyASecondAndAnEnergyStrikeOnEveryHundredAndFirst) {
 // it was after the first minutes, and so does the memory.
 TEST_F(DemoFightTest, ItRunsAnHourWithoutGatheringUnits) {
   constexpr int kMinutes = 60;
-  // Allocator slack and the log's buffers; a unit kept for good a second would be far more.
-  constexpr double kMemorySlackMiB = 24;
   RunSeconds(120);
   const int early = EnemiesMade();
   const size_t earlyObjects = Objects();
@@ -164,6 +162,8 @@ TEST_F(DemoFightTest, ItRunsAnHourWithoutGatheringUnits) {
 #ifndef __SANITIZE_ADDRESS__
   // The address sanitizer keeps freed memory in quarantine, so the resident size is weighed in the
   // release build only; the object counts above hold in both.
+  // Allocator slack and the log's buffers; a unit kept for good a second would be far more.
+  constexpr double kMemorySlackMiB = 24;
   EXPECT_LT(lateMiB - earlyMiB, kMemorySlackMiB)
       << "memory went from " << earlyMiB << " to " << lateMiB << " MiB";
 #endif

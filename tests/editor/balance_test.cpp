@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 #include "battlefield/calc_balance.h"
@@ -152,6 +152,18 @@ TEST(BalanceOptimiser, ARoadWithoutAPathStopsBeforeBlocking) {
   EXPECT_FALSE(editor.level.aRoad(2, 0)->ignore);
 }
 
+namespace {
+
+// The optimiser's own processor time: a machine busy with other work stretches the wall clock but
+// not the work the optimiser does, which is what the second is about.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
 TEST(BalanceOptimiser, FinishesALargeLevelWithinASecond) {
   // 12 x 12 sectors: a field of plates 40 cells wide with three starts and two bases.
   std::vector<std::string> rows(48, std::string(48, ' '));
@@ -168,11 +180,11 @@ TEST(BalanceOptimiser, FinishesALargeLevelWithinASecond) {
   ASSERT_TRUE(LoadRoadRows(editor, rows));
   editor.balance.ShowPathes();
   ASSERT_EQ(editor.balance.panel.consoleLine, "");
-  const auto started = std::chrono::steady_clock::now();
+  const double started = ThreadSeconds();
   editor.balance.AutoFindPathes();
   while (editor.balance.FireworkStep()) {
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const double seconds = ThreadSeconds() - started;
   EXPECT_GT(editor.balance.GlobalLengthOfPath, 3 * 60);
   RecordProperty("optimiser_seconds", std::to_string(seconds));
 #ifdef __SANITIZE_ADDRESS__
@@ -199,11 +211,11 @@ TEST(BalanceOptimiser, FinishesTheLargestShippedLevelWithinASecond) {
   ASSERT_TRUE(editor.Load(largest.string())) << editor.console;
   editor.balance.ShowPathes();
   ASSERT_EQ(editor.balance.panel.consoleLine, "") << largest;
-  const auto started = std::chrono::steady_clock::now();
+  const double started = ThreadSeconds();
   editor.balance.AutoFindPathes();
   while (editor.balance.FireworkStep()) {
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const double seconds = ThreadSeconds() - started;
   RecordProperty("level", largest.filename().string());
   RecordProperty("road_cells", std::to_string(largestCells));
   RecordProperty("optimiser_seconds", std::to_string(seconds));

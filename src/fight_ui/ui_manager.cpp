@@ -20,6 +20,7 @@
 #include "global_map/global_manager.h"
 #include "platform/base/log.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/rect_transform.h"
 #include "store/ads_before_fight.h"
 #include "store/shop.h"
 #include "towers/strikes/katana.h"
@@ -34,6 +35,9 @@ constexpr float kMoneyPulseSeconds = 0.2f;
 constexpr int kMoneyPulseLoops = 2;
 constexpr int kMoneyFlashLoops = 100;
 constexpr int kNextWaveBonus = 100;
+// The early call's "+100" rises this far from its place while it fades out.
+constexpr float kBonusRise = 70.0f;
+constexpr float kBonusFloatSeconds = 1.2f;
 // Level 4 won opens every booster for good.
 constexpr int kBoostersForAllFromLevel = 4;
 
@@ -265,12 +269,37 @@ void UIManager::OnNextWaveBtn() {
     SetWave(WaveManager::waveCount + 1, WaveManager::WaveCount());
   }
   ShowNextWaveButton(false);
-  WaveManager::RunWaveServices(GlobalVars::FightMode == FightMode::Survival ? WaveManager::surviveWaveNum
-                                                                            : WaveManager::waveCount + 1);
-  WaveManager::CheckWaveStart();
+  // The called wave starts at once: no countdown runs for it, so its start services run here
+  // (the assist's late-wave raise, the lessons' wave hooks, the doomsday ship).
+  WaveManager::RealWaveStart();
+  FloatNextWaveBonus();
   Fight::money += kNextWaveBonus;
   WinWindow::StatEarn += kNextWaveBonus;
   SetMoney(0);
+  WaveManager::RunWaveServices(GlobalVars::FightMode == FightMode::Survival ? WaveManager::surviveWaveNum
+                                                                            : WaveManager::waveCount + 1);
+}
+
+void UIManager::FloatNextWaveBonus() {
+  if (!moneyPlusForNextWave) return;
+  engine::Text& text = *moneyPlusForNextWave;
+  engine::RectTransform* rect = text.object().GetComponent<engine::RectTransform>();
+  if (!rect) return;
+  engine::Tweens::Kill(text.object());
+  if (!nextWaveBonusHome) nextWaveBonusHome = rect->anchoredPosition();
+  const glm::vec2 home = *nextWaveBonusHome;
+  rect->SetAnchoredPosition(home);
+  text.color.rgba.a = 1.0f;
+  text.SetText(fmt::format("+{}", kNextWaveBonus));
+  text.object().SetActive(true);
+  engine::Tweens::To([rect] { return rect->anchoredPosition(); },
+                     [rect](glm::vec2 at) { rect->SetAnchoredPosition(at); }, home + glm::vec2(0, kBonusRise),
+                     kBonusFloatSeconds)
+      .SetTarget(text.object());
+  engine::Tweens::To([&text] { return text.color.rgba.a; }, [&text](float a) { text.color.rgba.a = a; }, 0.0f,
+                     kBonusFloatSeconds)
+      .SetTarget(text.object())
+      .OnComplete([&text] { text.object().SetActive(false); });
 }
 
 void UIManager::InGlobalMenu() {

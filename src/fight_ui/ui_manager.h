@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,7 @@ class UIManager : public engine::Component {
   engine::Ref<engine::Object> pauseButton;
   engine::Ref<engine::Object> wavePanel;
   engine::Ref<engine::Object> nextWaveButton;
+  engine::Ref<engine::Text> moneyPlusForNextWave;  // the "+100" that floats up from the money
   engine::Ref<engine::Object> lifePanel;
   engine::Ref<engine::Image> lifeLine;  // the shared armour of the bases: its bar and its text
   engine::Ref<engine::Text> lifeTxt;
@@ -103,6 +105,8 @@ class UIManager : public engine::Component {
   bool isMainUIShown = true;
   // "win" or "lose" once an end window is open.
   std::string openWindow;
+  // Where the "+100" of an early call starts from, taken from the layout at its first rise.
+  std::optional<glm::vec2> nextWaveBonusHome;
 
   static void Describe(auto& type) {
     type.Field("katanaBtn", &UIManager::katanaBtn)
@@ -130,6 +134,7 @@ class UIManager : public engine::Component {
         .Field("pauseButton", &UIManager::pauseButton)
         .Field("wavePanel", &UIManager::wavePanel)
         .Field("nextWaveButton", &UIManager::nextWaveButton)
+        .Field("moneyPlusForNextWave", &UIManager::moneyPlusForNextWave)
         .Field("lifePanel", &UIManager::lifePanel)
         .Field("lifeLine", &UIManager::lifeLine)
         .Field("lifeTxt", &UIManager::lifeTxt)
@@ -227,5 +232,6 @@ class UIManager : public engine::Component {
   void closeAllPanel();
   void ShowCountdown(bool isShow);
   void PulseMoney(int loops);
+  void FloatNextWaveBonus();
   void FollowMinesPrice();
 };

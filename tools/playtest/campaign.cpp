@@ -19,6 +19,7 @@
 #include "core/preloader.h"
 #include "core/privacy_policy_window.h"
 #include "fight_ui/ui_manager.h"
+#include "global_map/global_manager.h"
 #include "global_map/levels_utils.h"
 #include "platform/base/paths.h"
 #include "platform/base/random.h"
@@ -189,6 +190,8 @@ class Campaign {
     if (!engine::Paths::ReadData(LevelResourceName(next->level)))
       return Fail(fmt::format("level {} has no level text", next->level));
     fuelWaitSeconds_ += map_.WaitForFuel();
+    if (GlobalVars::FuelNum < GlobalVars::FUEL_ON_LEVEL && !GlobalManager::IsInfinityLife())
+      return Fail(fmt::format("the tank holds {} fuel after the wait for it", GlobalVars::FuelNum));
     engine::Random::Seed(options_.seed * kSeedStride + static_cast<uint64_t>(fights_));
     std::string why;
     if (!map_.Enter(*next, why)) return Fail(why);

@@ -18,6 +18,7 @@
 #include "global_map/levels_utils.h"
 #include "global_map/research/glu_window.h"
 #include "platform/base/clock.h"
+#include "platform/scene/handle.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/time.h"
@@ -38,6 +39,8 @@ constexpr std::string_view kUpgradesClose = "UpgradeWindow/Panel/Close";
 // The two trees of the map's upgrade lesson: the siege house's and the minigun's.
 constexpr int kLessonTabs[] = {GLU::GLUGhouse + 1, GLU::GLUMinigun + 1};
 constexpr int kFullNormal = 100;
+// The buttons that say no to a window, in the order a player in a hurry looks for them.
+constexpr std::string_view kDeclineAnswers[] = {"No", "Later", "Ok", "Close"};
 
 bool Shown(const engine::Object& object) { return object.activeInHierarchy(); }
 
@@ -76,16 +79,33 @@ bool MapPlayer::Settle() {
 int MapPlayer::CloseGreetings() {
   int closed = 0;
   while (closed < kMostGreetings) {
-    SmallWindowsClass* open = nullptr;
+    engine::Ref<SmallWindowsClass> open;
     for (SmallWindowsClass* window : engine::World::FindComponents<SmallWindowsClass>())
-      if (Shown(window->object())) open = window;
+      if (Shown(window->object())) open = engine::Ref<SmallWindowsClass>(window);
     if (!open) break;
-    // A tap on the backdrop beside the window closes it; the queue then shows the next one.
+    // A tap on the backdrop beside the window closes it; the queue then shows the next one. A
+    // window that asks for an answer (the rating question, a timed offer) stays, and is declined by
+    // its own buttons; while one is up the map's top panel is hidden and counts no fuel.
     open->Close();
     driver_.RunFrames(kTapFrames);
+    if (open && Shown(open->object())) {
+      if (!Decline(open->object())) break;
+      driver_.RunFrames(kTapFrames);
+    }
     ++closed;
   }
   return closed;
+}
+
+bool MapPlayer::Decline(const engine::Object& window) {
+  const std::string inside = window.Path() + "/";
+  const engine::LayoutReport layout = driver_.Layout();
+  for (const std::string_view answer : kDeclineAnswers)
+    for (const engine::ControlReport& control : layout.controls)
+      if (control.interactable && control.onScreen && control.path.starts_with(inside) &&
+          control.path.ends_with(answer) && control.path[control.path.size() - answer.size() - 1] == '/')
+        return driver_.Tap(control.path);
+  return false;
 }
 
 int MapPlayer::BuyResearch(bool onlyLessonNodes) {

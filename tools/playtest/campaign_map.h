@@ -8,6 +8,9 @@
 #include "core/fight_mode.h"
 
 class PlayDriver;
+namespace engine {
+class Object;
+}
 
 // The campaign's wall clock: a fixed first morning, moved on by every frame the game runs (a frame
 // is a sixtieth of a second of the player's time, whatever the fight's speed) and by the time the
@@ -43,7 +46,8 @@ class MapPlayer {
   // The map's scene is up and its start (rewards flying in, a chapter opening) has settled.
   static bool OnMap();
   bool Settle();
-  // Closes the greeting windows of the queue, as taps beside them would. Returns how many.
+  // Closes the greeting windows of the queue, as taps beside them would, and declines those that
+  // want an answer. Returns how many.
   int CloseGreetings();
   // Opens the upgrade window, buys what the gold affords (with `onlyLessonNodes`, only the first
   // node of the siege house's and the minigun's trees, which the map's upgrade lesson buys) and
@@ -59,6 +63,8 @@ class MapPlayer {
   bool Enter(const MapFight& fight, std::string& why);
 
  private:
+  // Taps the window's button that says no; false when it shows none.
+  bool Decline(const engine::Object& window);
   PlayDriver& driver_;
 };
 

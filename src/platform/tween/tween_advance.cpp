@@ -29,11 +29,15 @@ std::shared_ptr<TweenState> Make(TweenState::Kind kind) {
 void SetTarget(const std::shared_ptr<TweenState>& state, std::shared_ptr<Lifetime> target) {
   Unindex(*state);
   state->target = std::move(target);
-  if (state->target && !state->inSequence) M().byTarget[state->target.get()].push_back(state);
+  if (state->target && !state->inSequence) {
+    M().byTarget[state->target.get()].push_back(state);
+    state->indexed = true;
+  }
 }
 
-void Unindex(const TweenState& state) {
-  if (!state.target) return;
+void Unindex(TweenState& state) {
+  if (!state.indexed) return;
+  state.indexed = false;
   auto& index = M().byTarget;
   const auto found = index.find(state.target.get());
   if (found == index.end()) return;
@@ -253,6 +257,7 @@ void Advance(TweenState& s, float dt) {
 void Finish(TweenState& s, bool complete) {
   if (!s.active) return;
   s.active = false;
+  Unindex(s);
   if (complete) Fire(s.onComplete);
   Fire(s.onKill);
 }

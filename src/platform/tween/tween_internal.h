@@ -24,8 +24,8 @@ std::shared_ptr<TweenState> Make(TweenState::Kind kind);
 inline bool Usable(const std::shared_ptr<TweenState>& state) { return state && state->active; }
 // Gives a tween of `live` its target, keeping the index by target in step.
 void SetTarget(const std::shared_ptr<TweenState>& state, std::shared_ptr<Lifetime> target);
-// Takes a tween out of the index, when it leaves `live`.
-void Unindex(const TweenState& state);
+// Takes a tween out of the index, when it ends or leaves `live`; nothing when it is not in it.
+void Unindex(TweenState& state);
 // The tweens of `live` whose target is `target`, in the order they were given it.
 std::vector<std::shared_ptr<TweenState>> WithTarget(const Lifetime* target);
 

@@ -61,6 +61,9 @@ struct TweenState {
   bool playing = true;
   bool started = false;
   bool inSequence = false;
+  // In the manager's index by target; a tween leaves it as soon as it ends, so that code that kills
+  // and restarts the tweens of one object many times within a frame finds only the live ones.
+  bool indexed = false;
   float delayElapsed = 0;
   float position = 0;
   int completedLoops = 0;

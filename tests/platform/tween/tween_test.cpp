@@ -5,6 +5,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
+#include "platform/tween/tween_internal.h"
 
 namespace {
 
@@ -144,6 +145,26 @@ TEST_F(Tweening, TargetsReachTheirOwnRunningTweensOnly) {
   Frames(2);
   EXPECT_EQ(Tweens::Kill(*first), 0);
   EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
+// A window that kills and restarts an object's tween many times before the next frame (a shop
+// bought from in a loop) must find only the running one each time, or every kill walks the dead.
+TEST_F(Tweening, TheIndexByTargetHoldsOnlyRunningTweensWithinAFrame) {
+  Object* icon = Object::Create("icon");
+  constexpr int kRestarts = 500;
+  for (int i = 0; i < kRestarts; ++i) {
+    EXPECT_EQ(Tweens::Kill(*icon), i == 0 ? 0 : 1);
+    Tweens::MoveX(icon->transform(), 5, 1).SetLoops(-1, LoopType::Yoyo);
+  }
+  const auto& index = engine::tween_detail::M().byTarget;
+  ASSERT_EQ(index.size(), 1u);
+  EXPECT_EQ(index.begin()->second.size(), 1u);
+  Tween last = Tweens::MoveY(icon->transform(), 5, 1);
+  last.Kill();
+  EXPECT_EQ(index.begin()->second.size(), 1u) << "a tween killed by its handle leaves the index too";
+  EXPECT_EQ(Tweens::Kill(*icon), 1);
+  EXPECT_TRUE(index.empty());
+  EXPECT_FALSE(Tweens::IsTweening(*icon));
 }
 
 TEST_F(Tweening, FromJumpsAtOnceAndRelativeAddsToTheStart) {

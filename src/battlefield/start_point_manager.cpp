@@ -218,6 +218,7 @@ void StartPointManager::ShowArrow() {
   auto* pointer = holder.GetComponent<EntryArrow>();
   if (!pointer || !pointer->arrow) return;
   pointer->camera = map && map->camera1 ? map->camera1.get() : engine::Camera::main();
+  pointer->manager = this;
   pointer->worldPoint = Map::iMapToStage(static_cast<float>(entry.x), static_cast<float>(entry.y), Map::ST);
   pointer->Follow();
   engine::Object& arrow = *pointer->arrow;
@@ -236,24 +237,45 @@ void StartPointManager::HideArrow() {
   holder->SetActive(false);
 }
 
+bool StartPointManager::FirstGaugePoint(glm::vec2& point) const {
+  const StartPointIndicator* indicator = aSpObj.empty() ? nullptr : aSpObj.front().TryGet();
+  if (!indicator || !indicator->object().activeInHierarchy()) return false;
+  const auto* at = indicator->object().GetComponent<engine::RectTransform>();
+  if (!at) return false;
+  const glm::vec3 offset =
+      indicator->UpIndicator ? indicator->UpIndicator->transform().localPosition() : glm::vec3(0);
+  point = at->anchoredPosition() + glm::vec2(offset) * scaleKoef;
+  return true;
+}
+
 void EntryArrow::LateFrame() { Follow(); }
 
 void EntryArrow::Follow() {
   auto* rect = arrow ? arrow->GetComponent<engine::RectTransform>() : nullptr;
   if (!camera || !rect) return;
-  const glm::vec3 seen = camera->WorldToScreenPoint(worldPoint);
-  const glm::vec2 target{seen.x, seen.y};
   const glm::vec2 screen = glm::vec2(engine::Screen::size());
-  const glm::vec2 tip = glm::clamp(target, glm::vec2(kEdgeMargin), screen - kEdgeMargin);
-  rect->SetAnchors({0, 0}, {0, 0});
-  rect->SetAnchoredPosition(tip);
-  // The picture points up from its tip: turned down at a shown entry, and towards one off the
-  // screen.
+  // The picture points up from its tip.
   constexpr float kDown = 180;
   constexpr float kPictureDirection = 90;
-  const glm::vec2 towards = target - tip;
-  const float angle =
-      glm::length(towards) > 1 ? glm::degrees(std::atan2(towards.y, towards.x)) - kPictureDirection : kDown;
+  const auto pointFrom = [](glm::vec2 from, glm::vec2 to) {
+    return glm::degrees(std::atan2(to.y - from.y, to.x - from.x)) - kPictureDirection;
+  };
+  rect->SetAnchors({0, 0}, {0, 0});
+  glm::vec2 gauge{0.0f};
+  if (manager && manager->FirstGaugePoint(gauge)) {
+    const glm::vec2 inwards = screen * 0.5f - gauge;
+    const glm::vec2 side = glm::length(inwards) > 1 ? glm::normalize(inwards) : glm::vec2(0, -1);
+    const glm::vec2 tip = gauge + side * kBesideGauge * manager->scaleKoef;
+    rect->SetAnchoredPosition(tip);
+    arrow->transform().SetLocalEulerAngles({0, 0, pointFrom(tip, gauge)});
+    return;
+  }
+  const glm::vec3 seen = camera->WorldToScreenPoint(worldPoint);
+  const glm::vec2 target{seen.x, seen.y};
+  const glm::vec2 tip = glm::clamp(target, glm::vec2(kEdgeMargin), screen - kEdgeMargin);
+  rect->SetAnchoredPosition(tip);
+  // Turned down at a shown entry, and towards one off the screen.
+  const float angle = glm::length(target - tip) > 1 ? pointFrom(tip, target) : kDown;
   arrow->transform().SetLocalEulerAngles({0, 0, angle});
 }
 

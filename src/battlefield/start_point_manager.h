@@ -60,6 +60,8 @@ class StartPointManager : public engine::Component {
   // The lessons' arrow over the first entry, pulsing without end.
   void ShowArrow();
   void HideArrow();
+  // Where the first entry's gauge stands on the screen, in pixels; false while it is hidden.
+  bool FirstGaugePoint(glm::vec2& point) const;
 
  private:
   void MakeIndicators();
@@ -105,19 +107,24 @@ class StartPointIndicator : public engine::Component {
   void Disabled() override;
 };
 
-// The lessons' arrow at an entry of the map: an element of a canvas in screen pixels whose tip
-// follows the entry on the screen, pointing down at it, and stays at the screen's edge, turned
-// towards it, while the entry is off the screen.
+// The lessons' arrow at the first entry of the map: an element of a canvas in screen pixels. While
+// the entry's countdown is shown the arrow stands beside its gauge, on the side towards the
+// screen's centre, and points at it (that is what the player may tap). Before, its tip follows the
+// entry on the screen, pointing down at it, and stays at the screen's edge, turned towards it,
+// while the entry is off the screen.
 class EntryArrow : public engine::Component {
   ENGINE_COMPONENT(EntryArrow)
 
  public:
   // How far from the screen's edges the tip stays, in pixels.
   static constexpr float kEdgeMargin = 24;
+  // How far from the gauge's centre the tip stands, in 1080-line pixels: clear of the gauge.
+  static constexpr float kBesideGauge = 86;
 
   engine::Ref<engine::Object> arrow;
   engine::Camera* camera = nullptr;
   glm::vec3 worldPoint{0.0f};
+  const StartPointManager* manager = nullptr;
 
   static void Describe(auto& type) { type.Field("arrow", &EntryArrow::arrow); }
 

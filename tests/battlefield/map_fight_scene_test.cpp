@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/start_point_manager.h"
@@ -103,6 +105,20 @@ TEST(MapInTheFightScene, EachEntryShowsItsCountdownAndATapCallsTheWaveEarly) {
     EXPECT_NEAR(at.x + offset.x * countdown.scaleKoef, static_cast<float>(countdown.width), 1.0f);
     EXPECT_TRUE(indicator->edgeArrow->activeSelf());
   }
+  // The lessons' arrow stands beside the first gauge, inside the screen, pointing at it.
+  ASSERT_TRUE(countdown.shownEntries.front());
+  countdown.ShowArrow();
+  engine::World::RunFrame();
+  glm::vec2 gauge{0.0f};
+  ASSERT_TRUE(countdown.FirstGaugePoint(gauge));
+  ASSERT_TRUE(countdown.helpArrow);
+  engine::Object* arrow = countdown.helpArrow->GetComponent<EntryArrow>()->arrow.get();
+  const glm::vec2 tip = arrow->GetComponent<engine::RectTransform>()->anchoredPosition();
+  EXPECT_NEAR(glm::distance(tip, gauge), EntryArrow::kBesideGauge * countdown.scaleKoef, 1.0f);
+  EXPECT_LT(tip.x, gauge.x) << "on the side of the screen's centre";
+  const float pointing = glm::radians(arrow->transform().localEulerAngles().z + 90);
+  EXPECT_GT(glm::dot(glm::vec2(std::cos(pointing), std::sin(pointing)), glm::normalize(gauge - tip)), 0.99f);
+  countdown.HideArrow();
   camera.SetPosition(seen);
   countdown.OnUpdate();
   EXPECT_FALSE(shown.front()->edgeArrow->activeSelf()) << "back in view";

@@ -324,8 +324,8 @@ void GLUCards::AskSell(const CardObj& card, int slot) {
   window->object().SetActive(true);
   engine::Ref<GLUCards> self(this);
   window->SetParams(
-      engine::Localization::Get("Цена") + ":", engine::Localization::Get("Продать карточку?"),
-      card.level * kCrystalsPerLevel,
+      engine::Localization::WithColon(engine::Localization::Get("Цена")),
+      engine::Localization::Get("Продать карточку?"), card.level * kCrystalsPerLevel,
       [self, card, slot] {
         if (self) self->Sell(card, slot);
       },

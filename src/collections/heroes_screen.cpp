@@ -154,10 +154,12 @@ void Heroes::Select(int num) {
     SetShown(noPanel, true);
     if (picture) picture->color = kBlack;
     SetFill(perksBarLine, 0);
-    SetText(noPanelTxt, engine::Localization::Get("Чтобы открыть героя нужно изучить") + ":\n\"" +
-                            needs[index] + "\"\n" +
-                            engine::Localization::ToUpper(engine::Localization::Get("Башня")) + ": " +
-                            engine::Localization::Get(kTowerTerms[index]));
+    SetText(noPanelTxt,
+            engine::Localization::WithColon(engine::Localization::Get("Чтобы открыть героя нужно изучить")) +
+                "\n\"" + needs[index] + "\"\n" +
+                engine::Localization::LabelValue(
+                    engine::Localization::ToUpper(engine::Localization::Get("Башня")),
+                    engine::Localization::Get(kTowerTerms[index])));
   } else {
     SetShown(levelPanel, true);
     SetShown(noPanel, false);

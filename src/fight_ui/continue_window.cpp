@@ -3,8 +3,6 @@
 #include <array>
 #include <charconv>
 
-#include <fmt/format.h>
-
 #include "battlefield/map.h"
 #include "battlefield/mini_map.h"
 #include "battlefield/uncomplete_level.h"
@@ -82,14 +80,14 @@ bool ContinueWindow::ConstructUncompleteLevel() {
   levelNum = *level;
   if (sectorNumTxt) sectorNumTxt->SetText((*sections)[UncompleteLevel::kLevel]);
   if (waveTxt)
-    waveTxt->SetText(
-        fmt::format("{}: {}", engine::Localization::Get("Волна"), (*sections)[UncompleteLevel::kWave]));
+    waveTxt->SetText(engine::Localization::LabelValue(engine::Localization::Get("Волна"),
+                                                      (*sections)[UncompleteLevel::kWave]));
   const auto mode = ToInt((*sections)[UncompleteLevel::kMode]);
   if (mode && *mode >= 0 && *mode < static_cast<int>(kModeTerms.size())) {
     const auto index = static_cast<size_t>(*mode);
     if (modeTxt)
-      modeTxt->SetText(fmt::format("{}: {}", engine::Localization::Get("Режим"),
-                                   engine::Localization::Get(kModeTerms[index])));
+      modeTxt->SetText(engine::Localization::LabelValue(engine::Localization::Get("Режим"),
+                                                        engine::Localization::Get(kModeTerms[index])));
     if (modeIco) modeIco->sprite = engine::SpriteRef::Named(kModeIcons[index]);
   }
   return true;

@@ -223,7 +223,8 @@ void WinBoxesManager::Night() {
       engine::Round(static_cast<float>(GoldNumOnSector) / 100 * static_cast<float>(100 - std::max(best, p)));
   SetText(ostatokGoldTxtNight, remainder <= 0
                                    ? engine::Localization::Get("Completed")
-                                   : fmt::format("{}: {}", engine::Localization::Get("Остаток"), remainder));
+                                   : engine::Localization::LabelValue(engine::Localization::Get("Остаток"),
+                                                                      std::to_string(remainder)));
   Blink(ostatokGoldTxtNight, kBlinkLoops);
 }
 

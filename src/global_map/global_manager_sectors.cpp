@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "battlefield/map.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
@@ -64,8 +62,8 @@ void GlobalManager::SetLevels() {
     PlaceSector(*sector, place.cell.x, place.cell.y);
   }
   if (numbering.complete && sectorsNumTxt)
-    sectorsNumTxt->SetText(
-        fmt::format("{}: {}", engine::Localization::Get("Секторов"), numbering.sectors.size()));
+    sectorsNumTxt->SetText(engine::Localization::LabelValue(engine::Localization::Get("Секторов"),
+                                                            std::to_string(numbering.sectors.size())));
 }
 
 void GlobalManager::PlaceSector(GSector& sector, int X, int Y) {

@@ -70,8 +70,8 @@ void GSectorModeWindow::SetParams(int level) {
     if (nightGoldTxt) nightGoldTxt->SetText(fmt::format("+{}", nightGold));
   }
   if (surviveWaveTxt)
-    surviveWaveTxt->SetText(
-        fmt::format("{}: {}", engine::Localization::Get("Волн"), LevelsUtils::SurviveResult(level)));
+    surviveWaveTxt->SetText(engine::Localization::LabelValue(
+        engine::Localization::Get("Волн"), std::to_string(LevelsUtils::SurviveResult(level))));
   ViewMap();
 }
 

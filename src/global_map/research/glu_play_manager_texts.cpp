@@ -23,6 +23,11 @@ constexpr std::array<std::string_view, GLU::kCategoryCount> kTitlePrefixes = {
 
 std::string T(std::string_view term) { return engine::Localization::GetFixed(term); }
 
+// "<term>: <value>" with the colon of the language.
+std::string Labelled(std::string_view term, std::string_view value) {
+  return engine::Localization::LabelValue(T(term), value);
+}
+
 std::string Line(Shape shape, std::string_view term, int a) {
   const std::string number = std::to_string(a);
   switch (shape) {
@@ -133,8 +138,8 @@ std::string DefenceLine(std::string_view name, int a) {
 // A radar's bonus in the other-buildings tree names the radar above the line.
 std::string NeighbourLine(std::string_view term, int a, int gluType) {
   if (gluType != GLU::GLUOther) return Line(Shape::Percent, term, a);
-  return std::string(kWhite) + engine::Localization::ToUpper(T("Радар")) + ":\n" + T(term) + " +" +
-         std::to_string(a) + "%" + std::string(kEnd);
+  return std::string(kWhite) + engine::Localization::WithColon(engine::Localization::ToUpper(T("Радар"))) +
+         "\n" + T(term) + " +" + std::to_string(a) + "%" + std::string(kEnd);
 }
 
 std::string EffectLine(P p, int a, const UpdateModule& m, int gluType) {
@@ -158,7 +163,7 @@ std::string EffectLine(P p, int a, const UpdateModule& m, int gluType) {
       return "";
     case P::Ghouse_solder_plus:
       if (gluType == GLU::GLUGhouse)
-        return std::string(kWhite) + T("Одновременно атакует целей") + ": " + std::to_string(m.extAmount) +
+        return std::string(kWhite) + Labelled("Одновременно атакует целей", std::to_string(m.extAmount)) +
                std::string(kEnd);
       if (gluType == GLU::GLUPVO) return Line(Shape::Text, "Дополнительная ракета в комплекте", a);
       return "";
@@ -196,8 +201,9 @@ std::string EffectLine(P p, int a, const UpdateModule& m, int gluType) {
       if (gluType == GLU::GLUBaza) return Line(Shape::Text, "Ставит мины перед входом", a);
       return "";
     case P::Many_enemy_damage:
-      return std::string(kWhite) + T("Поджигает несколько врагов в радиусе действия") + ": +" +
-             std::to_string(a) + std::string(kEnd);
+      return std::string(kWhite) +
+             Labelled("Поджигает несколько врагов в радиусе действия", "+" + std::to_string(a)) +
+             std::string(kEnd);
     case P::Unity_2_plus_money:
       if (gluType == GLU::GLUHolo)
         return Line(Shape::Number, "Две соседние Денежные голограммы дают доход", a);
@@ -210,7 +216,7 @@ std::string EffectLine(P p, int a, const UpdateModule& m, int gluType) {
       if (m.updateParam == P::Base_tower_damage || m.extParam == P::Base_tower_damage) return "";
       return Line(Shape::Text, "На базе появляется башня, атакующая наземных врагов", a);
     case P::Mines_plus:
-      return std::string(kWhite) + T("Комплект мин") + ": +" + std::to_string(a) + std::string(kEnd);
+      return std::string(kWhite) + Labelled("Комплект мин", "+" + std::to_string(a)) + std::string(kEnd);
     case P::Mines_KRIT_koef:
       return krit ? Line(Shape::Text, "Небольшой шанс у мин нанести критический урон", a)
                   : Line(Shape::Percent, "Шанс у мин нанести критический урон", a);

@@ -117,10 +117,10 @@ void GLUpdate::SetInfo(const std::string& title, const std::string& info, int pr
   if (needsTxt) needsTxt->object().SetActive(true);
   SetShown(closedPrice, true);
   if (needs) {
-    std::string text = engine::Localization::GetFixed("Нужно") + ": ";
-    for (const std::string& need : *needs) text += need + ", ";
-    text.resize(text.size() - 2);
-    if (needsTxt) needsTxt->SetText(text);
+    std::string list;
+    for (const std::string& need : *needs) list += (list.empty() ? "" : ", ") + need;
+    if (needsTxt)
+      needsTxt->SetText(engine::Localization::LabelValue(engine::Localization::GetFixed("Нужно"), list));
     SetShown(lockCurrTower, true);
     return;
   }

@@ -37,6 +37,12 @@ class Localization {
   // wrapped at spaces into lines of at most that many characters.
   static std::string FixRightToLeft(std::string_view text, int maxCharsPerLine = 0);
 
+  // A label and what it names, punctuated as the current language writes it: "Wave: 3",
+  // "Vague\u00A0: 3", "波次：3". Texts, not terms: the caller translates the label.
+  static std::string LabelValue(std::string_view label, std::string_view value);
+  // A label ended by the current language's colon, for a value that stands elsewhere: "Price:".
+  static std::string WithColon(std::string_view label);
+
   // Upper case by the rules of the current language: a Turkish or Azeri i becomes a dotted
   // capital, German ß becomes SS.
   static std::string ToUpper(std::string_view text);

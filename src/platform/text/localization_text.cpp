@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/text/localization.h"
+#include "platform/text/text_language.h"
 
 namespace engine {
 namespace {
@@ -111,6 +112,16 @@ std::string Localization::FixRightToLeft(std::string_view text, int maxCharsPerL
     out += line;
   }
   return out;
+}
+
+std::string Localization::LabelValue(std::string_view label, std::string_view value) {
+  const LabelPunctuation punctuation = LabelPunctuationOf(CurrentCode());
+  return std::string(label) + std::string(punctuation.colon) + std::string(punctuation.spaceAfter) +
+         std::string(value);
+}
+
+std::string Localization::WithColon(std::string_view label) {
+  return std::string(label) + std::string(LabelPunctuationOf(CurrentCode()).colon);
 }
 
 std::string Localization::ToUpper(std::string_view text) { return ToUpper(text, CurrentCode()); }

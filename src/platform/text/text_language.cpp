@@ -30,6 +30,10 @@ constexpr std::array<HanRegion, 11> kHanRegions = {{
 
 // Written right to left: Arabic, Persian, Hebrew, Urdu, Pashto, Yiddish.
 constexpr std::string_view kRightToLeftCodes[] = {"ar", "fa", "he", "ur", "ps", "yi"};
+constexpr LabelPunctuation kPlainColon = {":", " "};
+// NO-BREAK SPACE before the colon, as the French catalogue writes it before ':', ';', '!', '?'.
+constexpr LabelPunctuation kFrenchColon = {"\u00A0:", " "};
+constexpr LabelPunctuation kFullWidthColon = {"\uFF1A", ""};
 constexpr std::string_view kLatinFamily = "Play";
 constexpr std::string_view kRightToLeftLatinFamily = "Noto Sans";
 
@@ -64,10 +68,12 @@ std::string WithRegion(std::string_view family, std::string_view suffix) {
   return std::string(family);
 }
 
+std::string_view LanguageOf(std::string_view code) { return code.substr(0, code.find_first_of("_-")); }
+
 }  // namespace
 
 bool IsRightToLeftLanguage(std::string_view languageCode) {
-  const std::string_view language = languageCode.substr(0, languageCode.find_first_of("_-"));
+  const std::string_view language = LanguageOf(languageCode);
   return std::find(std::begin(kRightToLeftCodes), std::end(kRightToLeftCodes), language) !=
          std::end(kRightToLeftCodes);
 }
@@ -89,6 +95,13 @@ std::string FontsForLanguage(std::string_view families, std::string_view languag
   std::string out;
   for (const std::string& family : list) out += (out.empty() ? "" : ", ") + family;
   return out;
+}
+
+LabelPunctuation LabelPunctuationOf(std::string_view languageCode) {
+  const std::string_view language = LanguageOf(languageCode);
+  if (language == "fr") return kFrenchColon;
+  if (language == "ja" || language == "zh" || language == "yue") return kFullWidthColon;
+  return kPlainColon;
 }
 
 std::string ShaperLanguageTag(std::string_view languageCode) {

@@ -17,6 +17,15 @@ bool IsRightToLeftLanguage(std::string_view languageCode);
 // Other lists stay as they are.
 std::string FontsForLanguage(std::string_view families, std::string_view languageCode);
 
+// How a label is joined to what it names ("Wave: 3"). French sets a no-break space before the
+// colon, so that the colon never starts a line; Chinese and Japanese write the full-width colon,
+// which carries its own space.
+struct LabelPunctuation {
+  std::string_view colon;
+  std::string_view spaceAfter;
+};
+LabelPunctuation LabelPunctuationOf(std::string_view languageCode);
+
 // The language tag the shaper takes ("zh-TW" for "zh_Hant"); empty for an empty code.
 std::string ShaperLanguageTag(std::string_view languageCode);
 

@@ -151,6 +151,33 @@ TEST_F(LocalizationTest, RightToLeftTextsAreWrappedAndEveryLineMarked) {
   EXPECT_EQ(Localization::GetFixed("play"), mark + "العب");
 }
 
+// A label joined in code must not leave French with a colon that can open a line, nor Chinese and
+// Japanese with a Latin colon and a space between full-width letters.
+TEST_F(LocalizationTest, LabelsTakeTheColonOfTheLanguage) {
+  Write("fr", "French", {});
+  Write("ja", "Japanese", {});
+  Localization::Reset();
+  const std::string mark(kMark);
+  const struct {
+    const char* language;
+    std::string label;
+    const char* value;
+    std::string joined;
+    std::string ended;
+  } cases[] = {
+      {"English", "Wave", "3", "Wave: 3", "Wave:"},
+      {"French", "Vague", "3", "Vague\u00A0: 3", "Vague\u00A0:"},
+      {"Japanese", "ウェーブ", "3", "ウェーブ\uFF1A3", "ウェーブ\uFF1A"},
+      {"Chinese (Traditional)", "波次", "+5", "波次\uFF1A+5", "波次\uFF1A"},
+      {"Arabic", mark + "الموجة", "3", mark + "الموجة: 3", mark + "الموجة:"},
+  };
+  for (const auto& test : cases) {
+    ASSERT_TRUE(Localization::SetCurrentLanguage(test.language));
+    EXPECT_EQ(Localization::LabelValue(test.label, test.value), test.joined) << test.language;
+    EXPECT_EQ(Localization::WithColon(test.label), test.ended) << test.language;
+  }
+}
+
 TEST(LocalizationUpperCase, FollowsTheRulesOfTheLanguage) {
   const struct {
     const char* code;

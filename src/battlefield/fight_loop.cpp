@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "battlefield/effects/booms.h"
+#include "battlefield/effects/indicators.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/modes/escape_mode.h"
@@ -122,7 +123,9 @@ void Fight::PauseEffects(bool paused) {
         });
     if (onHatch) continue;
     const Weapon* tower = animator->object().GetComponentInParent<Weapon>();
-    const bool busyTower = tower && tower->buildName != Weapon::WName::Tank &&
+    // A popup ends itself by its clip, so it runs on over a tower that is building.
+    const bool busyTower = tower && !animator->GetComponent<MoneyPlus>() &&
+                           tower->buildName != Weapon::WName::Tank &&
                            tower->buildName != Weapon::WName::AZS && (tower->isBuilding || tower->isRemoving);
     const bool run = !paused && !busyTower;
     if (animator->enabled() == run) continue;

@@ -276,7 +276,8 @@ void Map::bazaBuildConfirm(int xx, int yy) {
   base->fight = fight;
   Baza::moneyTimerTotal = GLU::baza_Money_time;
   // The money text and the tower fires stay visible after the bake hides the base.
-  if (base->moneyPlus) base->moneyPlus->SetParent(layerMapObjShow ? layerMapObjShow.TryGet() : &object());
+  if (base->moneyPlus)
+    base->moneyPlus->object().SetParent(layerMapObjShow ? layerMapObjShow.TryGet() : &object());
   if (base->towerFires) base->towerFires->SetParent(&object());
   aBazaObj.push_back(base);
   constexpr int kMarkDx = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "battlefield/fight.h"
 #include "core/global_vars.h"
@@ -65,7 +66,7 @@ void Baza::SetUpdates() {
   }
   moneyTimerTotal = GLU::baza_Money_time;
   if (GLU::baza_Money_plus > 0) isHelipad = true;
-  Show(moneyPlus, false);
+  if (MoneyPlus* popup = moneyPlus.TryGet()) popup->object().SetActive(false);
   Show(kpp, isPost);
   Show(helipad, isHelipad);
   Show(airTower, isAirTower);
@@ -105,7 +106,7 @@ void Baza::SetTower() {
 
 void Baza::StartMoneyPlus() {
   const int income = GLU::baza_Money_plus;
-  Show(moneyPlus, true);
+  if (MoneyPlus* popup = moneyPlus.TryGet()) popup->Pop("+" + std::to_string(income));
   Fight::money += income;
   WinWindow::StatEarn += income;
   UIManager::SetMoney(0);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battlefield/effects/indicators.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 
@@ -37,7 +38,7 @@ class Baza : public engine::Component {
   std::vector<engine::Ref<engine::Object>> repairs;
   std::vector<engine::Ref<engine::Object>> towers;
   engine::Ref<engine::Object> towerFires;
-  engine::Ref<engine::Object> moneyPlus;
+  engine::Ref<MoneyPlus> moneyPlus;  // "+" and the income
   Fight* fight = nullptr;
 
   static void Describe(auto& type) {

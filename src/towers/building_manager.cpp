@@ -38,6 +38,13 @@ using W = Weapon::WName;
 
 // A base's siege house reaches this far whatever the research.
 constexpr float kBaseHouseRange = 1.5f;
+
+// Mirrors a part of a mirrored building back, so that it reads the right way round.
+void FlipX(engine::Object& part) {
+  glm::vec3 scale = part.transform().localScale();
+  scale.x = -scale.x;
+  part.transform().SetLocalScale(scale);
+}
 // A base's launcher stands a little lower on its base.
 constexpr float kBaseLauncherDrop = 0.1f;
 // The refused plate fades out and back ten times, 0.2 s a fade.
@@ -268,11 +275,7 @@ void BuildingManager::check2Katana(int x, int y) {
   if (mirrored) {
     made->transform().SetLocalScale({-1, 1, 1});
     // The progress ring reads the right way round on the mirrored launcher.
-    if (BuildUI* ring = topol->buildUI.TryGet()) {
-      glm::vec3 scale = ring->object().transform().localScale();
-      scale.x = -scale.x;
-      ring->object().transform().SetLocalScale(scale);
-    }
+    if (BuildUI* ring = topol->buildUI.TryGet()) FlipX(ring->object());
   }
   self->object().SetActive(false);
   partner->object().SetActive(false);
@@ -464,7 +467,12 @@ void BuildingManager::checkOil(int x, int y, bool isFast) {
   big->isBig = true;
   big->fight = fight;
   made->transform().SetPosition((self->position() + partner->position()) * 0.5f);
-  if (mirrored) made->transform().SetLocalScale({-1, 1, 1});
+  if (mirrored) {
+    made->transform().SetLocalScale({-1, 1, 1});
+    // The ring and the income popup read the right way round on the mirrored pump.
+    if (BuildUI* ring = big->buildUI.TryGet()) FlipX(ring->object());
+    if (MoneyPlus* popup = big->moneyPlus.TryGet()) FlipX(popup->object());
+  }
   Drop(fight->aOilpump, *self);
   Drop(fight->aOilpump, *partner);
   self->object().SetActive(false);

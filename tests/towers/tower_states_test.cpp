@@ -242,3 +242,27 @@ TEST_F(TowerStatesTest, AHeroMinigunThrowsABurningTyreThatLightsTheGroundEnemies
 }
 
 }  // namespace
+
+TEST_F(TowerStatesTest, AHeroLaunchersGunHitsAFiftiethOfItsDamageEverySixUnitsAndBlinksItsFlash) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0});
+  GLU::pvo_Rocket_plus = 0;  // an empty magazine: only the gun hurts
+  auto* launcher = Finished<Pvo>(W::PVO, {2, 1});
+  launcher->heroAAgunKoef = 1.5f;
+  ASSERT_TRUE(launcher->gunPvo);
+  constexpr float kPool = 100000;
+  Enemy* flier = EnemyAt("fighter", launcher->position() + glm::vec3(1.5f, 0.4f, 0));
+  flier->life = flier->totalLife = kPool;
+  fight->SetPause(false);
+  ASSERT_LT(RunUntil([&] { return flier->life < kPool; }, 60 * 10), 60 * 10);
+  const float burst = 1.5f * launcher->damage / 50;
+  EXPECT_NEAR(kPool - flier->life, burst, 1e-2f);
+  int shownFrames = 0;
+  for (int frame = 0; frame < 3 * 6; ++frame) {
+    RunFrames(1);
+    shownFrames += launcher->gunPvo->activeSelf();
+  }
+  EXPECT_GT(shownFrames, 0) << "the flash blinks";
+  EXPECT_NEAR(kPool - flier->life, 2 * burst, 1e-2f) << "the next burst six battle ticks later";
+  RunFrames(3 * 5);
+  EXPECT_FALSE(launcher->gunPvo->activeSelf()) << "each blink ends hidden";
+}

@@ -11,6 +11,7 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/pseudo_fight.h"
+#include "battlefield/wave_line_anim.h"
 #include "battlefield/wave_manager.h"
 #include "collections/achiv.h"
 #include "collections/capsule_windows.h"
@@ -75,11 +76,13 @@
 #include "towers/kinds/hologram.h"
 #include "towers/kinds/minigun.h"
 #include "towers/kinds/pvo.h"
+#include "towers/kinds/support.h"
 #include "towers/kinds/tank.h"
 #include "towers/projectiles/rocket.h"
 #include "towers/strikes/air_strike.h"
 #include "towers/strikes/free_boosters.h"
 #include "towers/strikes/katana.h"
+#include "towers/strikes/mines.h"
 #include "towers/weapon.h"
 
 namespace {
@@ -1046,6 +1049,10 @@ constexpr int kHitWaitFrames = 60 * 4;
 constexpr int kRocketTurnFrames = 6;
 constexpr int kFlameJetFrames = 24;
 constexpr int kEncyclopediaBestLevel = 140;
+// A per-mille chance that every draw meets, and how long a popup has risen when photographed.
+constexpr float kAlwaysCritical = 1001;
+constexpr int kPopupRiseFrames = 24;
+constexpr float kIncomeView = 2.8f;
 
 struct MixedUnit {
   const char* name;
@@ -1143,11 +1150,13 @@ bool InAir() {
 }
 
 // The attack tower of the kind on a plate by the road, firing at a column of tough enemies coming
-// past; with `hit`, the picture is taken once the shot has struck.
-template <Weapon::WName kind, bool hit = false>
+// past; with `hit`, the picture is taken once the shot has struck, and with `critical` every hit is
+// critical and the picture shows its popup rising.
+template <Weapon::WName kind, bool hit = false, bool critical = false>
 bool OpenTowerFiring(PlayDriver& driver) {
   if (!InStrikeFight(driver) || Map::instance->fight->aPathes.empty()) return false;
   Map& map = *Map::instance;
+  if (critical) GLU::tank_KRIT_koef = GLU::pvo_KRIT_koef = kAlwaysCritical;
   const Path& road = map.fight->aPathes.front();
   const size_t middle = road.size() / 3 + 3;
   // The nearest plate whose tower leaves the road open.
@@ -1180,7 +1189,7 @@ bool OpenTowerFiring(PlayDriver& driver) {
       return true;
     };
     if (!driver.RunUntil(struck, "the shot's hit", kHitWaitFrames)) return false;
-    driver.RunFrames(3);
+    driver.RunFrames(critical ? kPopupRiseFrames : 3);
   } else if (kind == Weapon::WName::PVO) {
     // The rocket turns to its heading in its first physics steps.
     driver.RunFrames(kRocketTurnFrames);
@@ -1188,6 +1197,95 @@ bool OpenTowerFiring(PlayDriver& driver) {
     // The flame jet fills out over its particles' lifetime.
     driver.RunFrames(kFlameJetFrames);
   }
+  return true;
+}
+
+// A full mine stack on the road ahead of a column, every blast of it critical: the stack floats
+// "CRIT!" as the first vehicle sets it off.
+bool OpenCriticalMines(PlayDriver& driver) {
+  if (!InStrikeFight(driver) || Map::instance->fight->aPathes.empty()) return false;
+  Map& map = *Map::instance;
+  const Path& road = map.fight->aPathes.front();
+  const size_t middle = road.size() / 3 + 3;
+  GLU::other_Mines_KRIT_koef = kAlwaysCritical;
+  constexpr int kFullStack = 5;
+  const GraphNode& cell = road[middle];
+  // Laid as a reconstruction: free, and the mines button keeps its charge.
+  if (!BuildingManager::StandMines(cell.x, cell.y, kFullStack, 1, true))
+    return driver.Fail("the road took no mine stack");
+  Mines* stack = map.fight->aMines->back().TryGet();
+  constexpr std::array<const char*, 3> kGround = {"jeep", "school_bus", "gruzovik"};
+  for (size_t i = 0; i < kGround.size(); ++i)
+    UnitOnRoad(map, kGround[i], middle >= 3 + 2 * i ? middle - 3 - 2 * i : 0);
+  LookAt(map, stack->object().transform().position());
+  if (engine::Camera* camera = map.camera1.TryGet()) camera->orthographicSize = kUnitsView;
+  if (!driver.RunUntil([stack] { return stack->numOfMines < kFullStack; }, "a mine's blast", kFireWaitFrames))
+    return false;
+  driver.RunFrames(kPopupRiseFrames);
+  return true;
+}
+
+// Lets the first wave's banner come and go, so that it covers nothing photographed after.
+void PastFirstBanner(PlayDriver& driver, Map& map) {
+  const auto bannerUp = [&map] {
+    const WaveLineAnim* banner = map.fight->waveLineAnim.TryGet();
+    return banner && banner->object().activeInHierarchy();
+  };
+  driver.RunUntil(bannerUp, "the first wave's banner", kFireWaitFrames);
+  driver.RunUntil([&] { return !bannerUp(); }, "the banner's end", kFireWaitFrames);
+}
+
+// A flame tower, a money hologram and an oil pump beside the road as each pays: each floats the
+// amount it paid over itself.
+bool OpenIncomePopups(PlayDriver& driver) {
+  if (!InStrikeFight(driver) || Map::instance->fight->aPathes.empty()) return false;
+  Map& map = *Map::instance;
+  GLU::azs_Plus_money = 5;
+  // A copy: every build finds the paths afresh.
+  const Path road = map.fight->aPathes.front();
+  const size_t middle = road.size() / 3 + 3;
+  std::vector<Weapon*> earners;
+  for (const Weapon::WName kind : {Weapon::WName::AZS, Weapon::WName::Hologram, Weapon::WName::Oilpump})
+    for (const MapCell plate : PlatesBeside(road, middle))
+      if (Weapon* built = BuildFinished(map, kind, plate)) {
+        earners.push_back(built);
+        break;
+      }
+  if (earners.size() != 3) return driver.Fail("the plates beside the road took no three earners");
+  auto* flame = static_cast<Azs*>(earners[0]);
+  auto* hologram = static_cast<Hologram*>(earners[1]);
+  auto* pump = static_cast<Oilpump*>(earners[2]);
+  hologram->SetMode(Hologram::HoloMode::Dollar);
+  PastFirstBanner(driver, map);
+  flame->moneyTimer = flame->moneyTimerTotal - 1;
+  hologram->dollarTimer = hologram->dollarTotalTime - 1;
+  pump->timer = pump->totalTime;
+  LookAt(map, (flame->position() + hologram->position() + pump->position()) / 3.0f);
+  if (engine::Camera* camera = map.camera1.TryGet()) camera->orthographicSize = kIncomeView;
+  const auto up = [](const engine::Ref<MoneyPlus>& popup) {
+    return popup && popup->object().activeInHierarchy();
+  };
+  const auto allPaid = [&] { return up(flame->moneyPlus) && up(hologram->moneyPlus) && up(pump->moneyPlus); };
+  if (!driver.RunUntil(allPaid, "the three payments", kFireWaitFrames)) return false;
+  driver.RunFrames(kPopupRiseFrames / 2);
+  return true;
+}
+
+// The base paying its income: "+" and the amount rise over it.
+bool OpenBaseIncome(PlayDriver& driver) {
+  if (!InStrikeFight(driver) || Map::instance->aBazaObj.empty()) return false;
+  Map& map = *Map::instance;
+  constexpr int kIncome = 25;
+  Baza* base = map.aBazaObj.front();
+  if (!base) return driver.Fail("the fight has no base");
+  PastFirstBanner(driver, map);
+  GLU::baza_Money_plus = kIncome;
+  Baza::moneyTimer = Baza::moneyTimerTotal - 1;
+  LookAt(map, base->object().transform().position());
+  if (engine::Camera* camera = map.camera1.TryGet()) camera->orthographicSize = kUnitsView;
+  const auto paid = [base] { return base->moneyPlus && base->moneyPlus->object().activeInHierarchy(); };
+  if (!driver.RunUntil(paid, "the base's income", kFireWaitFrames)) return false;
+  driver.RunFrames(kPopupRiseFrames / 2);
   return true;
 }
 
@@ -1732,6 +1830,13 @@ constexpr std::array kScreens{
     TourScreen{"fire_pvo_hit", "an air-defence rocket striking a flyer",
                OpenTowerFiring<Weapon::WName::PVO, true>},
     TourScreen{"fire_azs", "a flame tower setting a column alight", OpenTowerFiring<Weapon::WName::AZS>},
+    TourScreen{"crit_tank", "a tank shell's critical blast floating its popup",
+               OpenTowerFiring<Weapon::WName::Tank, true, true>},
+    TourScreen{"crit_pvo", "an air-defence rocket's critical hit floating its popup",
+               OpenTowerFiring<Weapon::WName::PVO, true, true>},
+    TourScreen{"crit_mines", "a mine stack's critical blast floating its popup", OpenCriticalMines},
+    TourScreen{"income_popups", "a flame tower, a money hologram and an oil pump paying", OpenIncomePopups},
+    TourScreen{"income_base", "the base paying its income", OpenBaseIncome},
 };
 
 }  // namespace

@@ -33,6 +33,17 @@ void MoneyPlus::setText(const std::string& txt) {
   if (text) text->SetText(txt);
 }
 
+void MoneyPlus::Pop(const std::string& txt) {
+  setText(txt);
+  if (!object().activeSelf()) {
+    // Activation plays the clip.
+    object().SetActive(true);
+    return;
+  }
+  engine::Animator* clip = anim.TryGet();
+  if (clip && !clip->clips.empty() && clip->clips.front().clip) clip->Play(clip->clips.front().clip->name);
+}
+
 void MoneyPlus::RemoveThis() { object().SetActive(false); }
 
 void MoneyPlus::Disabled() { object().SetActive(false); }

@@ -49,6 +49,8 @@ class MoneyPlus : public engine::Component {
   }
 
   void setText(const std::string& txt);
+  // Shows the text and plays the clip from its start, also over a popup that is still rising.
+  void Pop(const std::string& txt);
   void RemoveThis();
 
  protected:

@@ -25,8 +25,14 @@ class Graphic : public Component {
   glm::vec4 stateTint{1.0f};
 
   static void Describe(auto& type) {
-    type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    type.Field("color", &Graphic::color)
+        .Property("alpha", &Graphic::alpha, &Graphic::SetAlpha)
+        .Field("raycastTarget", &Graphic::raycastTarget);
   }
+
+  // The colour's opacity alone, so that a clip can fade an element.
+  float alpha() const { return color.rgba.a; }
+  void SetAlpha(float value) { color.rgba.a = value; }
 
   // `color` times `stateTint`.
   glm::vec4 DrawnColor() const { return color.rgba * stateTint; }

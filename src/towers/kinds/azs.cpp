@@ -20,6 +20,7 @@
 #include "platform/tween/tween.h"
 #include "towers/building_manager.h"
 #include "towers/kinds/hologram.h"
+#include "towers/popups.h"
 #include "towers/turret.h"
 
 ENGINE_REGISTER(Azs);
@@ -89,7 +90,7 @@ void Azs::SetStartParams() {
   for (const auto* link : {&rightMoneyLink, &leftMoneyLink, &rightDamageLink, &leftDamageLink})
     ShowObject(*link, false);
   HideSniperLine();
-  ShowObject(moneyPlus, false);
+  HidePopup(moneyPlus);
   OnStarting();
 }
 
@@ -218,7 +219,7 @@ void Azs::Iteration() {
 
 void Azs::StartMoneyPlus() {
   const int amount = engine::Round(AZS2MoneyPlus + static_cast<float>(GLU::azs_Plus_money));
-  ShowObject(moneyPlus, true);
+  ShowIncome(moneyPlus, amount);
   Fight::money += amount;
   WinWindow::StatEarn += amount;
   UIManager::SetMoney(0);

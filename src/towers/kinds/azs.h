@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "battlefield/effects/indicators.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
@@ -33,7 +34,7 @@ class Azs : public Weapon {
   engine::Ref<engine::SpriteRenderer> sprRTower;
   float AZS2FireDamageKoef = 1;
   float AZS2MoneyPlus = 0;
-  engine::Ref<engine::Object> moneyPlus;
+  engine::Ref<MoneyPlus> moneyPlus;  // "+" and the amount paid
   engine::Ref<engine::Object> rightMoneyLink, leftMoneyLink, rightDamageLink, leftDamageLink;
   engine::Ref<engine::LineRenderer> sniperLine;
   bool isHeroAntiVdv = false;

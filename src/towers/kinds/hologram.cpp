@@ -18,6 +18,7 @@
 #include "platform/base/random.h"
 #include "platform/render/animator.h"
 #include "platform/tween/tween.h"
+#include "towers/popups.h"
 
 ENGINE_REGISTER(Hologram);
 
@@ -96,7 +97,7 @@ void Hologram::SetStartParams() {
   SetMode(Mode::Scull);
   stopHolo();
   SetSize();
-  Show(moneyPlus, false);
+  HidePopup(moneyPlus);
 }
 
 void Hologram::SetMode(HoloMode mode) {
@@ -207,7 +208,7 @@ void Hologram::Affect(Enemy& enemy, bool discharge) {
 
 void Hologram::StartMoneyPlus() {
   const int amount = engine::Round(Holo2MoneyPlus + static_cast<float>(GLU::holo_Dollar_money_plus));
-  Show(moneyPlus, true);
+  ShowIncome(moneyPlus, amount);
   Fight::money += amount;
   WinWindow::StatEarn += amount;
   UIManager::SetMoney(0);

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "battlefield/effects/indicators.h"
 #include "platform/render/gradient.h"
 #include "platform/render/lightning_bolt.h"
 #include "platform/render/line_renderer.h"
@@ -22,8 +23,8 @@ class Hologram : public Weapon {
   engine::Ref<engine::Object> holoAnimScull, holoAnimDollar, holoAnimTesla;
   engine::Ref<engine::Object> teslaStand;
   engine::Ref<engine::Object> rightMoneyLink, leftMoneyLink;
-  engine::Ref<engine::Object> moneyPlus;
-  engine::Ref<engine::Object> dop;  // shown from level 5
+  engine::Ref<MoneyPlus> moneyPlus;  // "+" and the amount paid
+  engine::Ref<engine::Object> dop;   // shown from level 5
   std::vector<engine::Ref<engine::LightningBolt>> lightings;
   engine::Ref<engine::Object> currAnim;
   HoloMode currMode = HoloMode::Scull;

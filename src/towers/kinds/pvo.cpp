@@ -11,6 +11,7 @@
 #include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/pool.h"
+#include "towers/popups.h"
 #include "towers/projectiles/rocket.h"
 #include "towers/turret.h"
 
@@ -23,6 +24,8 @@ constexpr int kStartFrame = 16;
 constexpr glm::vec3 kLaunchOffset{0, 0.2f, 0};
 // The hero's gun deals a fiftieth of the rocket damage per burst.
 constexpr float kGunShare = 1.0f / 50;
+// Each change of the gun's blinking flash comes after this long at game speed 1.
+constexpr float kGunBlinkStep = 0.05f;
 // Super rockets: below this draw of 100 with factor 5, below the other with factor 8.
 constexpr int kSuperChance5 = 2, kSuperChance8 = 3;
 
@@ -151,6 +154,8 @@ void Pvo::SetStartParams() {
     launcher->sprite = towerSprites[kStartFrame - 1];
   frameToAmmunition(kStartFrame);
   refreshAmmunition();
+  HidePopup(moneyPlus);
+  ShowObject(gunPvo, false);
 }
 
 void Pvo::Iteration() {
@@ -231,6 +236,7 @@ void Pvo::startRocket() {
   shot->armorDamage = GLU::pvo_Armor_damage;
   shot->shieldDamage = GLU::pvo_Shield_damage;
   shot->earnKoef = earnKoef * fromHoloEarnKoef;
+  shot->moneyPlus = moneyPlus;
   shot->parentPVO = this;
   shot->currTarget = currTarget;
   shot->Launch();
@@ -243,4 +249,12 @@ void Pvo::CheckAAGun() {
   if (Enemy* target = currTarget.TryGet())
     target->shootInEnemy(heroAAgunKoef * damage * kGunShare, 1, 1, 0, 0.5f, true);
   aAGuntimeCounter = 0;
+  StartRoutine(WinkGunPvo());
+}
+
+engine::Routine Pvo::WinkGunPvo() {
+  for (const bool shown : {true, false, true, false}) {
+    co_await engine::WaitSeconds{kGunBlinkStep / static_cast<float>(Fight::kTime)};
+    ShowObject(gunPvo, shown);
+  }
 }

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "battlefield/effects/indicators.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/routine.h"
 #include "towers/weapon.h"
 
 // The anti-air launcher: shoots homing rockets at flying enemies only, from a small magazine
@@ -25,9 +27,11 @@ class Pvo : public Weapon {
   int _needFrame = 1;
   float aAGunfireRate = 6;
   int aAGuntimeCounter = 1;
-  float heroAAgunKoef = 0;  // the hero's gun: its damage share, 0 for none
+  float heroAAgunKoef = 0;             // the hero's gun: its damage share, 0 for none
+  engine::Ref<engine::Object> gunPvo;  // the hero gun's muzzle flash
   engine::Ref<engine::SpriteRenderer> towerSprR;
   float superRoketDamageKoef = 0;
+  engine::Ref<MoneyPlus> moneyPlus;  // "CRIT!" over a critical hit; lent to each rocket
 
   static void Describe(auto& type) {
     Weapon::Describe(type);
@@ -35,7 +39,9 @@ class Pvo : public Weapon {
         .Field("tower", &Pvo::tower)
         .Field("towerSprites", &Pvo::towerSprites)
         .Field("rockets", &Pvo::rockets)
-        .Field("rocketsSpites", &Pvo::rocketsSpites);
+        .Field("rocketsSpites", &Pvo::rocketsSpites)
+        .Field("moneyPlus", &Pvo::moneyPlus)
+        .Field("gunPvo", &Pvo::gunPvo);
   }
 
   void SetStartParams() override;
@@ -46,4 +52,8 @@ class Pvo : public Weapon {
   void refreshAmmunition();
   void startRocket();
   void CheckAAGun();
+
+ private:
+  // The hero gun's flash blinks twice per burst.
+  engine::Routine WinkGunPvo();
 };

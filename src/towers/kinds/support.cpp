@@ -6,6 +6,7 @@
 #include "battlefield/modes/night_mode.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
+#include "towers/popups.h"
 
 ENGINE_REGISTER(Buldozer);
 ENGINE_REGISTER(Radar);
@@ -72,10 +73,14 @@ void Radar::CheckNeighbors(Fight& fight) {
 
 void Oilpump::SetStartParams() {
   buildName = WName::Oilpump;
+  HidePopup(moneyPlus);
   resPlus = isBig ? GLU::other_Oilpump_BIG_earn : GLU::other_Oilpump_SMALL_earn;
   buildTotalTime = isBig ? GLU::other_Oilpump_BIG_build_time : GLU::other_Oilpump_SMALL_build_time;
   totalTime = kOilPaymentInterval;
   setPricesAndApadates();
 }
 
-void Oilpump::StartMoneyPlus() { totalEarn += resPlus; }
+void Oilpump::StartMoneyPlus() {
+  ShowIncome(moneyPlus, resPlus);
+  totalEarn += resPlus;
+}

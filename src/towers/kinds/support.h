@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battlefield/effects/indicators.h"
 #include "towers/weapon.h"
 
 // The bulldozer: a cheap blocker that only shapes the enemies' route.
@@ -30,6 +31,7 @@ class Oilpump : public Weapon {
   ENGINE_COMPONENT(Oilpump)
 
  public:
+  engine::Ref<MoneyPlus> moneyPlus;  // the income popup
   bool isBig = false;
   int timer = 0;
   int totalTime = 10;
@@ -40,7 +42,7 @@ class Oilpump : public Weapon {
 
   static void Describe(auto& type) {
     Weapon::Describe(type);
-    type.Field("isBig", &Oilpump::isBig);
+    type.Field("moneyPlus", &Oilpump::moneyPlus).Field("isBig", &Oilpump::isBig);
   }
   void SetStartParams() override;
   void StartMoneyPlus();

@@ -15,6 +15,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/pool.h"
 #include "platform/tween/tween.h"
+#include "towers/popups.h"
 #include "towers/turret.h"
 
 ENGINE_REGISTER(Tank);
@@ -42,6 +43,7 @@ constexpr int kHeroTank = 4;
 constexpr float kAuraFactor = 1.1f;
 // Critical hits: a draw from 0 to 1000, both included, against the per-mille chance.
 constexpr int kCritDrawEnd = 1001;
+constexpr float kCritPopupScale = 0.7f;
 constexpr float kBoomDepth = -0.5f;
 // The turret's rest position, and its recoil.
 constexpr glm::vec3 kTurretRest{0.024f, 0.149f, 0.026f};
@@ -79,6 +81,7 @@ void Tank::SetStartParams() {
   ShowObject(tankFire, false);
   ShowObject(damageLinkLeft, false);
   ShowObject(damageLinkRight, false);
+  HidePopup(moneyPlus);
   if (engine::Object* turret = tower.TryGet()) towerSprR = turret->GetComponent<engine::SpriteRenderer>();
   currBoomIndex = booms.empty() ? 0 : engine::Random::Range(0, static_cast<int>(booms.size()));
   OnStarting();
@@ -212,8 +215,10 @@ void Tank::TankShootComplete(TankBullet& bullet) {
       const glm::vec3 point = ChildPosition(*enemy);
       if (!Logic::entryRangeXY({at.x, at.y}, shootRange, {point.x, point.y})) continue;
       float hit = BlastDamage(*enemy);
-      if (static_cast<float>(engine::Random::Range(0, kCritDrawEnd)) <= GLU::tank_KRIT_koef)
+      if (static_cast<float>(engine::Random::Range(0, kCritDrawEnd)) <= GLU::tank_KRIT_koef) {
         hit *= GLU::tank_KRIT_multiple;
+        ShowCritical(moneyPlus, at, kCritPopupScale);
+      }
       enemy->HitFrom(Enemy::KillerKind::tank, position());
       enemy->shootInEnemy(
           hit * Tank2DamageKoef * fromAZSDamageKoef * fromRadarDamageKoef * fromHoloDamageKoef,

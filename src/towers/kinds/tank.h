@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "battlefield/effects/indicators.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/routine.h"
@@ -29,7 +30,8 @@ class Tank : public Weapon {
   engine::Ref<engine::Object> damageLinkLeft, damageLinkRight;
   std::vector<engine::TemplateRef> booms;
   int currBoomIndex = 0;
-  float shootRange = 1;  // half-width of the blast ellipse
+  float shootRange = 1;              // half-width of the blast ellipse
+  engine::Ref<MoneyPlus> moneyPlus;  // "CRIT!" over a critical blast
 
   static void Describe(auto& type) {
     Weapon::Describe(type);
@@ -39,7 +41,8 @@ class Tank : public Weapon {
         .Field("bulletOr", &Tank::bulletOr)
         .Field("damageLinkLeft", &Tank::damageLinkLeft)
         .Field("damageLinkRight", &Tank::damageLinkRight)
-        .Field("booms", &Tank::booms);
+        .Field("booms", &Tank::booms)
+        .Field("moneyPlus", &Tank::moneyPlus);
   }
 
   void SetStartParams() override;

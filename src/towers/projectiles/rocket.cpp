@@ -10,6 +10,7 @@
 #include "platform/scene/pool.h"
 #include "platform/scene/time.h"
 #include "towers/kinds/pvo.h"
+#include "towers/popups.h"
 #include "towers/weapon.h"
 
 ENGINE_REGISTER(Rocket);
@@ -19,6 +20,7 @@ constexpr float kRightAngle = 90;
 // The rocket bursts within a quarter unit (per speed factor) of its aim point in x and y.
 constexpr float kHitDistance = 0.25f;
 constexpr int kCritDrawEnd = 1001;
+constexpr float kCritPopupScale = 0.7f;
 }  // namespace
 
 float SteerTowards(engine::Transform& projectile, engine::Transform* picture, glm::vec2 aim, float step) {
@@ -84,6 +86,7 @@ void Rocket::hitTarget() {
     target->shootInEnemy(hit, armorDamage, shieldDamage, 0, earnKoef, true);
     if (target->life <= 0) Achiv::Collect(AA::PVOKiller, 1);
     if (parentPVO && parentPVO->isHero) parentPVO->AddHeroExp(target->life <= 0);
+    if (critical) ShowCritical(moneyPlus, object().transform().position(), kCritPopupScale);
   }
   currTarget.Reset();
   BoomSpawn();

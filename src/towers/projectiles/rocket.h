@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battlefield/effects/indicators.h"
 #include "enemies/enemy.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/component.h"
@@ -31,6 +32,7 @@ class Rocket : public engine::Component {
   float lifetime = 0;
   std::vector<engine::TemplateRef> booms;
   int currBoomIndex = 0;
+  engine::Ref<MoneyPlus> moneyPlus;  // the launcher's popup
   Pvo* parentPVO = nullptr;
 
   static void Describe(auto& type) {

@@ -13,8 +13,8 @@
 #include "platform/base/random.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/pool.h"
-#include "platform/tween/tween.h"
 #include "store/subscribes.h"
+#include "towers/popups.h"
 
 ENGINE_REGISTER(Mines);
 
@@ -24,8 +24,7 @@ constexpr int kDraws = 1000;
 constexpr float kEarn = 0.5f;
 // The blast's factor on light and middle vehicles and on soldiers.
 constexpr float kMiddleFactor = 2, kLightFactor = 3, kSolderFactor = 4;
-// The "CRIT!" popup: its scale, and the scale it grows from over its time.
-constexpr float kCritScale = 0.6f, kCritFrom = 0.3f, kCritTime = 0.5f;
+constexpr float kCritPopupScale = 0.6f;
 constexpr float kBoomDepthStep = 0.01f;
 constexpr float kCellStep = 0.56f, kHalfCellStep = 0.28f;
 constexpr const char* kBridgeLayer = "buildingLayer";
@@ -70,7 +69,7 @@ float BlastFactor(const Enemy& enemy) {
 
 void Mines::Created() {
   damage = GLU::other_Mines_damage;
-  if (moneyPlus) moneyPlus->SetActive(false);
+  HidePopup(moneyPlus);
 }
 
 void Mines::SetStartParams() {
@@ -165,15 +164,7 @@ void Mines::CheckHitTarget() {
       RemoveMe();
       break;
     }
-    if (critical)
-      if (engine::Object* popup = moneyPlus.TryGet()) {
-        popup->SetActive(true);
-        popup->transform().SetLocalScale({kCritScale, kCritScale, 1});
-        engine::Tweens::Kill(*popup);
-        engine::Tweens::Scale(popup->transform(), {kCritFrom, kCritFrom, 1}, kCritTime)
-            .From()
-            .SetTarget(*popup);
-      }
+    if (critical) ShowCritical(moneyPlus, std::nullopt, kCritPopupScale);
     float factor = BlastFactor(*enemy);
     if (critical) factor *= GLU::other_Mines_KRIT_multiple;
     enemy->HitFrom(Enemy::KillerKind::blast, object().transform().position());

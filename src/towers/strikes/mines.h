@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battlefield/effects/indicators.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/component.h"
@@ -29,7 +30,7 @@ class Mines : public engine::Component {
   engine::Ref<engine::SpriteRenderer> bg;  // the stack's marking, blinking while it arms
   std::vector<engine::Ref<engine::SpriteRenderer>> mines;
   engine::SpriteRef buildingLayerBGSprite, buildingLayerMineSprite;  // the looks on a bridge
-  engine::Ref<engine::Object> moneyPlus;                             // the "CRIT!" popup
+  engine::Ref<MoneyPlus> moneyPlus;                                  // the "CRIT!" popup
   float damage = 0;
   Fight* fight = nullptr;
   engine::TemplateRef boom;

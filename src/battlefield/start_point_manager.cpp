@@ -73,13 +73,14 @@ void StartPointManager::MakeIndicators() {
   if (aSpObj.empty() || !aSpObj.front()->UpIndicator) return;
   auto* rect = aSpObj.front()->UpIndicator->GetComponent<engine::RectTransform>();
   if (!rect) return;
-  const int s = static_cast<int>(rect->sizeDelta().x * scaleKoef);
-  const int t = static_cast<int>(rect->sizeDelta().y * scaleKoef);
+  // Half the gauge, rounded up, so that a gauge at the edge stays whole on the screen.
+  const int halfS = static_cast<int>(std::ceil(rect->sizeDelta().x * scaleKoef / 2));
+  const int halfT = static_cast<int>(std::ceil(rect->sizeDelta().y * scaleKoef / 2));
   const glm::ivec2 screen = engine::Screen::size();
-  width = screen.x - s / 2;
-  height = screen.y - t / 2;
-  zeroWidth = s / 2;
-  zeroHeight = t / 2;
+  width = screen.x - halfS;
+  height = screen.y - halfT;
+  zeroWidth = halfS;
+  zeroHeight = halfT;
   engine::log::Debug("{} {} {} {}", rect->sizeDelta().x, rect->sizeDelta().y, width, height);
 }
 

@@ -103,6 +103,8 @@ TEST(MapInTheFightScene, EachEntryShowsItsCountdownAndATapCallsTheWaveEarly) {
     const glm::vec3 offset = indicator->UpIndicator->transform().localPosition();
     EXPECT_GT(at.x, screen.x);
     EXPECT_NEAR(at.x + offset.x * countdown.scaleKoef, static_cast<float>(countdown.width), 1.0f);
+    const float half = indicator->UpIndicator->GetComponent<engine::RectTransform>()->sizeDelta().x / 2;
+    EXPECT_LE(at.x + (offset.x + half) * countdown.scaleKoef, screen.x) << "the gauge stays whole";
     EXPECT_TRUE(indicator->edgeArrow->activeSelf());
   }
   // The lessons' arrow stands beside the first gauge, inside the screen, pointing at it.

@@ -146,6 +146,7 @@ void Fight::SetPause(bool enabled) {
     if (map && map->SPManger) map->SPManger->object().SetActive(true);
     engine::Tweens::PlayAll();
     isGlobalPause = false;
+    if (map) map->HideNeighbors(0, 0, false);
     if (UIM) UIM->OpenPanel("close_all");
   }
   PauseEffects(isGlobalPause);

@@ -292,6 +292,10 @@ class Map : public engine::Component {
   void CheckForSelect(glm::vec2 cell);
   // Shows the selection frame on the selected object.
   void EnableSelecter(bool isPlate);
+  // Draws the towers standing in front of a selected plate or tower see-through (isHide), or every
+  // tower so drawn whole again.
+  void HideNeighbors(int x, int y, bool isHide);
+  std::vector<engine::Ref<Weapon>> aCurrAlphaBuilds;
   void switchMode(const std::string& v);
   // The level's fixed towers (doomsday guns): each joins the fight's towers, idle at level 0, on a
   // plate of its own; the road read under it stays passable as it was.

@@ -6,6 +6,7 @@
 #include "battlefield/modes/temporary_plate_block.h"
 #include "battlefield/path_logic.h"
 #include "battlefield/photographer.h"
+#include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
 #include "battlefield/teleport.h"
 #include "battlefield/text_fields.h"
@@ -113,6 +114,8 @@ bool Map::LoadConstruct() {
     mapToGraph();
     PathLogic::map = this;
     std::vector<Path> firstPaths = PathLogic::SetFirstTimePathes(!aTempBlockPoints.empty());
+    // The routes the enemies will take light up along the road; the demonstration shows none.
+    if (SPManger && !PseudoFight::isPseudoFightEnebled) SPManger->PathDetector(firstPaths);
     if (fight) fight->aPathes = std::move(firstPaths);
     if (GlobalVars::FightMode == FightMode::Night)
       SetParamsForNightMode();

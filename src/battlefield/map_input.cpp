@@ -21,6 +21,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/tap_collider.h"
 #include "towers/building_manager.h"
+#include "towers/kinds/support.h"
 #include "towers/range_radius.h"
 #include "towers/strikes/free_boosters.h"
 #include "towers/strikes/katana.h"
@@ -38,6 +39,8 @@ constexpr float kTowerFrameScale = 0.5f;
 constexpr std::string_view kStrikeFade = "0x11000055";
 constexpr std::string_view kMinesRoadTint = "0xEE5555FF";
 constexpr std::string_view kWhite = "0xFFFFFFFF";
+// Towers in front of a selected cell are drawn see-through so that the selection shows.
+constexpr std::string_view kInFrontTint = "0xFFFFFF77";
 
 bool InsideGrid(int x, int y) { return x >= 0 && y >= 0 && x < Map::WIDTH && y < Map::HEIGHT; }
 
@@ -145,6 +148,7 @@ void Map::CheckForSelect(glm::vec2 cell) {
   const int x = static_cast<int>(cell.x);
   const int y = static_cast<int>(cell.y);
   if (selecter) selecter->SetActive(false);
+  HideNeighbors(x, y, false);
   // At night only the plates the light has reached take a tower.
   const bool lit = GlobalVars::FightMode != FightMode::Night || !NightMode::instance ||
                    NightMode::instance->IsBuildingPossible(x, y);
@@ -155,6 +159,7 @@ void Map::CheckForSelect(glm::vec2 cell) {
     }
     currSelectedObj = aRoad(x, y);
     EnableSelecter(true);
+    HideNeighbors(x, y, true);
     if (fight) fight->SetPause(true);
     // Set before the menu opens: the menu is placed over this cell, also for a touch, which moves
     // no mouse pointer.
@@ -205,11 +210,43 @@ void Map::WeaponSelect(int x, int y) {
     if (fight) fight->SetPause(false);
     return;
   }
+  if (GlobalVars::FightMode == FightMode::Craft && craft) {
+    craft->SetLines(*tower);
+    // A tap on a second tower of the same kind and level moves the selected one onto it.
+    if (Weapon* selected = dynamic_cast<Weapon*>(currSelectedObj.TryGet());
+        selected && craft->CheckMatch(*tower, *selected)) {
+      if (rangeRadius) rangeRadius->Show(*tower);
+      return;
+    }
+  }
+  // A double battery or pump covers two cells; fading its neighbours would fade itself.
+  const auto* battery = dynamic_cast<const Katana*>(tower);
+  const auto* pump = dynamic_cast<const Oilpump*>(tower);
+  if (!(battery && battery->isBig) && !(pump && pump->isBig)) HideNeighbors(x, y, true);
   currSelectedObj = tower;
   EnableSelecter(false);
   if (fight) fight->SetPause(true);
   if (UIM) UIM->OpenPanel("update");
   if (rangeRadius) rangeRadius->Show(*tower);
+}
+
+void Map::HideNeighbors(int x, int y, bool isHide) {
+  if (!isHide) {
+    for (const engine::Ref<Weapon>& faded : aCurrAlphaBuilds)
+      if (Weapon* tower = faded.TryGet()) FillColor(hexToColor(kWhite), tower->object());
+    aCurrAlphaBuilds.clear();
+    return;
+  }
+  if (!InsideGrid(x, y) || (!aWeaponPlace(x, y) && aMap(x, y) != MapObjType::Plate)) return;
+  // The cells drawn in front of (x, y), towards the viewer.
+  const MapCell inFront[] = {{x + 1, y + 1}, {x + 1, y}, {x, y + 1}};
+  for (const MapCell near : inFront) {
+    if (!InsideGrid(near.x, near.y)) continue;
+    Weapon* tower = aWeaponPlace(near.x, near.y);
+    if (!tower || tower == aWeaponPlace(x, y)) continue;
+    FillColor(hexToColor(kInFrontTint), tower->object());
+    aCurrAlphaBuilds.emplace_back(tower);
+  }
 }
 
 void Map::OnKatanaSuperHitBtn() {

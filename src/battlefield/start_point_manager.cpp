@@ -14,6 +14,8 @@
 #include "platform/base/numbers.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/time.h"
@@ -202,6 +204,51 @@ void StartPointManager::ShowBonus(StartPointIndicator& spi, int bonus) {
       .OnComplete([shown = engine::Ref<engine::Object>(text)] {
         if (shown) shown->SetActive(false);
       });
+}
+
+void StartPointManager::PathDetector(const std::vector<Path>& pathes) {
+  for (const Path& path : pathes)
+    for (size_t i = 0; i < path.size(); ++i) LightPathPoint(path[i], static_cast<float>(i) * kDotStepSeconds);
+}
+
+void StartPointManager::LightPathPoint(const GraphNode& node, float delay) {
+  const glm::vec3 at = Map::iMapToStage(static_cast<float>(node.x), static_cast<float>(node.y), kEntryStep);
+  engine::Object* made = engine::Pool::Spawn(pathPointOr.path, {at.x, at.y, 0}, &object());
+  auto* dot = made ? made->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (!dot) {
+    engine::log::Error("A dot of the path preview cannot be made: {}", engine::Templates::LastError());
+    if (made) engine::Pool::Despawn(made);
+    return;
+  }
+  // A dot taken back from the pool may still carry the tweens of its last use.
+  engine::Tweens::Kill(*made);
+  constexpr glm::vec4 kClear{1, 1, 1, 0};
+  constexpr glm::vec4 kShown{1, 1, 1, 1};
+  constexpr int kThereAndBack = 2;
+  dot->color = engine::Color(kClear);
+  made->transform().SetLocalScale({kDotStartScale, kDotStartScale, 1});
+  engine::Ref<engine::SpriteRenderer> faded(dot);
+  engine::Tweens::To([faded] { return faded ? faded->color.rgba : kClear; },
+                     [faded](glm::vec4 value) {
+                       if (faded) faded->color = engine::Color(value);
+                     },
+                     kShown, kDotFadeSeconds)
+      .SetDelay(delay)
+      .SetLoops(kThereAndBack, engine::LoopType::Yoyo)
+      .SetEase(engine::Ease::Linear)
+      .SetTarget(*made)
+      .OnComplete([this, point = engine::Ref<engine::Object>(made)] {
+        if (point) OnCompletePoint(*point);
+      });
+  engine::Tweens::Scale(made->transform(), {kDotScale, kDotScale, 1}, kDotFadeSeconds)
+      .SetDelay(delay)
+      .SetLoops(kThereAndBack, engine::LoopType::Yoyo)
+      .SetEase(engine::Ease::Linear)
+      .SetTarget(*made);
+}
+
+void StartPointManager::OnCompletePoint(engine::Object& pathPoint) {
+  if (engine::Pool::IsSpawned(&pathPoint)) engine::Pool::Despawn(&pathPoint);
 }
 
 void StartPointManager::ShowArrow() {

@@ -48,6 +48,14 @@ class StartPointManager : public engine::Component {
   engine::Ref<engine::Object> helpArrow;
   static constexpr float kArrowPulse = 1.1f;
   static constexpr float kArrowPulseSeconds = 0.2f;
+  // The preview of the enemies' coming routes at a level's start: along every entry's path a dot
+  // lights up every kDotStepSeconds from the entry on, each growing and fading in, then shrinking
+  // and fading out, before it goes back to the pool.
+  engine::TemplateRef pathPointOr{"map/path_point"};
+  static constexpr float kDotStepSeconds = 0.2f;
+  static constexpr float kDotFadeSeconds = 1.5f;
+  static constexpr float kDotScale = 0.3f;
+  static constexpr float kDotStartScale = 0.01f;
 
   void SetStart(const std::vector<GraphNode>& startPoints);
   void NewWave();
@@ -57,6 +65,9 @@ class StartPointManager : public engine::Component {
   bool IsReadyToWave();
   // The early call from an entry's indicator: pays for the time saved and ends the countdown.
   void OnClick(StartPointIndicator* spi = nullptr);
+  // Lights the dots of every path, all paths at once, each from its entry on.
+  void PathDetector(const std::vector<Path>& pathes);
+  void OnCompletePoint(engine::Object& pathPoint);
   // The lessons' arrow over the first entry, pulsing without end.
   void ShowArrow();
   void HideArrow();
@@ -67,6 +78,7 @@ class StartPointManager : public engine::Component {
   void MakeIndicators();
   void PlaceIndicators();
   void ShowBonus(StartPointIndicator& spi, int bonus);
+  void LightPathPoint(const GraphNode& node, float delay);
   void PlaceIndicator(StartPointIndicator& indicator, const GraphNode& entry, engine::Camera& camera);
 };
 

@@ -1,28 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/modes/craft_mode.h"
 #include "battlefield/start_point_manager.h"
 #include "battlefield/text_fields.h"
 #include "core/global_vars.h"
 #include "enemies/baza.h"
+#include "fight_ui/ui_manager.h"
 #include "platform/base/numbers.h"
 #include "platform/base/paths.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "towers/weapon.h"
 
 namespace {
 
 // The fight scene built headless on the summer sample map, at 1280x720, as a returning player's
 // normal fight (won before: no lesson holds the countdown).
-void BuildSummerFight() {
+void BuildSummerFight(FightMode mode = FightMode::Normal) {
   engine::World::Reset();
   engine::Tweens::Reset();
   engine::Screen::SetSize({1280, 720});
@@ -31,7 +38,7 @@ void BuildSummerFight() {
   GlobalVars::MapStringEditor = std::string(SplitKeepEmpty(*sample, "&&&")[0]);
   GlobalVars::CurrLevel = 1;
   GlobalVars::levels_normal.assign(1000, 1);  // won before: no lesson holds the countdown
-  GlobalVars::FightMode = FightMode::Normal;
+  GlobalVars::FightMode = mode;
   ASSERT_TRUE(engine::Templates::BuildScene("1")) << engine::Templates::LastError();
 }
 
@@ -132,6 +139,111 @@ TEST(MapInTheFightScene, EachEntryShowsItsCountdownAndATapCallsTheWaveEarly) {
   EXPECT_TRUE(countdown.IsReadyToWave());
   countdown.ShowHide(false);
   for (const auto& indicator : countdown.aSpObj) EXPECT_FALSE(indicator->object().activeSelf());
+  engine::World::Reset();
+}
+
+// At a level's start dots light up along every entry's path at once, one every 0.2 s from the
+// entry on; each grows and fades in for 1.5 s, shrinks and fades out for 1.5 s, and goes back to
+// the pool.
+TEST(MapInTheFightScene, TheEnemiesRoutesLightUpDotByDotFromEachEntryAndGoBackToThePool) {
+  ASSERT_NO_FATAL_FAILURE(BuildSummerFight());
+  Map* map = Map::instance;
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->SPManger, nullptr);
+  const std::vector<Path>& paths = map->fight->aPathes;
+  ASSERT_EQ(paths.size(), 2u);
+  ASSERT_NE(paths[0].size(), paths[1].size()) << "the sample's routes differ in length";
+  engine::Object& holder = map->SPManger->object();
+  std::vector<engine::SpriteRenderer*> dots;
+  for (size_t i = 0; i < holder.childCount(); ++i)
+    if (auto* dot = holder.child(i)->GetComponent<engine::SpriteRenderer>()) dots.push_back(dot);
+  ASSERT_EQ(dots.size(), paths[0].size() + paths[1].size());
+  // The dots lie in path order on their cells, invisible and tiny until their turn.
+  std::vector<std::vector<engine::SpriteRenderer*>> byPath(2);
+  size_t next = 0;
+  for (size_t p = 0; p < 2; ++p)
+    for (const GraphNode& node : paths[p]) {
+      engine::SpriteRenderer* dot = dots[next++];
+      const glm::vec3 cell =
+          Map::iMapToStage(static_cast<float>(node.x), static_cast<float>(node.y), Map::ST);
+      const glm::vec3 at = dot->object().transform().position();
+      EXPECT_NEAR(at.x, cell.x, 1e-4f);
+      EXPECT_NEAR(at.y, cell.y, 1e-4f);
+      EXPECT_EQ(dot->color.rgba.a, 0.0f);
+      EXPECT_NEAR(dot->object().transform().localScale().x, StartPointManager::kDotStartScale, 1e-6f);
+      byPath[p].push_back(dot);
+    }
+
+  const auto runSeconds = [](float seconds) {
+    for (int frame = 0; frame < static_cast<int>(std::lround(seconds * 60)); ++frame)
+      engine::World::RunFrame();
+  };
+  // Half a second in: the first two dots of both paths have begun, the third not yet.
+  runSeconds(0.5f);
+  for (const auto& path : byPath) {
+    EXPECT_GT(path[0]->color.rgba.a, path[1]->color.rgba.a);
+    EXPECT_GT(path[1]->color.rgba.a, 0.0f);
+    EXPECT_EQ(path[3]->color.rgba.a, 0.0f);
+  }
+  EXPECT_FLOAT_EQ(byPath[0][0]->color.rgba.a, byPath[1][0]->color.rgba.a) << "both routes start together";
+  // At 1.5 s the first dot is at its brightest and largest; then it shrinks and fades again.
+  runSeconds(1.0f);
+  EXPECT_NEAR(byPath[0][0]->color.rgba.a, 1.0f, 0.02f);
+  EXPECT_NEAR(byPath[0][0]->object().transform().localScale().x, StartPointManager::kDotScale, 0.01f);
+  runSeconds(1.0f);
+  EXPECT_LT(byPath[0][0]->color.rgba.a, 0.5f);
+  // The first dot is back in the pool after 3 s, the last one of the longer route 3 s after its
+  // own start; then every dot is parked.
+  runSeconds(0.6f);
+  EXPECT_FALSE(engine::Pool::IsSpawned(&byPath[0][0]->object()));
+  EXPECT_FALSE(byPath[0][0]->object().activeSelf());
+  const size_t longest = std::max(paths[0].size(), paths[1].size());
+  runSeconds(static_cast<float>(longest - 1) * StartPointManager::kDotStepSeconds);
+  for (engine::SpriteRenderer* dot : dots) EXPECT_FALSE(engine::Pool::IsSpawned(&dot->object()));
+  EXPECT_EQ(engine::Pool::ParkedCount(map->SPManger->pathPointOr.path), dots.size());
+  engine::World::Reset();
+}
+
+// The fight scene carries craft battles' panel: a craft battle opens paused under its help window,
+// with start money from its plates; a tap closes the help, and a tap on a free plate buys the tower
+// the panel shows at the price it shows. Every other fight hides the panel.
+TEST(MapInTheFightScene, ACraftBattleOpensUnderItsHelpAndATapOnAPlateBuysTheTowerShown) {
+  ASSERT_NO_FATAL_FAILURE(BuildSummerFight());
+  ASSERT_NE(Map::instance->craft, nullptr);
+  EXPECT_FALSE(Map::instance->craft->panel->activeSelf()) << "a normal fight";
+  EXPECT_EQ(CraftMode::instance, nullptr);
+
+  ASSERT_NO_FATAL_FAILURE(BuildSummerFight(FightMode::Craft));
+  Map* map = Map::instance;
+  CraftMode* craft = CraftMode::instance;
+  ASSERT_NE(craft, nullptr);
+  EXPECT_EQ(map->craft, craft);
+  EXPECT_TRUE(craft->panel->activeSelf());
+  ASSERT_GT(craft->GetPlatesNum(), 0);
+  EXPECT_EQ(Fight::money, std::max(20 * craft->GetPlatesNum(), 500));
+  EXPECT_TRUE(Fight::isGlobalPause);
+  ASSERT_TRUE(craft->tutorWindow->object().activeInHierarchy());
+  EXPECT_EQ(craft->btnTxt->text(), "200");
+
+  craft->tutorWindow->OnFadeClick();
+  EXPECT_FALSE(craft->tutorWindow->object().activeSelf());
+  EXPECT_FALSE(Fight::isGlobalPause);
+  const auto freePlate = [] {
+    for (int x = 0; x < Map::WIDTH; ++x)
+      for (int y = 0; y < Map::HEIGHT; ++y)
+        if (Map::aMap(x, y) == MapObjType::Plate) return MapCell{x, y};
+    return MapCell{-1, -1};
+  };
+  const MapCell plate = freePlate();
+  ASSERT_GE(plate.x, 0);
+  const int kind = CraftMode::currTowerNum;
+  const int money = Fight::money;
+  map->onMap(plate.x, plate.y);
+  ASSERT_NE(Map::aWeaponPlace(plate.x, plate.y), nullptr);
+  EXPECT_EQ(static_cast<int>(Map::aWeaponPlace(plate.x, plate.y)->buildName), kind);
+  EXPECT_EQ(Fight::money, money - 200);
+  EXPECT_EQ(craft->btnTxt->text(), "210");
+  EXPECT_EQ(UIManager::instance->moneyText, std::to_string(Fight::money));
   engine::World::Reset();
 }
 

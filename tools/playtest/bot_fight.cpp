@@ -13,6 +13,7 @@
 #include "app/lesson_player.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/modes/craft_mode.h"
 #include "battlefield/wave_manager.h"
 #include "bot_planner.h"
 #include "bot_player.h"
@@ -32,6 +33,8 @@ constexpr int kFramesPerSecond = 60;
 // The player looks at the field and decides four times a second.
 constexpr int kFramesPerLook = 15;
 constexpr const char* kSpeedButton = "Hud/Speed";
+// A craft battle opens with its help window over the paused fight; a tap anywhere closes it.
+constexpr const char* kCraftHelp = "CraftPanel/Help";
 constexpr const char* kMoneyBoosterButton = "Hud/BoostMoney";
 // The armour percent under which the player spends crystals on the money booster.
 constexpr int kMoneyBoostBelowArmour = 80;
@@ -184,6 +187,9 @@ BotResult PlayFight(PlayDriver& driver, const FightPlan& options) {
       }
       gameFrames += (engine::Time::frameCount() - before) * Fight::kTime;
     } else {
+      const CraftMode* craft = CraftMode::instance;
+      if (craft && craft->tutorWindow && craft->tutorWindow->object().activeInHierarchy())
+        driver.Tap(kCraftHelp);
       if (options.fast && Fight::kTime == 1 && !Fight::isGlobalPause) driver.Tap(kSpeedButton);
       if (!options.idle) {
         UseMoneyBooster(driver, options.trace);

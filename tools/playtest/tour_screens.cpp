@@ -10,6 +10,7 @@
 #include "app/lesson_player.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/modes/craft_mode.h"
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/wave_line_anim.h"
 #include "battlefield/wave_manager.h"
@@ -1327,8 +1328,7 @@ constexpr std::array<int, GlobalVars::CHAPTER_NUM> kChapterSheetLevels = {
     8,   16,  30,  47,  60,  80,  100, 118, 137, 155, 174, 198,
     224, 250, 270, 290, 312, 340, 370, 398, 430, 460, 485};
 
-template <int chapter>
-bool OpenChapterLevel(PlayDriver& driver) {
+bool OpenLevelOfChapter(PlayDriver& driver, int chapter, FightMode mode) {
   AcceptedTerms(driver);
   const int level = kChapterSheetLevels[static_cast<size_t>(chapter - 1)];
   GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 0);
@@ -1337,7 +1337,7 @@ bool OpenChapterLevel(PlayDriver& driver) {
   GlobalVars::MaxLastLevel = level;
   GlobalVars::CurrLevel = level;
   GlobalVars::CurrChapter = chapter;
-  GlobalVars::FightMode = FightMode::Normal;
+  GlobalVars::FightMode = mode;
   GlobalVars::isFight = true;
   if (!driver.LoadScene(Preloader::kFightScene)) return false;
   if (!driver.RunUntil([] { return Map::instance != nullptr; }, "the fight scene")) return false;
@@ -1351,6 +1351,11 @@ bool OpenChapterLevel(PlayDriver& driver) {
   }
   driver.RunFrames(kSettleFrames);
   return true;
+}
+
+template <int chapter>
+bool OpenChapterLevel(PlayDriver& driver) {
+  return OpenLevelOfChapter(driver, chapter, FightMode::Normal);
 }
 
 // The quest: a player who has built the first `built` details and found a few drives of the
@@ -1558,6 +1563,60 @@ bool OpenGroundClose(PlayDriver& driver) {
     camera->orthographicSize = Map::minOrthoSize;
     Map::instance->CheckBounds(false);
   }
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+// A level's first seconds, the whole map: dots light up along the routes the enemies will take,
+// from every entry towards the bases.
+template <int chapter>
+bool OpenRoutePreview(PlayDriver& driver) {
+  if (!OpenChapterLevel<chapter>(driver) || !Map::instance) return false;
+  constexpr int kFramesIntoThePreview = 130;
+  driver.RunFrames(kFramesIntoThePreview);
+  return true;
+}
+
+// A craft battle as it opens: its help window over the paused fight.
+bool OpenCraftHelp(PlayDriver& driver) { return OpenLevelOfChapter(driver, 2, FightMode::Craft); }
+
+// A craft battle under way: towers bought on plates near the middle, the player's tap on one of
+// two equal miniguns showing the line it may merge along, and the money two thirds of the way to
+// the next tower's price.
+bool OpenCraftMerge(PlayDriver& driver) {
+  if (!OpenCraftHelp(driver) || !CraftMode::instance) return false;
+  if (!driver.Tap("CraftPanel/Help")) return false;
+  driver.RunFrames(kSettleFrames);
+  // The kinds the draw gives this player, two equal miniguns among them.
+  constexpr std::array<int, 5> kDrawn = {2, 4, 2, 1, 5};
+  constexpr int kPlentyOfMoney = 5000;
+  Fight::money = kPlentyOfMoney;
+  std::vector<Weapon*> bought;
+  for (const int kind : kDrawn) {
+    const auto plate = PlateOnScreen();
+    if (!plate) return driver.Fail("no free plate to buy a tower on");
+    CraftMode::currTowerNum = kind;
+    if (!driver.TapCell(plate->x, plate->y)) return false;
+    driver.RunFrames(kSettleFrames);
+    Weapon* tower = Map::aWeaponPlace(plate->x, plate->y);
+    if (!tower) return driver.Fail("the craft battle bought no tower");
+    tower->BuildingComplete(true);
+    bought.push_back(tower);
+  }
+  constexpr float kTowardsThePrice = 0.66f;
+  Fight::money = static_cast<int>(kTowardsThePrice * static_cast<float>(CraftMode::currNewTowerPrice));
+  UIManager::SetMoney(0);
+  // Close to the towers, once the first wave's banner has gone.
+  if (engine::Camera* camera = Map::instance->camera1.TryGet()) {
+    constexpr float kCloser = 0.7f;
+    camera->orthographicSize = Map::minOrthoSize + kCloser;
+    const glm::vec3 towers = bought[0]->transform().position();
+    camera->transform().SetPosition({towers.x, towers.y, camera->transform().position().z});
+    Map::instance->CheckBounds(false);
+  }
+  constexpr int kBannerFrames = 200;
+  driver.RunFrames(kBannerFrames);
+  if (!driver.TapCell(bought[0]->mapX, bought[0]->mapY)) return false;
   driver.RunFrames(kSettleFrames);
   return true;
 }
@@ -1813,6 +1872,11 @@ constexpr std::array kScreens{
     TourScreen{"ground_close_01", "a farmland level as close as the camera goes", OpenGroundClose<1>},
     TourScreen{"ground_close_08", "a snowfield level as close as the camera goes", OpenGroundClose<8>},
     TourScreen{"ground_close_15", "a lava level as close as the camera goes", OpenGroundClose<15>},
+    TourScreen{"craft_help", "a craft battle's help window as the fight opens", OpenCraftHelp},
+    TourScreen{"craft_merge", "a craft battle: the next tower's panel and a tower's merge line",
+               OpenCraftMerge},
+    TourScreen{"route_preview", "a level's first seconds: the enemies' routes light up dot by dot",
+               OpenRoutePreview<2>},
     TourScreen{"units_widest", "every tower kind and enemy category, the camera out as far as it goes",
                OpenUnitsWidest},
     TourScreen{"towers_building", "towers going up with their rings filling, and one upgrade",

@@ -39,6 +39,11 @@ void CraftModeTutorWindow::OnFadeClick() {
 }
 
 void CraftMode::Created() {
+  const bool isCraftFight = GlobalVars::FightMode == FightMode::Craft;
+  if (panel) panel->SetActive(isCraftFight);
+  // The fight scene carries the mode in every fight; outside craft fights it stays out of the way
+  // and draws nothing from the fight's random numbers.
+  if (!isCraftFight) return;
   instance = this;
   SetRandomTower();
   currNewTowerPrice = kStartPrice;

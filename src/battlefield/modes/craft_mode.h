@@ -55,6 +55,9 @@ class CraftMode : public engine::Component {
   engine::Ref<engine::Image> icoBG;
   engine::Ref<engine::Object> ready;
   engine::Ref<CraftModeTutorWindow> tutorWindow;
+  // The craft fight's own interface (the next tower, its price, the help window): shown in craft
+  // fights, hidden in every other.
+  engine::Ref<engine::Object> panel;
   bool isScale = false;  // the ready pulse has played since the money last fell short
   Map* map = nullptr;
   Fight* fight = nullptr;
@@ -68,7 +71,8 @@ class CraftMode : public engine::Component {
         .Field("ico", &CraftMode::ico)
         .Field("icoBG", &CraftMode::icoBG)
         .Field("ready", &CraftMode::ready)
-        .Field("tutorWindow", &CraftMode::tutorWindow);
+        .Field("tutorWindow", &CraftMode::tutorWindow)
+        .Field("panel", &CraftMode::panel);
   }
 
   void AddPlate(MapCell cell) { aPlatesPos.push_back(cell); }

@@ -8,6 +8,7 @@
 #include "battlefield/arr.h"
 #include "battlefield/enemy_name.h"
 #include "battlefield/graph_node.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/registry.h"
@@ -26,8 +27,9 @@ class UIManager;
 class WaveLineAnim;
 class Weapon;
 namespace engine {
+class Image;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 // The fight driver: one component of the fight scene, under the map object. Its creation starts
 // the level; afterwards it runs the fight frame by frame. Its statics are the fight-wide state that
@@ -66,6 +68,12 @@ class Fight : public engine::Component {
   float baseArmorFill = 1;
   std::string baseArmorLineText;
   bool isBaseDisplayProcent = true;
+  // The bar and its icon, which pulses at every hit; an escape battle shows its barrels there,
+  // with the barrel bar and icon.
+  engine::Ref<engine::Image> baseArmorLine;
+  engine::Ref<engine::Image> baseArmorHeart;
+  engine::SpriteRef greenBarrelLineSpr;
+  engine::SpriteRef barrelSpr;
   Map* map = nullptr;
   CowArray<EnemyRef> aEnemy = std::make_shared<const std::vector<EnemyRef>>();
   float globalTimeCounter = 0;
@@ -116,7 +124,11 @@ class Fight : public engine::Component {
         .Field("airStrike", &Fight::airStrike)
         .Field("coinOr", &Fight::coinOr)
         .Field("DustOr", &Fight::DustOr)
-        .Field("TechPartOr", &Fight::TechPartOr);
+        .Field("TechPartOr", &Fight::TechPartOr)
+        .Field("baseArmorLine", &Fight::baseArmorLine)
+        .Field("baseArmorHeart", &Fight::baseArmorHeart)
+        .Field("greenBarrelLineSpr", &Fight::greenBarrelLineSpr)
+        .Field("barrelSpr", &Fight::barrelSpr);
   }
 
   // The level's start; the demonstration fight has its own.
@@ -130,6 +142,8 @@ class Fight : public engine::Component {
   void BuildBaseTowers();
   // The lesson or story scene of the level, when the scene has the tutorial's overlay.
   void StartTutor();
+  // An escape battle's armour bar counts the barrels still at the bases.
+  void SetEscapeModeUI();
   // Rebuilds the stored unfinished fight when this start takes it up; any other start drops it.
   void TakeUpStoredFight();
 
@@ -138,6 +152,7 @@ class Fight : public engine::Component {
   void SpeedX2();
   // Redraws the armour bar; the fight is lost (in survival: won) when the armour is gone.
   void SetBaseArmor(bool isRecovery);
+  void PulseArmorIcon();
   void TimerListener(float currTimeDelta);
   void Loose();
   void StartWin();

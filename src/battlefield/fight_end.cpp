@@ -10,9 +10,14 @@
 #include "fight_ui/ui_manager.h"
 #include "platform/base/numbers.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/image.h"
 
 namespace {
 constexpr float kArmorBarTweenTime = 0.3f;
+// The armour icon swells at every hit, there and back.
+constexpr float kHitPulseScale = 1.3f;
+constexpr float kHitPulseSeconds = 0.15f;
+constexpr int kHitPulseLegs = 2;
 // After a hit the armour shows as a fraction for this long, then as a percentage again.
 constexpr float kArmorFractionSeconds = 2;
 constexpr float kWinDelaySeconds = 1;
@@ -40,6 +45,7 @@ void Fight::SetBaseArmor(bool isRecovery) {
                        kArmorBarTweenTime)
         .SetTarget(*this);
     baseArmorLineText = ArmorFraction(armor, total);
+    PulseArmorIcon();
     isBaseDisplayProcent = false;
     StartRoutine(ShowArmorPercentLater());
   }
@@ -49,6 +55,18 @@ void Fight::SetBaseArmor(bool isRecovery) {
   } else if (!isWin) {
     StartWin();
   }
+}
+
+void Fight::PulseArmorIcon() {
+  engine::Image* icon = baseArmorHeart.TryGet();
+  if (!icon) return;
+  engine::Transform& transform = icon->transform();
+  engine::Tweens::Kill(*icon);
+  transform.SetLocalScale(glm::vec3(1.0f));
+  engine::Tweens::Scale(transform, {kHitPulseScale, kHitPulseScale, 1},
+                        kHitPulseSeconds * static_cast<float>(kTime))
+      .SetLoops(kHitPulseLegs, engine::LoopType::Yoyo)
+      .SetTarget(*icon);
 }
 
 engine::Routine Fight::ShowArmorPercentLater() {

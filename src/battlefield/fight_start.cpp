@@ -33,6 +33,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
+#include "platform/ui/image.h"
 #include "store/ads_before_fight.h"
 #include "store/firebase_manager.h"
 #include "store/level_end_interstitial_ads.h"
@@ -148,9 +149,8 @@ void Fight::Init() {
   if (UIM) UIM->SetStartParams();
   UIManager::SetMoney(engine::Round(GLU::baza_Start_money * static_cast<float>(money)) - money);
   if (GlobalVars::FightMode == FightMode::Escape) {
-    Baza::SetArmorOnStart(kEscapeBarrels);
+    SetEscapeModeUI();
     EscapeMode::Reset(map, this);
-    SetBaseArmor(false);
   }
   if (WaveLineAnim* banner = waveLineAnim.TryGet()) banner->CompleteWaveLineAnim();
   if (UIM) UIM->ShowNextWaveButton(false);
@@ -165,6 +165,20 @@ void Fight::Init() {
   SetPlatformsRules();
   TakeUpStoredFight();
   StartTutor();
+}
+
+void Fight::SetEscapeModeUI() {
+  if (engine::Image* bar = baseArmorLine.TryGet()) {
+    if (greenBarrelLineSpr) bar->sprite = greenBarrelLineSpr;
+    bar->color = engine::Color(1, 1, 1, 1);
+    // The barrels leave from the bar's right end.
+    constexpr int kFromTheRight = 1;
+    bar->fillOrigin = kFromTheRight;
+    bar->transform().SetLocalScale({-1, 1, 1});
+  }
+  if (engine::Image* icon = baseArmorHeart.TryGet(); icon && barrelSpr) icon->sprite = barrelSpr;
+  Baza::SetArmorOnStart(kEscapeBarrels);
+  SetBaseArmor(false);
 }
 
 void Fight::TakeUpStoredFight() {

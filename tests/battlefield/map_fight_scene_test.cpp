@@ -247,4 +247,28 @@ TEST(MapInTheFightScene, ACraftBattleOpensUnderItsHelpAndATapOnAPlateBuysTheTowe
   engine::World::Reset();
 }
 
+// The armour icon swells at every hit of a base; an escape battle's bar counts the barrels still at
+// the bases instead, with the barrel's bar and icon.
+TEST(MapInTheFightScene, TheArmourIconPulsesAtAHitAndAnEscapeBattleCountsBarrelsOnTheBar) {
+  ASSERT_NO_FATAL_FAILURE(BuildSummerFight());
+  Fight* fight = Map::instance->fight;
+  ASSERT_TRUE(fight->baseArmorHeart);
+  ASSERT_TRUE(fight->baseArmorLine);
+  const engine::SpriteRef armourBar = fight->baseArmorLine->sprite;
+  Baza::armor = Baza::totalArmor * 0.5f;
+  fight->SetBaseArmor(false);
+  for (int frame = 0; frame < 6; ++frame) engine::World::RunFrame();
+  EXPECT_GT(fight->baseArmorHeart->transform().localScale().x, 1.05f);
+  for (int frame = 0; frame < 30; ++frame) engine::World::RunFrame();
+  EXPECT_NEAR(fight->baseArmorHeart->transform().localScale().x, 1.0f, 1e-3f) << "there and back";
+
+  ASSERT_NO_FATAL_FAILURE(BuildSummerFight(FightMode::Escape));
+  fight = Map::instance->fight;
+  EXPECT_TRUE(fight->baseArmorLine->sprite == fight->greenBarrelLineSpr);
+  EXPECT_FALSE(fight->baseArmorLine->sprite == armourBar);
+  EXPECT_TRUE(fight->baseArmorHeart->sprite == fight->barrelSpr);
+  EXPECT_EQ(fight->baseArmorLineText, "10/10");
+  engine::World::Reset();
+}
+
 }  // namespace

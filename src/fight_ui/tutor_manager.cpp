@@ -189,6 +189,8 @@ void TutorManager::ShowHideFade(bool isShow) {
 
 void TutorManager::SetFadeRect(glm::vec4 rect) {
   ShowHideFade(true);
+  // A lesson's highlight pauses the fight: a wave banner would stand frozen over it.
+  UIManager::EndWaveBanner();
   const glm::vec2 screen = ScreenSize();
   const float x = rect.x, y = rect.y, w = rect.z, h = rect.w;
   const glm::vec2 at[4] = {{0, 0}, {x + w, 0}, {x, y + h}, {x, 0}};
@@ -242,6 +244,7 @@ void TutorManager::ShowDialog(glm::vec2 position, const std::string& text, Hero 
                               bool isTapToContinue) {
   if (!instance || !instance->dialogWindow) return;
   SetShown(instance->overlay, true);
+  UIManager::EndWaveBanner();
   DialogWindow& bubble = *instance->dialogWindow;
   bubble.object().SetActive(true);
   bubble.SetParams(text, heroType, type, isTapToContinue);

@@ -6,6 +6,7 @@
 #include "battlefield/map.h"
 #include "battlefield/modes/craft_mode.h"
 #include "battlefield/start_point_manager.h"
+#include "battlefield/wave_line_anim.h"
 #include "battlefield/wave_manager.h"
 #include "collections/achiv.h"
 #include "core/afx.h"
@@ -180,6 +181,7 @@ void UIManager::ShowHideMainUI(bool isShow) {
     SetShown(CraftNewTowerBtn, GlobalVars::FightMode == FightMode::Craft);
     return;
   }
+  EndWaveBanner();
   SetShown(katanaBtn, false);
   SetShown(minesBtn, false);
   SetShown(AirStrikeBtn, false);
@@ -187,6 +189,13 @@ void UIManager::ShowHideMainUI(bool isShow) {
   SetShown(BoostRageBtn, false);
   SetShown(BoostImpulseBtn, false);
   SetShown(CraftNewTowerBtn, false);
+}
+
+void UIManager::EndWaveBanner() {
+  const Fight* running = instance ? instance->fight : nullptr;
+  if (!running) return;
+  if (WaveLineAnim* banner = running->waveLineAnim.TryGet(); banner && banner->object().activeSelf())
+    banner->CompleteWaveLineAnim();
 }
 
 void UIManager::SetFade(bool isEnable, engine::Color color) {

@@ -176,8 +176,11 @@ class UIManager : public engine::Component {
 
   void SetStartParams();
   void ShowNextWaveButton(bool isShow);
-  // The HUD's panels and buttons; the next-wave button and the money stay as they are.
+  // The HUD's panels and buttons; the next-wave button and the money stay as they are. Hiding
+  // them also ends the wave banner, which would otherwise stand frozen behind a panel.
   void ShowHideMainUI(bool isShow);
+  // Ends a wave banner that is sliding across the screen.
+  static void EndWaveBanner();
   // "weapon" opens the build menu, "update" the tower panel, "close_all" closes both; the caller
   // has paused the fight and selected the cell or tower. Other words do nothing.
   void OpenPanel(const std::string& keyword);

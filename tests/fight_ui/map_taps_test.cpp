@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "battlefield/wave_line_anim.h"
 #include "core/glu.h"
 #include "fight_scene.h"
 #include "fight_ui/circle_menu.h"
 #include "fight_ui/tutor_manager.h"
+#include "towers/building_manager.h"
 #include "towers/range_radius.h"
 #include "towers/weapon.h"
 
@@ -176,3 +180,49 @@ TEST_F(MapTaps, LockedMapAndLessonStepsRefuseOtherCells) {
 }
 
 }  // namespace
+
+// Plates are built on one after another until one would close the road: that build is refunded
+// and its plate shows the red refusal mark, which the player sees even without sound.
+TEST(MapRefusals, ABuildThatClosesTheRoadMarksItsPlateInRed) {
+  TutorManager::isActive = false;
+  FightScene scene;
+  ASSERT_TRUE(scene.Open({1280, 720}, true, "levels/complete/0001.txt"));
+  Fight& fight = *scene.map->fight;
+  ASSERT_TRUE(fight.plateX) << "the fight scene binds the refusal mark";
+  EXPECT_FALSE(fight.plateX->object().activeSelf());
+  std::optional<MapCell> refused;
+  for (int x = 0; x < Map::WIDTH && !refused; ++x)
+    for (int y = 0; y < Map::HEIGHT && !refused; ++y) {
+      if (Map::aMap(x, y) != MapObjType::Plate) continue;
+      Fight::money = 10000;
+      scene.map->currIMapClick = glm::vec2(x, y);
+      const int before = Fight::money -= Weapon::aCurrPrices[0];
+      if (!BuildingManager::Build(1, "", nullptr, 0, false, false)) {
+        refused = MapCell{x, y};
+        EXPECT_EQ(Fight::money, before + Weapon::aCurrPrices[0]) << "the price comes back";
+      }
+    }
+  ASSERT_TRUE(refused.has_value()) << "some plate must carry the road";
+  EXPECT_EQ(Map::aMap(refused->x, refused->y), MapObjType::Plate);
+  EXPECT_TRUE(fight.plateX->object().activeInHierarchy());
+  const glm::vec3 at =
+      Map::iMapToStage(static_cast<float>(refused->x), static_cast<float>(refused->y), Map::ST);
+  EXPECT_NEAR(fight.plateX->object().transform().position().x, at.x, 1e-4f);
+  EXPECT_NEAR(fight.plateX->object().transform().position().y, at.y, 1e-4f);
+  engine::AppLoop::RunFrames(180);
+  EXPECT_FALSE(fight.plateX->object().activeSelf()) << "the mark blinks a while and goes";
+  scene.Close();
+}
+
+// A banner sliding across the screen ends when a panel hides the HUD and pauses the fight;
+// otherwise it would stand frozen behind the build menu.
+TEST_F(MapTaps, OpeningTheBuildMenuEndsAWaveBanner) {
+  WaveLineAnim* banner = scene.map->fight->waveLineAnim.TryGet();
+  ASSERT_NE(banner, nullptr);
+  banner->SetStartParams(2);
+  engine::AppLoop::RunFrames(5);
+  ASSERT_TRUE(banner->object().activeSelf());
+  FightScene::Tap(scene.ScreenOf(plate.x, plate.y));
+  ASSERT_TRUE(MenuOpen());
+  EXPECT_FALSE(banner->object().activeSelf());
+}

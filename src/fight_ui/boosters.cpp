@@ -207,6 +207,9 @@ void Boosters::OnTap(BoostType type) {
       engine::Tweens::Kill(*button);
       button->transform().SetLocalScale(glm::vec3(1.0f));
     }
+    // The lesson's bubble would cover the booster's explanation, which now says what to do. The
+    // lesson holds the map locked, so the second tap on the button is the only way on.
+    TutorManager::HideAll();
   }
 }
 

@@ -154,7 +154,18 @@ TEST_F(BoostersTest, TheLessonsFreeUseIsReadyAtOnceCostsNothingAndMovesTheLesson
   EXPECT_FALSE(boosters->moneyBtn->activeSelf());
   EXPECT_FALSE(boosters->rageBtn->activeSelf());
 
+  TutorManager::ShowDialog({576, 216}, "Use it now", TutorManager::Hero::AzsHero,
+                           TutorManager::BubbleType::Cutscene, false);
+  ASSERT_TRUE(TutorManager::instance && TutorManager::instance->dialogWindow);
+  const engine::Object& bubble = TutorManager::instance->dialogWindow->object();
+  ASSERT_TRUE(bubble.activeInHierarchy());
+
+  // The first tap asks as always; the lesson's words give way to the booster's own explanation,
+  // which they would cover.
   TapButton(scene.ui->BoostImpulseBtn);
+  EXPECT_TRUE(boosters->energyInfo->activeInHierarchy());
+  EXPECT_FALSE(bubble.activeInHierarchy());
+  EXPECT_EQ(TutorManager::stepNum, 22);
   TapButton(scene.ui->BoostImpulseBtn);
   EXPECT_EQ(GlobalVars::CrystalNum, 1000);
   EXPECT_EQ(TutorManager::stepNum, 23);

@@ -10,12 +10,14 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/text_fields.h"
+#include "battlefield/wave_manager.h"
 #include "core/global_vars.h"
 #include "editor/map_canvas.h"
 #include "fight_ui/ui_manager.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preferences.h"
+#include "towers/weapon.h"
 
 namespace {
 
@@ -95,9 +97,10 @@ class EditorSceneHeadless : public EditorScene {
 
 // The whole path by mouse and keys: a new map, its ground, a road with plates, a bridge, a base,
 // an entry and every marker, relief and scenery from the picture palettes, undo and redo, the
-// optimiser and the calculation, a save through the file dialog, reopening it, and a test fight
-// played to its end that hands the map back to the editor.
-TEST_F(EditorSceneHeadless, ALevelMadeByMouseAndKeysIsSavedReopenedAndFoughtToItsEnd) {
+// optimiser and the calculation, a save through the file dialog, reopening it, and a test fight on
+// the calculated waves, won by a player who builds beside the road and activates the doomsday gun,
+// that hands the map back to the editor.
+TEST_F(EditorSceneHeadless, ALevelMadeByMouseAndKeysIsSavedReopenedAndWonInItsTestFight) {
   const auto folder =
       std::filesystem::temp_directory_path() / ("iron-editor-path-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
@@ -148,7 +151,8 @@ TEST_F(EditorSceneHeadless, ALevelMadeByMouseAndKeysIsSavedReopenedAndFoughtToIt
   mark("B11", 11, 12);
   mark("B12", 9, 12);
   mark("B13", 10, 11);
-  mark("B14", 12, 4);
+  // The fixed doomsday gun within reach of the ship's point off the coast.
+  mark("B14", 2, 8);
   Tap("roads/Buttons/B15");
   Click(-2, 6, kRoadStep);
   EXPECT_EQ(level.aAccCells, (MarkerList{{14, 11}}));
@@ -156,7 +160,7 @@ TEST_F(EditorSceneHeadless, ALevelMadeByMouseAndKeysIsSavedReopenedAndFoughtToIt
   EXPECT_EQ(level.aWeaponTeleports.size(), 2u);
   EXPECT_EQ(level.aTemporaryBlockPoints, (MarkerList{{9, 12}}));
   EXPECT_EQ(level.aRoadShields, (MarkerList{{10, 11}}));
-  EXPECT_EQ(level.aAgerichon, (MarkerList{{12, 4}}));
+  EXPECT_EQ(level.aAgerichon, (MarkerList{{2, 8}}));
   ASSERT_EQ(level.aDoomsdayPoints.size(), 1u);
   EXPECT_EQ(level.aDoomsdayPoints[0].x, -2);
 
@@ -185,11 +189,17 @@ TEST_F(EditorSceneHeadless, ALevelMadeByMouseAndKeysIsSavedReopenedAndFoughtToIt
   Tap("balance/Buttons/B2");
   ASSERT_TRUE(driver.RunUntil([this] { return !editor().balance.IsEditLock; }, "the optimiser"))
       << driver.error();
-  // The budget slider dragged to its least: a gentle level for a player who builds beside the road.
+  // Balanced for towers left at their first level, with the budget slider at its least: a gentle
+  // level for a player who builds beside the road and never upgrades.
+  ASSERT_TRUE(driver.Drag("balance/TowerLevel/Track/Knob", "balance/LevelText")) << driver.error();
+  EXPECT_EQ(editor().balance.weapLevels[0], 1);
   ASSERT_TRUE(driver.Drag("balance/KBudget/Track/Knob", "balance/KBudgetText")) << driver.error();
   EXPECT_FLOAT_EQ(CalcBalance::KBudget, 0.2f);
   Tap("balance/Buttons/B3");
   ASSERT_FALSE(CalcBalance::WavesStr.empty()) << editor().balance.panel.consoleLine;
+  const std::string calculatedWaves = CalcBalance::WavesStr;
+  const int calculatedWaveCount = CalcBalance::waveNum;
+  ASSERT_GT(calculatedWaveCount, 0);
   // The start money typed over the calculated one.
   Tap("balance/StartMoney");
   for (int k = 0; k < 8; ++k) Keys({Key::Backspace});
@@ -211,6 +221,9 @@ TEST_F(EditorSceneHeadless, ALevelMadeByMouseAndKeysIsSavedReopenedAndFoughtToIt
   ASSERT_TRUE(driver.RunUntil([&] { return editor().filename == path; }, "the reopened file"))
       << driver.error();
   EXPECT_EQ(editor().LevelText(), made);
+  std::string saved;
+  std::getline(std::ifstream(path), saved);
+  EXPECT_EQ(SplitKeepEmpty(saved, "&&&").at(1), calculatedWaves) << "the file keeps the calculated waves";
 
   // The test fight, played by a player who builds beside the road, is won and ends in the editor.
   Tap("Bottom/Files/F7");
@@ -218,11 +231,22 @@ TEST_F(EditorSceneHeadless, ALevelMadeByMouseAndKeysIsSavedReopenedAndFoughtToIt
                               "the fight"))
       << driver.error();
   EXPECT_GE(Fight::money, 5000) << "the typed start money reached the fight";
+  EXPECT_EQ(CalcBalance::WavesStr, calculatedWaves) << "the fight takes the calculated waves";
+  EXPECT_EQ(WaveManager::WaveCount(), calculatedWaveCount);
+  // The ship that the doomsday point sends is hurt by the fixed doomsday gun alone: the player
+  // taps the gun and activates it in its panel before spending on towers.
+  const Weapon* gun = Map::aWeaponPlace(2, 8);
+  ASSERT_TRUE(gun && gun->buildName == Weapon::WName::Agerichon) << "the fixed tower stands on its cell";
+  ASSERT_TRUE(driver.TapCell(2, 8)) << driver.error();
+  driver.RunFrames(10);
+  Tap("updatePanel/Upgrade");
+  ASSERT_TRUE(driver.RunUntil([gun] { return gun->level == 1; }, "the gun's activation")) << driver.error();
   LessonPlayer player(driver);
   ASSERT_TRUE(player.PlayToTheEnd(60 * 60 * 15)) << driver.error();
-  // The fight ends (the player builds beside the road; a win depends on the balance made) and
-  // hands the map back.
-  EXPECT_FALSE(UIManager::instance->openWindow.empty());
+  EXPECT_EQ(UIManager::instance->openWindow, "win")
+      << "lost at wave " << WaveManager::waveCount + 1 << " of " << WaveManager::WaveCount();
+  // Every wave was fought: the last one had begun.
+  EXPECT_EQ(WaveManager::waveCount + 1, calculatedWaveCount);
   ASSERT_TRUE(driver.RunUntil([] { return MapCanvas::instance != nullptr; }, "the editor")) << driver.error();
   EXPECT_EQ(editor().LevelText(), made);
   EXPECT_EQ(GlobalVars::levels_normal[0], 0) << "a test fight's win is not stored";

@@ -15,6 +15,7 @@
 #include "towers/building_manager.h"
 #include "towers/kinds/azs.h"
 #include "towers/kinds/hologram.h"
+#include "towers/kinds/minigun.h"
 #include "towers/kinds/support.h"
 #include "towers/kinds/tank.h"
 #include "towers/strikes/katana.h"
@@ -95,6 +96,7 @@ void Weapon::BuildingComplete(bool isSilence) {
   if (BuildUI* ui = buildUI.TryGet()) ui->object().SetActive(false);
   isBuilding = false;
   buildAndRemoveFreeze(false);
+  if (auto* gun = dynamic_cast<Minigun*>(this)) gun->ShowMeshOfLevel();
   Fight* running = fight;
   if (running) PairCheck(*running);
   if (auto* flame = dynamic_cast<Azs*>(this); flame && level == 1 && !isSilence && GLU::azs_Is_mines)

@@ -105,6 +105,7 @@ void Weapon::SetHero(bool isEnable) {
   isHero = isEnable;
   ShowObject(heroIco, isEnable);
   ShowObject(heroWireMesh, isEnable);
+  if (auto* gun = dynamic_cast<Minigun*>(this)) gun->ShowMeshOfLevel();
   const int kind = static_cast<int>(buildName);
   if (kind >= 1 && kind <= ATTACK_KIND_NUM) heroDamageKoef = Heroes::GetDamageKoef(kind);
   if (buildName != WName::Hologram && buildName != WName::AZS)

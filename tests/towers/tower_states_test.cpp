@@ -266,3 +266,21 @@ TEST_F(TowerStatesTest, AHeroLaunchersGunHitsAFiftiethOfItsDamageEverySixUnitsAn
   RunFrames(3 * 5);
   EXPECT_FALSE(launcher->gunPvo->activeSelf()) << "each blink ends hidden";
 }
+
+TEST_F(TowerStatesTest, AHeroMinigunsCageFollowsItsLevelAndGoesWithTheHero) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0});
+  auto* gun = Finished<Minigun>(W::Minigun, {2, 1});
+  ASSERT_TRUE(gun->heroWireMesh);
+  const auto cage = [gun] { return gun->heroWireMesh->GetComponent<engine::SpriteRenderer>()->sprite; };
+  EXPECT_FALSE(gun->heroWireMesh->activeSelf());
+  gun->SetHero(true);
+  EXPECT_TRUE(gun->heroWireMesh->activeSelf());
+  EXPECT_EQ(cage(), gun->meshSprites[0]);
+  map->currSelectedObj = gun;
+  BuildingManager::LevelUp();
+  RunUntil([gun] { return !gun->isBuilding; }, 60 * 60);
+  ASSERT_EQ(gun->level, 2);
+  EXPECT_EQ(cage(), gun->meshSprites[1]) << "the cage of the new level once the upgrade is done";
+  gun->SetHero(false);
+  EXPECT_FALSE(gun->heroWireMesh->activeSelf());
+}

@@ -1226,6 +1226,34 @@ bool OpenCriticalMines(PlayDriver& driver) {
   return true;
 }
 
+void PastFirstBanner(PlayDriver& driver, Map& map);
+
+// Hero towers beside the road, each under its golden cage: a minigun raised to its third level, whose
+// cage follows its level, and a tank.
+bool OpenHeroTowers(PlayDriver& driver) {
+  if (!InStrikeFight(driver) || Map::instance->fight->aPathes.empty()) return false;
+  Map& map = *Map::instance;
+  const Path road = map.fight->aPathes.front();
+  const size_t middle = road.size() / 3 + 3;
+  std::vector<Weapon*> heroes;
+  for (const Weapon::WName kind : {Weapon::WName::Minigun, Weapon::WName::Tank})
+    for (const MapCell plate : PlatesBeside(road, middle))
+      if (Weapon* built = BuildFinished(map, kind, plate)) {
+        heroes.push_back(built);
+        break;
+      }
+  if (heroes.size() != 2) return driver.Fail("the plates beside the road took no two towers");
+  constexpr int kGunLevel = 3;
+  heroes[0]->InstanstlyLevelUp(kGunLevel);
+  heroes[0]->BuildingComplete(true);
+  for (Weapon* hero : heroes) hero->SetHero(true);
+  PastFirstBanner(driver, map);
+  LookAt(map, (heroes[0]->position() + heroes[1]->position()) / 2.0f);
+  if (engine::Camera* camera = map.camera1.TryGet()) camera->orthographicSize = kUnitsView;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
 // Lets the first wave's banner come and go, so that it covers nothing photographed after.
 void PastFirstBanner(PlayDriver& driver, Map& map) {
   const auto bannerUp = [&map] {
@@ -1901,6 +1929,7 @@ constexpr std::array kScreens{
     TourScreen{"crit_mines", "a mine stack's critical blast floating its popup", OpenCriticalMines},
     TourScreen{"income_popups", "a flame tower, a money hologram and an oil pump paying", OpenIncomePopups},
     TourScreen{"income_base", "the base paying its income", OpenBaseIncome},
+    TourScreen{"hero_towers", "a hero minigun and a hero tank under their cages", OpenHeroTowers},
 };
 
 }  // namespace

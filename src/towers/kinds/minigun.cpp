@@ -267,3 +267,10 @@ void Minigun::CheckHeroTyres() {
   }
   heroTimeCounter = 0;
 }
+
+void Minigun::ShowMeshOfLevel() {
+  engine::Object* mesh = heroWireMesh.TryGet();
+  auto* picture = mesh ? mesh->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (picture && level >= 1 && level <= static_cast<int>(meshSprites.size()))
+    picture->sprite = meshSprites[static_cast<size_t>(level - 1)];
+}

@@ -36,6 +36,7 @@ class Minigun : public Weapon {
   bool isShoot = false;
   engine::Ref<engine::SpriteRenderer> duloSprR, towerSprR, fireSprR;
   float kHeroGrenadeFireRate = 1;
+  std::vector<engine::SpriteRef> meshSprites;  // the hero's wire cage per level
 
   static void Describe(auto& type) {
     Weapon::Describe(type);
@@ -49,7 +50,8 @@ class Minigun : public Weapon {
         .Field("towerFire", &Minigun::towerFire)
         .Field("towerFireSprites", &Minigun::towerFireSprites)
         .Field("dulo", &Minigun::dulo)
-        .Field("duloSprites", &Minigun::duloSprites);
+        .Field("duloSprites", &Minigun::duloSprites)
+        .Field("meshSprites", &Minigun::meshSprites);
   }
 
   void SetStartParams() override;
@@ -68,6 +70,8 @@ class Minigun : public Weapon {
   void CheckHeroTyres();
   // The damage of one shot at an enemy before the neighbour factors.
   float ShotDamage(const Enemy& target) const;
+  // The hero's cage takes the picture of the gun's level.
+  void ShowMeshOfLevel();
 
  private:
   engine::Routine fireFlash();

@@ -22,6 +22,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
 #include "platform/ui/rect_transform.h"
+#include "store/gdpr_manager.h"
 
 namespace {
 
@@ -119,6 +120,16 @@ bool PlayDriver::ChooseLanguage(const std::string& name) {
 }
 
 bool PlayDriver::Start() { return LoadScene(StartGameManager::kScene); }
+
+bool PlayDriver::AnswerConsent() {
+  if (!RunUntil([] { return engine::World::FindComponent<GDPRManager>() != nullptr; }, "the privacy choices"))
+    return false;
+  // Drawn once before the tap, as a player sees the dialog before answering it.
+  RunFrames(1);
+  if (!Tap("Consent/Panel/Done")) return false;
+  return RunUntil([] { return engine::World::FindComponent<GDPRManager>() == nullptr; },
+                  "the privacy choices to close");
+}
 
 bool PlayDriver::LoadScene(const std::string& name) {
   if (engine::SceneManager::LoadNow(name)) return true;

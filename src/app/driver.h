@@ -49,6 +49,10 @@ class PlayDriver {
 
   // The game's first scene, as the program starts it.
   bool Start();
+  // A new player's first answer: waits for the privacy choices the first scene offers and closes
+  // them with their done button, leaving the choices as they are. False with error() set when
+  // they do not come or cannot be tapped.
+  bool AnswerConsent();
   bool LoadScene(const std::string& name);
 
   void RunFrames(int frames);

@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "core/time_manager.h"
 #include "store/firebase_manager.h"
+#include "store/gdpr_manager.h"
 #include "store/purchase_checker.h"
 #include "store/subscribes.h"
 
@@ -43,6 +44,12 @@ bool SceneExists(const std::string& name) { return engine::Paths::DataExists("sc
 
 void StartGameManager::Created() {
   FirebaseManager::Init();
+  // A new player answers the privacy choices before anything loads.
+  engine::Ref<StartGameManager> self(this);
+  if (GDPRManager::OfferAtFirstStart([self] {
+        if (self) self->Continue();
+      }))
+    return;
   StartRoutine(PreloadScene());
 }
 

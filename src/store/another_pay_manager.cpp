@@ -23,6 +23,7 @@
 #include "platform/ui/text.h"
 #include "store/get_window.h"
 #include "store/purchase_sheet.h"
+#include "store/shop_prices_controller.h"
 
 ENGINE_REGISTER(AnotherPayManager);
 ENGINE_REGISTER(SpecialOffer);
@@ -104,7 +105,8 @@ void SpecialOffer::SetStartParams() {
   for (const auto& button : buyButton) {
     engine::Object* shown = button.TryGet();
     if (!shown) continue;
-    const engine::StoreProduct* product = engine::Store::FindProduct(shown->name());
+    const engine::StoreProduct* product =
+        engine::Store::FindProduct(ShopPricesController::SoldAs(shown->name()));
     if (engine::Object* label = shown->Find("Label"))
       if (auto* text = label->GetComponent<engine::Text>()) text->SetText(product ? product->priceText : "");
     shown->SetActive(true);
@@ -121,6 +123,7 @@ void SpecialOffer::SetStartParams() {
 }
 
 void SpecialOffer::OnBuy(std::string productId) {
+  productId = ShopPricesController::SoldAs(productId);
   if (!engine::Store::Request(productId)) return;
   if (PurchaseSheet* open = sheet.TryGet()) open->Open(productId);
 }

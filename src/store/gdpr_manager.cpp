@@ -2,18 +2,24 @@
 
 #include <utility>
 
+#include "core/languages.h"
+#include "core/prefs_m.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/templates.h"
 #include "platform/services/analytics.h"
 #include "platform/services/app.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/localization.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 
 ENGINE_REGISTER(GDPRManager);
 
 namespace {
+
+// The start flag that records the accepted privacy terms.
+constexpr int kTermsAcceptedFlag = 2;
 
 // Where this device keeps its analytics events; "" when another service keeps them.
 std::string RecordFile() {
@@ -23,6 +29,24 @@ std::string RecordFile() {
 }
 
 }  // namespace
+
+bool GDPRManager::IsDueAtFirstStart() {
+  if (engine::Preferences::HasKey(kAcceptKey)) return false;
+  PrefsM::LoadINIT();
+  return PrefsM::GetINIT(kTermsAcceptedFlag) == 0;
+}
+
+bool GDPRManager::OfferAtFirstStart(std::function<void()> then) {
+  if (!IsDueAtFirstStart()) return false;
+  // The preloader settles the language only after this dialog: it speaks the remembered one, or
+  // on a new device the system's, which the preloader then takes as well.
+  engine::Localization::SetCurrentLanguage(languages::ForSystemLocale(engine::App::SystemLanguage()));
+  languages::RestoreSaved();
+  engine::log::Debug("consent: offered at the first start");
+  // A dialog that cannot be made runs `then` itself, so the start goes on either way.
+  Show(std::move(then));
+  return true;
+}
 
 bool GDPRManager::AdsPersonalised() { return engine::Preferences::GetInt(kAdsConsentKey, 1) != 0; }
 

@@ -11,10 +11,11 @@ class Text;
 class Toggle;
 }  // namespace engine
 
-// The privacy choices the player makes in the settings: whether advertising may be tailored to
-// them (this build's notices are the workshop's own and never are, but the choice is kept for
-// them), and where the analytics record lies on this device. Closing the dialog stores that it
-// was seen. ("GDPR" is the established name of the consent flow.)
+// The privacy choices: whether advertising may be tailored to the player (this build's notices
+// are the workshop's own and never are, but the choice is kept for them), and where the analytics
+// record lies on this device. A new player meets them in the first scene, before anything loads;
+// the settings open them again at any time. Closing the dialog stores that it was seen. ("GDPR"
+// is the established name of the consent flow.)
 class GDPRManager : public engine::Component {
   ENGINE_COMPONENT(GDPRManager)
 
@@ -37,6 +38,11 @@ class GDPRManager : public engine::Component {
 
   // Opens the dialog over everything; `onClosed` runs once it is closed.
   static GDPRManager* Show(std::function<void()> onClosed = {});
+  // On a first start (the dialog never closed and the terms not yet accepted) opens the dialog in
+  // the player's language and returns true; `then` runs once it is closed. Otherwise returns false
+  // and never runs `then`.
+  static bool OfferAtFirstStart(std::function<void()> then);
+  static bool IsDueAtFirstStart();
   // The player allows tailored advertising (on until chosen otherwise).
   static bool AdsPersonalised();
 

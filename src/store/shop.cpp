@@ -11,6 +11,7 @@
 #include "store/get_window.h"
 #include "store/purchase_sheet.h"
 #include "store/shop_ads.h"
+#include "store/shop_prices_controller.h"
 
 #include "core/afx.h"
 #include "core/global_save_manager.h"
@@ -80,6 +81,7 @@ bool Shop::FuelBuy(int n) {
     if (GlobalVars::FuelNum < GlobalVars::MAX_FUEL) GlobalVars::FuelNum = GlobalVars::MAX_FUEL;
     ShowReward({Items::InfFuel, 0, std::nullopt});
     AfterWalletChange();
+    SetAdditionalFuelTxt(FuelHeldText());
     return true;
   }
   if (n < 1 || n > kPackCount) return true;
@@ -89,6 +91,7 @@ bool Shop::FuelBuy(int n) {
     GlobalVars::CrystalNum -= price;
     ShowReward({Items::Gas, FUEL_NUM[static_cast<size_t>(n - 1)], std::nullopt});
     AfterWalletChange();
+    SetAdditionalFuelTxt(FuelHeldText());
   }
   const bool enoughLeft = GlobalVars::CrystalNum >= price;
   if (!enoughLeft) AFX::Play(SoundType::Error);
@@ -135,9 +138,36 @@ void Shop::SetStartParams(int tabNum) {
   if (tabs.size() >= kCapsuleTab)
     if (engine::Object* capsules = tabs[kCapsuleTab - 1].TryGet()) capsules->SetActive(!GlobalVars::isFight);
   if (GlobalVars::isFight && tabNum == kCapsuleTab) tabNum = kCrystalTab;
+  if (engine::Object* line = fuelForFight.TryGet()) line->SetActive(false);
   if (auto* videos = GetComponent<ShopAds>()) videos->Refresh();
   SelectTabPage(tabNum);
   SetNums();
+  SetSale();
+}
+
+void Shop::SetSale() {
+  constexpr std::array<const char*, 2> kPackPrefixes = {"crys", "gold"};
+  const std::array<const std::array<int, kPackCount>*, 2> amounts = {&CRYS_NUM, &GOLD_NUM};
+  for (size_t page = 0; page < kPackPrefixes.size(); ++page) {
+    engine::Object* panel = panels.size() > page ? panels[page].TryGet() : nullptr;
+    for (int n = 1; n <= kPackCount && panel; ++n) {
+      engine::Object* card = panel->Find(kPackPrefixes[page] + std::to_string(n));
+      engine::Object* mark = card ? card->Find("Sale") : nullptr;
+      if (!mark) continue;
+      mark->SetActive(GlobalVars::isSale);
+      const int amount = PackAmount(*amounts[page], n);
+      SetLabel(mark, "Bonus", "+" + std::to_string(WithSale(amount) - amount));
+    }
+  }
+}
+
+std::string Shop::FuelHeldText() {
+  return std::to_string(GlobalVars::FuelNum) + " / " + std::to_string(kFuelShown);
+}
+
+void Shop::SetAdditionalFuelTxt(const std::string& text) {
+  if (!instance) return;
+  if (engine::Text* line = instance->fuelForFightTxt.TryGet()) line->SetText(text);
 }
 
 void Shop::SelectTabPage(int num) {
@@ -152,6 +182,10 @@ void Shop::SelectTabPage(int num) {
   }
   if (currTabPage != 0) AFX::Play(SoundType::Tab);
   currTabPage = num;
+  if (num == kFuelTab && GlobalVars::isFight) {
+    if (engine::Object* line = fuelForFight.TryGet()) line->SetActive(true);
+    SetAdditionalFuelTxt(FuelHeldText());
+  }
   if (auto* videos = GetComponent<ShopAds>()) videos->BanerSelect(num);
 }
 
@@ -161,7 +195,8 @@ void Shop::SetNums() {
     if (!page) continue;
     for (size_t i = 0; i < page->childCount(); ++i) {
       engine::Object* card = page->child(i);
-      if (const engine::StoreProduct* product = engine::Store::FindProduct(card->name()))
+      if (const engine::StoreProduct* product =
+              engine::Store::FindProduct(ShopPricesController::SoldAs(card->name())))
         SetLabel(card, "Buy/Label", product->priceText);
     }
   }
@@ -176,7 +211,7 @@ void Shop::SetNums() {
     engine::Object* card = badges->Find(kBadges[j]);
     if (!card) continue;
     const bool active = Subscribes::IsEnabled(static_cast<int>(j) + 1);
-    const engine::StoreProduct* product = engine::Store::FindProduct(kBadges[j]);
+    const engine::StoreProduct* product = engine::Store::FindProduct(ShopPricesController::GetSubsItems()[j]);
     const std::string week = engine::Localization::Get("week");
     SetLabel(card, "Buy/Label",
              active ? engine::Localization::Get("shop_badge_active")
@@ -189,6 +224,7 @@ void Shop::SetNums() {
 }
 
 void Shop::OnBuy(std::string productId) {
+  productId = ShopPricesController::SoldAs(productId);
   if (!engine::Store::Request(productId)) return;
   if (PurchaseSheet* open = sheet.TryGet()) open->Open(productId);
 }

@@ -10,6 +10,9 @@
 
 class GetWindow;
 class PurchaseSheet;
+namespace engine {
+class Text;
+}
 
 // The shop window (crystals, gold, fuel, capsules, badges), its pack tables and the grants of the
 // packs. Each grant pays, shows the reward, redraws the wallets and saves. Store products are
@@ -38,6 +41,9 @@ class Shop : public SmallWindowsClass {
   std::vector<engine::Ref<engine::Object>> panels;
   engine::Ref<PurchaseSheet> sheet;
   engine::Ref<GetWindow> reward;
+  // The fuel held, on the fuel tab of the shop opened in a fight.
+  engine::Ref<engine::Object> fuelForFight;
+  engine::Ref<engine::Text> fuelForFightTxt;
 
   static void Describe(auto& type) {
     SmallWindowsClass::Describe(type);
@@ -45,6 +51,8 @@ class Shop : public SmallWindowsClass {
         .Field("panels", &Shop::panels)
         .Field("sheet", &Shop::sheet)
         .Field("reward", &Shop::reward)
+        .Field("fuelForFight", &Shop::fuelForFight)
+        .Field("fuelForFightTxt", &Shop::fuelForFightTxt)
         .Handler("SelectTabPage", &Shop::SelectTabPage)
         .Handler("OnBuy", &Shop::OnBuy)
         .Handler("OnFuelBtn", &Shop::OnFuelBtn)
@@ -62,6 +70,12 @@ class Shop : public SmallWindowsClass {
   void OnCloseBtn();
   // The prices, the fuel packs' crystal prices and the badges' state on the cards.
   void SetNums();
+  // The sale's bonus, half of each crystal and gold pack, marked on their cards while a sale runs.
+  void SetSale();
+  // Writes the fuel line of the open shop; nothing before a shop was opened.
+  static void SetAdditionalFuelTxt(const std::string& text);
+  // "35 / 100": the fuel held against a full tank.
+  static std::string FuelHeldText();
 
   // Crystal and gold packs 1 to 4 (+50% during a sale); another number grants 0.
   static void CrystallBuy(int n);

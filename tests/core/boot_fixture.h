@@ -18,6 +18,8 @@
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
+#include "platform/ui/button.h"
+#include "store/gdpr_manager.h"
 
 // The game's start over a user folder of its own, headless and silent, with "restarts": the
 // store is closed and the process's static state set back as a new process would have it.
@@ -78,7 +80,13 @@ class BootTest : public testing::Test {
     return done();
   }
 
-  static bool Start() { return engine::SceneManager::LoadNow(StartGameManager::kScene); }
+  // The first scene; the privacy choices it offers a new player are closed by their button.
+  static bool Start() {
+    if (!engine::SceneManager::LoadNow(StartGameManager::kScene)) return false;
+    if (auto* consent = engine::World::FindComponent<GDPRManager>())
+      consent->object().Find("Panel/Done")->GetComponent<engine::Button>()->Press();
+    return true;
+  }
 
   std::filesystem::path userDir;
 };

@@ -97,10 +97,11 @@ class ResearchLessonTest : public testing::Test {
   PlayDriver driver;
 };
 
-// From an empty user folder: the terms, the first two lessons won by taps, and on the map the
-// research lesson buys the two first nodes and leads into the third level.
+// From an empty user folder: the privacy choices and the terms, the first two lessons won by taps,
+// and on the map the research lesson buys the two first nodes and leads into the third level.
 TEST_F(ResearchLessonTest, ANewPlayerWinsTwoLevelsAndIsLedByTapsToBuyTheFirstResearch) {
   ASSERT_TRUE(driver.Start()) << driver.error();
+  ASSERT_TRUE(driver.AnswerConsent()) << driver.error();
   ASSERT_TRUE(driver.RunUntil([this] { return driver.Shows("Accept and play"); }, "the privacy window"))
       << driver.error();
   ASSERT_TRUE(driver.Tap("Accept")) << driver.error();

@@ -52,6 +52,7 @@ class FirstStartTest : public testing::Test {
 
   void StartAtPrivacyWindow() {
     ASSERT_TRUE(driver.Start()) << driver.error();
+    ASSERT_TRUE(driver.AnswerConsent()) << driver.error();
     ASSERT_TRUE(driver.RunUntil([] { return World::FindComponent<PrivacyPolicyWindow>() != nullptr; },
                                 "the privacy window"))
         << driver.error();
@@ -61,8 +62,8 @@ class FirstStartTest : public testing::Test {
   PlayDriver driver;
 };
 
-// A new player meets the privacy window and nothing else; choosing Russian there and accepting, by
-// taps, stores the acceptance and leads into the first fight.
+// A new player meets the privacy choices and then the privacy window and nothing else; choosing
+// Russian there and accepting, by taps, stores the acceptance and leads into the first fight.
 TEST_F(FirstStartTest, AcceptingThePrivacyTermsByTapsStartsTheFirstFight) {
   StartAtPrivacyWindow();
   EXPECT_TRUE(driver.Shows("Accept and play"));
@@ -127,6 +128,7 @@ TEST(FirstStartLanguage, TheDriversLanguageIsTheNewPlayersLanguage) {
   options.language = "Russian";
   ASSERT_TRUE(driver.Open(options)) << driver.error();
   ASSERT_TRUE(driver.Start()) << driver.error();
+  ASSERT_TRUE(driver.AnswerConsent()) << driver.error();
   ASSERT_TRUE(driver.RunUntil([] { return World::FindComponent<PrivacyPolicyWindow>() != nullptr; },
                               "the privacy window"));
   driver.RunFrames(1);

@@ -52,6 +52,7 @@ TEST(GlobalMapLoop, FromTheFirstFightsToLevelThreeAndBackAfterARestart) {
   PlayDriver driver;
   ASSERT_TRUE(driver.Open(options)) << driver.error();
   ASSERT_TRUE(driver.Start()) << driver.error();
+  ASSERT_TRUE(driver.AnswerConsent()) << driver.error();
   ASSERT_TRUE(driver.RunUntil([] { return engine::World::FindComponent<PrivacyPolicyWindow>() != nullptr; },
                               "the privacy window"))
       << driver.error();

@@ -31,9 +31,10 @@ class LessonsPlayTest : public testing::Test {
     ASSERT_TRUE(driver.Open(options)) << driver.error();
   }
 
-  // A new player starts the game and accepts the terms by taps.
+  // A new player starts the game, closes the privacy choices and accepts the terms by taps.
   void StartAsNewPlayer() {
     ASSERT_TRUE(driver.Start()) << driver.error();
+    ASSERT_TRUE(driver.AnswerConsent()) << driver.error();
     ASSERT_TRUE(driver.RunUntil([this] { return driver.Shows("Accept and play"); }, "the privacy window"))
         << driver.error();
     ASSERT_TRUE(driver.Tap("Accept")) << driver.error();

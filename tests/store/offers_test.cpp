@@ -157,4 +157,85 @@ TEST_F(Offers, TheLoseOfferPaysItsBundleAsFourPopups) {
   EXPECT_EQ(popups[2], "card");
 }
 
+// The offers not covered above, bought from their windows by taps: each pays its bundle once; a
+// purchase cancelled on the sheet pays nothing and leaves the offer running.
+struct OfferPurchase {
+  const char* name;
+  int levels, fuel;
+  ActionType type;
+  const char* window;
+  const char* product;
+  int crystals, gold, cardLevel;
+  std::vector<std::string> popups;
+};
+
+void PrintTo(const OfferPurchase& offer, std::ostream* out) { *out << offer.product; }
+
+class OfferPurchases : public Offers, public testing::WithParamInterface<OfferPurchase> {};
+
+TEST_P(OfferPurchases, PayTheirBundleOnceAndNothingWhenCancelled) {
+  const OfferPurchase& offer = GetParam();
+  Reach(offer.levels, [&offer] {
+    PrefsM::SetHelpStep(RateManager::kRatedHelpStep);
+    GlobalVars::FuelNum = offer.fuel;
+    PrefsM::SaveResources();
+  });
+  ASSERT_TRUE(AnotherPayManager::currAction);
+  ASSERT_EQ(AnotherPayManager::currAction->type, offer.type);
+  ASSERT_TRUE(Window(offer.type)->object().activeSelf());
+  const int crystals = GlobalVars::CrystalNum, gold = GlobalVars::GoldNum, pays = GlobalVars::PayNum;
+  const size_t cards = GLUCards::MyCards.size();
+
+  Tap(std::string(offer.window) + "/" + offer.product);
+  Tap("Offers/Sheet/Panel/Cancel");
+  EXPECT_EQ(GlobalVars::CrystalNum, crystals);
+  EXPECT_EQ(GlobalVars::GoldNum, gold);
+  EXPECT_EQ(GlobalVars::PayNum, pays);
+  EXPECT_EQ(GLUCards::MyCards.size(), cards);
+  ASSERT_TRUE(AnotherPayManager::currAction) << "a cancelled purchase leaves the offer running";
+
+  Buy(offer.window, offer.product);
+  EXPECT_EQ(GlobalVars::CrystalNum - crystals, offer.crystals);
+  EXPECT_EQ(GlobalVars::GoldNum - gold, offer.gold);
+  EXPECT_EQ(GlobalVars::PayNum, pays + 1);
+  ASSERT_EQ(GLUCards::MyCards.size(), cards + (offer.cardLevel > 0 ? 1 : 0));
+  if (offer.cardLevel > 0) {
+    EXPECT_EQ(GLUCards::MyCards.back().level, offer.cardLevel);
+  }
+  EXPECT_EQ(Popups(), offer.popups);
+  EXPECT_FALSE(AnotherPayManager::currAction);
+
+  engine::Store::DeliverUnfinished();
+  driver.RunFrames(2);
+  EXPECT_EQ(GlobalVars::CrystalNum - crystals, offer.crystals);
+  EXPECT_EQ(GlobalVars::GoldNum - gold, offer.gold);
+  EXPECT_EQ(GlobalVars::PayNum, pays + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByTaps, OfferPurchases,
+    testing::Values(
+        OfferPurchase{"Gold", 18, 20, ActionType::SoftPay, "SoftPay", "soft_pay1", 0, 1000, 0, {"gold 1000"}},
+        OfferPurchase{"DoubleSmall",
+                      24,
+                      50,
+                      ActionType::DoublePay,
+                      "DoublePay",
+                      "double_pay1",
+                      10000,
+                      0,
+                      2,
+                      {"crystals 10000", "card"}},
+        OfferPurchase{"DoubleLarge",
+                      24,
+                      50,
+                      ActionType::DoublePay,
+                      "DoublePay",
+                      "double_pay2",
+                      15000,
+                      0,
+                      3,
+                      {"crystals 15000", "card"}}),
+    [](const testing::TestParamInfo<OfferPurchase>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "store/rate_manager.h"
 #include "store/recording_analytics.h"
 #include "store/remote_config_manager.h"
+#include "store/shop_prices_controller.h"
 
 namespace {
 
@@ -92,6 +93,37 @@ TEST_F(RemoteRecord, ADocumentOnLoopbackChangesTheValuesOnceFetchedAndCopiesTheS
   EXPECT_EQ(RemoteConfig::GetString("unknown_key"), "");
   // Keys the record leaves out keep their defaults.
   EXPECT_EQ(RemoteConfig::GetLong("shop_rv_crystals"), 20);
+}
+
+// A remote price mapping sells the products it marks "b" under their other id, from the first
+// use after the fetch on (the mapping is read once a process: the use before the fetch keeps the
+// ids until the next start); the rest, and ids it does not name, keep theirs.
+TEST_F(RemoteRecord, AnAlternativePriceMappingSellsItsProductsUnderTheirOtherId) {
+  body = R"({"alternative_price": {"IAPs": [{"crys1": "b", "crys2": "a", "com.morvik.gold_badge": "b"},
+                                           {"crys2": "b"}]}})";
+  ShopPricesController::Reset();
+  EXPECT_EQ(ShopPricesController::SoldAs("crys1"), "crys1");
+  InitAndWait();
+  EXPECT_EQ(ShopPricesController::SoldAs("crys1"), "crys1") << "read once a process";
+  ShopPricesController::Reset();
+  EXPECT_EQ(ShopPricesController::SoldAs("crys1"), "crys1_b");
+  EXPECT_EQ(ShopPricesController::SoldAs("crys2"), "crys2") << "only the first mapping counts";
+  EXPECT_EQ(ShopPricesController::SoldAs("capsule1"), "capsule1");
+  EXPECT_THAT(ShopPricesController::GetSubsItems(),
+              testing::ElementsAre("com.morvik.silver_badge", "com.morvik.gold_badge_b"));
+}
+
+TEST(AlternativePrices, AMappingThatDoesNotReadKeepsEveryId) {
+  for (const char* rubbish : {"", "[1]", R"({"IAPs": 3})", R"({"IAPs": []})", R"({"IAPs": ["crys1"]})",
+                              R"({"iaps": [{"crys1": "b"}]})"})
+    EXPECT_FALSE(ShopPricesController::ParseList(rubbish)) << rubbish;
+  const auto mapping = ShopPricesController::ParseList(R"({"IAPs": [{"crys1": "b", "crys3": 1}]})");
+  ASSERT_TRUE(mapping);
+  EXPECT_EQ(mapping->size(), 1u) << "a value that is not a text is left out";
+  engine::RemoteConfig::SetDefaults({{ShopPricesController::kRemoteKey, std::string("not json")}});
+  ShopPricesController::Reset();
+  EXPECT_EQ(ShopPricesController::SoldAs("crys1"), "crys1");
+  engine::RemoteConfig::Reset();
 }
 
 TEST_F(RemoteRecord, RubbishWrongTypesAndRefusalsChangeNothing) {

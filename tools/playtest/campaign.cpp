@@ -86,14 +86,15 @@ class Campaign {
   static constexpr int kCannotPlay = 1;
   static constexpr int kStoppedByLevel = 3;
 
-  // A new player on an empty user folder starts the game and accepts the privacy terms.
+  // A new player on an empty user folder starts the game, closes the privacy choices and accepts
+  // the privacy terms.
   bool Open() {
     PlayDriver::Options open;
     open.headless = true;
     if (!driver_.Open(open)) return Stop(driver_.error());
     CampaignClock::Install();
     engine::Random::Seed(options_.seed);
-    if (!driver_.Start()) return Stop(driver_.error());
+    if (!driver_.Start() || !driver_.AnswerConsent()) return Stop(driver_.error());
     if (!driver_.RunUntil([] { return engine::World::FindComponent<PrivacyPolicyWindow>() != nullptr; },
                           "the privacy window"))
       return Stop(driver_.error());

@@ -68,6 +68,7 @@
 #include "store/ads_notice.h"
 #include "store/another_pay_manager.h"
 #include "store/every_day_window.h"
+#include "store/gdpr_manager.h"
 #include "store/rate_manager.h"
 #include "tour.h"
 #include "towers/building_manager.h"
@@ -195,7 +196,7 @@ bool OpenLoading(PlayDriver& driver) {
 }
 
 bool OpenPrivacy(PlayDriver& driver) {
-  if (!driver.Start()) return false;
+  if (!driver.Start() || !driver.AnswerConsent()) return false;
   if (!driver.RunUntil([] { return World::FindComponent<PrivacyPolicyWindow>() != nullptr; },
                        "the privacy window"))
     return false;
@@ -453,6 +454,15 @@ bool OpenSignIn(PlayDriver& driver) {
   if (!OpenStoreMap(driver, 5, 50) || !driver.Tap("Canvas/Settings")) return false;
   driver.RunFrames(kSettleFrames);
   if (!driver.Tap("Window/Panel/Account/Connect")) return false;
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
+// The privacy choices a new player meets first, over the start's picture.
+bool OpenFirstConsent(PlayDriver& driver) {
+  if (!driver.Start()) return false;
+  if (!driver.RunUntil([] { return World::FindComponent<GDPRManager>() != nullptr; }, "the privacy choices"))
+    return false;
   driver.RunFrames(kSettleFrames);
   return true;
 }
@@ -1814,6 +1824,7 @@ constexpr std::array kScreens{
     TourScreen{"offer_rewards", "a bought offer's first reward popup", OpenOfferRewards},
     TourScreen{"sign_in", "the game service's sign-in dialog", OpenSignIn},
     TourScreen{"consent", "the privacy choices", OpenConsent},
+    TourScreen{"consent_first", "the privacy choices of the first start", OpenFirstConsent},
     TourScreen{"hud", "the fight's HUD of a returning player", OpenPlayedFight},
     TourScreen{"build_attack", "the build menu's attack towers", OpenBuildAttack},
     TourScreen{"build_support", "the build menu's support buildings", OpenBuildSupport},

@@ -400,6 +400,12 @@ bool OpenShop(PlayDriver& driver) {
   return true;
 }
 
+// The crystal tab while the daily bonus's sale runs: each pack marked with its extra half.
+bool OpenShopSale(PlayDriver& driver) {
+  GlobalVars::isSale = true;
+  return OpenShop<0>(driver);
+}
+
 bool OpenShopSheet(PlayDriver& driver) { return ThenTap(driver, OpenShop<0>(driver), "crys2/Buy"); }
 
 // The reward popup once the sheet's purchase is confirmed, fully grown.
@@ -1803,6 +1809,7 @@ constexpr std::array kScreens{
     TourScreen{"map_chapter_23", "chapter 23 of the global map: a building site in the lava",
                OpenChapter<23>},
     TourScreen{"shop_crystals", "the shop's crystal tab", OpenShop<0>},
+    TourScreen{"shop_sale", "the shop's crystal tab during a sale", OpenShopSale},
     TourScreen{"shop_gold", "the shop's gold tab", OpenShop<1>},
     TourScreen{"shop_fuel", "the shop's fuel tab", OpenShop<2>},
     TourScreen{"shop_capsules", "the shop's capsule tab", OpenShop<3>},

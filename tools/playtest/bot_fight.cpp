@@ -25,6 +25,7 @@
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "platform/scene/time.h"
+#include "store/ads_before_fight.h"
 #include "towers/weapon.h"
 
 namespace {
@@ -39,6 +40,7 @@ constexpr const char* kMoneyBoosterButton = "Hud/BoostMoney";
 // The armour percent under which the player spends crystals on the money booster.
 constexpr int kMoneyBoostBelowArmour = 80;
 constexpr int kTapFrames = 2;
+constexpr const char* kMoneyOfferClose = "AdsBeforeFight/Window/Panel/Close";
 
 std::vector<MapCell> BuildablePlates(const BotPlayer& player) {
   std::vector<MapCell> plates;
@@ -60,6 +62,11 @@ int PlayerTowerCount() {
       ++count;
     }
   return count;
+}
+
+bool MoneyOfferShown() {
+  const AdsBeforeFight* offer = AdsBeforeFight::Current();
+  return offer && offer->window && offer->window->activeInHierarchy();
 }
 
 // One look at the field: what a player sees of the enemies, then the moves the money allows.
@@ -176,6 +183,15 @@ BotResult PlayFight(PlayDriver& driver, const FightPlan& options) {
     } else if (frames - lastChange > kStandstillFrames) {
       result.failure = "the fight stands still";
       break;
+    }
+    // The fight's money video is offered once in a window over the field: the player declines it.
+    if (MoneyOfferShown()) {
+      if (!driver.Tap(kMoneyOfferClose)) {
+        result.failure = "the money offer could not be declined: " + driver.error();
+        break;
+      }
+      driver.RunFrames(kTapFrames);
+      continue;
     }
     // A lesson's request comes first: it locks the field until the player does what it asks.
     const bool lessonAsks = (TutorManager::isActive || TutorManager::isCutscene) && lesson.HasRequest();

@@ -171,7 +171,7 @@ std::vector<ChapterPlan> MakePlans() {
        {10, 12}, {11, 13}, {11, 13}, {12, 14}, {12, 14}, {12, 15}, {13, 15}, {13, 15},
        {14, 16}, {14, 16}, {15, 17}, {15, 18}, {16, 18}, {16, 18}, {16, 18}}};
   // Enemies of the first chapters are a little weaker, while the player has little research.
-  constexpr std::array<int, 23> kMapKoefPercent = {85, 85, 85, 85,  85,  90,  90,  90,  90,  90,  95, 95,
+  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85,  85,  90,  90,  90,  90,  90,  95, 95,
                                                    95, 95, 95, 100, 100, 100, 100, 100, 100, 100, 100};
   for (ChapterPlan& plan : plans) {
     plan.waves = kWaves[static_cast<size_t>(plan.chapter - 1)];
@@ -213,6 +213,19 @@ int ChapterOfLevel(int level) {
 const ChapterPlan& PlanOfChapter(int chapter) {
   const auto& plans = ChapterPlans();
   return plans[static_cast<size_t>(std::clamp(chapter, 1, static_cast<int>(plans.size())) - 1)];
+}
+
+int MapKoefPercentOfLevel(int level) {
+  // Found by playing the campaign: levels it lost three times in a row where the levels round them
+  // were won with armour to spare.
+  struct Eased {
+    int level;
+    int percent;
+  };
+  static constexpr Eased kEased[] = {{16, 60}};
+  for (const Eased& eased : kEased)
+    if (eased.level == level) return eased.percent;
+  return PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;
 }
 
 bool IsHandMadeLevel(int level) {

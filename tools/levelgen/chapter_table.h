@@ -94,6 +94,9 @@ int ChapterOfLevel(int level);
 int FirstLevelOfChapter(int chapter);
 int LastLevelOfChapter(int chapter);
 const ChapterPlan& PlanOfChapter(int chapter);
+// The map difficulty percent a level is written with: its chapter's, unless its draw came out much
+// harder than its neighbours' in play (a heavy last wave on a short route) and it is eased.
+int MapKoefPercentOfLevel(int level);
 
 // The levels that are drawn by hand and never generated.
 bool IsHandMadeLevel(int level);

@@ -165,7 +165,7 @@ bool Balance(LevelEditor& editor, const LevelPlan& plan, std::string& why) {
     return false;
   }
   CalcBalance::WavesStr = aWavesToString(ApplyWaveRule(plan.level, std::move(*pieces.value)));
-  CalcBalance::KMapKoefCorrection = static_cast<float>(plan.chapter->mapKoefPercent) / 100.0f;
+  CalcBalance::KMapKoefCorrection = static_cast<float>(MapKoefPercentOfLevel(plan.level)) / 100.0f;
   editor.level.isStorm = plan.Has(Hazard::Storm) && CalcBalance::waveNum >= kStormMinWaves;
   return true;
 }

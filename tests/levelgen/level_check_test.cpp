@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "battlefield/calc_balance.h"
 #include "editor/level_editor.h"
@@ -116,6 +117,29 @@ TEST(LevelCheck, FindsEachBrokenRule) {
          e.level.aRoadStr(anchor.x + 1, anchor.y - 3) = "b";
        },
        "has no mark"},
+      {"at night, the only plate far off every road",
+       [](LevelEditor& e) {
+         MapCell far{0, 0};
+         int farthest = -1;
+         for (int x = 0; x < e.level.RoadWidth(); ++x)
+           for (int y = 0; y < e.level.RoadHeight(); ++y) {
+             if (e.level.aRoad(x, y) && e.level.aRoad(x, y)->IsPlate()) e.road.DeleteRoad(x, y, true);
+             int nearest = std::numeric_limits<int>::max();
+             for (int rx = 0; rx < e.level.RoadWidth(); ++rx)
+               for (int ry = 0; ry < e.level.RoadHeight(); ++ry)
+                 if (!e.level.aRoadStr(rx, ry).empty())
+                   nearest = std::min(nearest, std::abs(rx - x) + std::abs(ry - y));
+             if (nearest > farthest) {
+               farthest = nearest;
+               far = {x, y};
+             }
+           }
+         e.road.setCursor(1);
+         e.road.Click(far.x, far.y);
+         EXPECT_TRUE(e.level.aRoad(far.x, far.y) && e.level.aRoad(far.x, far.y)->IsPlate())
+             << "the far plate";
+       },
+       "at night no light"},
       {"waves from wave 2",
        [](LevelEditor&) {
          CalcBalance::WavesStr = "2 atv 5 3 22 0 0 0";

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Expected{"--level 1", true}, Expected{"--level 2", true}, Expected{"--level 4", true},
                     Expected{"--level 5", true}, Expected{"--level 6", true},
                     Expected{"--level 1 --mode escape", true}, Expected{"--level 2 --mode night", true},
-                    Expected{"--level 3 --idle", false}, Expected{"--level 2 --idle --mode escape", false},
+                    Expected{"--level 14 --mode night", true}, Expected{"--level 3 --idle", false},
+                    Expected{"--level 2 --idle --mode escape", false},
                     Expected{"--level 5 --idle --mode night", false}));
 
 TEST(Bot, OneSeedGivesOneResult) {

@@ -170,9 +170,10 @@ std::vector<ChapterPlan> MakePlans() {
       {{6, 7},   {6, 8},   {7, 9},   {8, 10},  {8, 10},  {9, 11},  {9, 11},  {10, 12},
        {10, 12}, {11, 13}, {11, 13}, {12, 14}, {12, 14}, {12, 15}, {13, 15}, {13, 15},
        {14, 16}, {14, 16}, {15, 17}, {15, 18}, {16, 18}, {16, 18}, {16, 18}}};
-  // Enemies of the first chapters are a little weaker, while the player has little research.
-  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85,  85,  90,  90,  90,  90,  90,  95, 95,
-                                                   95, 95, 95, 100, 100, 100, 100, 100, 100, 100, 100};
+  // Enemies are weaker while the player has little research, most in the chapters that open with a
+  // step up (the second's first bridges and longer waves, the fifth's asphalt and two bases).
+  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 75, 80, 80, 80, 80, 80, 85, 85,
+                                                   85, 85, 85, 90, 90, 90, 90, 90, 90, 90, 90};
   for (ChapterPlan& plan : plans) {
     plan.waves = kWaves[static_cast<size_t>(plan.chapter - 1)];
     plan.mapKoefPercent = kMapKoefPercent[static_cast<size_t>(plan.chapter - 1)];

@@ -1,7 +1,11 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "battlefield/map.h"
+#include "core/logic.h"
 #include "editor/level_editor.h"
 #include "level_check.h"
 
@@ -21,6 +25,55 @@ std::vector<MapCell> RoadBeside(const EditorLevel& level, MapCell cell, MapCell 
     if (next != skip && HasTile(level, next.x, next.y)) beside.push_back(next);
   }
   return beside;
+}
+
+// The night's first lights: round each entry and each base (a little right of and above it), each
+// reaching just past the plate nearest to it. Only the plates a light has opened take towers, and
+// a tower lights its own reach, so the light spreads from tower to tower; it must come within a
+// siege house's reach of a route, or a night fight has nowhere to begin.
+constexpr glm::vec2 kBaseLightOffset{0.8f, 0.6f};
+constexpr float kPastNearestPlate = 0.1f;
+constexpr float kFirstTowerReach = 1.5f;
+
+glm::vec2 CellAt(int x, int y) {
+  const glm::vec3 at = Map::iMapToStage(static_cast<float>(x), static_cast<float>(y), Map::ST);
+  return {at.x, at.y};
+}
+
+bool NightLightReachesARoute(const EditorLevel& level, const std::vector<glm::vec2>& lights,
+                             const std::vector<Path>& routes) {
+  std::vector<glm::vec2> plates;
+  for (int x = 0; x < level.aRoad.Width(); ++x)
+    for (int y = 0; y < level.aRoad.Height(); ++y)
+      if (level.aRoad(x, y) && level.aRoad(x, y)->IsPlate()) plates.push_back(CellAt(x, y));
+  std::vector<bool> lit(plates.size(), false);
+  std::vector<size_t> spreading;
+  for (const glm::vec2 light : lights) {
+    const auto nearest = std::min_element(plates.begin(), plates.end(), [&](glm::vec2 a, glm::vec2 b) {
+      return glm::length(a - light) < glm::length(b - light);
+    });
+    if (nearest == plates.end()) return false;
+    const glm::vec2 d = *nearest - light;
+    const float radius = std::sqrt(d.x * d.x + 4 * d.y * d.y) + kPastNearestPlate;
+    for (size_t k = 0; k < plates.size(); ++k)
+      if (!lit[k] && Logic::entryRangeXY(light, radius, plates[k])) {
+        lit[k] = true;
+        spreading.push_back(k);
+      }
+  }
+  while (!spreading.empty()) {
+    const glm::vec2 tower = plates[spreading.back()];
+    spreading.pop_back();
+    for (const Path& route : routes)
+      for (const GraphNode& node : route)
+        if (Logic::entryRangeXY(tower, kFirstTowerReach, CellAt(node.x, node.y))) return true;
+    for (size_t k = 0; k < plates.size(); ++k)
+      if (!lit[k] && Logic::entryRangeXY(tower, kFirstTowerReach, plates[k])) {
+        lit[k] = true;
+        spreading.push_back(k);
+      }
+  }
+  return false;
 }
 
 }  // namespace
@@ -45,6 +98,15 @@ std::vector<std::string> CheckLevelPaths(LevelEditor& editor, const LevelText& r
     if (!balance.GlobalPathes[k])
       faults.push_back(fmt::format("entry {} at {}|{} reaches no base", k + 1, read.aStartPoints[k].x,
                                    read.aStartPoints[k].y));
+
+  std::vector<Path> routes;
+  for (const auto& path : balance.GlobalPathes)
+    if (path) routes.push_back(*path);
+  std::vector<glm::vec2> lights;
+  for (const MarkerPoint& entry : read.aStartPoints) lights.push_back(CellAt(entry.x, entry.y));
+  for (MapCell anchor : anchors) lights.push_back(CellAt(anchor.x, anchor.y) + kBaseLightOffset);
+  if (!routes.empty() && !NightLightReachesARoute(level, lights, routes))
+    faults.push_back("at night no light spreading from tower to tower reaches a route");
 
   // In the escape mode the enemies start at the bases and leave by the entries.
   const std::vector<GraphNode> entries = balance.aStartNodes;

@@ -11,6 +11,7 @@
 #include "decorate.h"
 #include "editor/level_editor.h"
 #include "layout.h"
+#include "level_check.h"
 #include "platform/base/random.h"
 
 namespace {
@@ -208,7 +209,12 @@ std::optional<std::string> TryLevel(int level, int attempt, std::string& why) {
 std::optional<std::string> MakeLevelText(int level, std::string& why) {
   for (int attempt = 0; attempt < kLevelAttempts; ++attempt) {
     engine::Random::Seed(static_cast<uint64_t>(level) * kSeedsPerLevel + static_cast<uint64_t>(attempt));
-    if (auto text = TryLevel(level, attempt, why)) return text;
+    // A draw that breaks a rule of the fight (say, a night with nowhere to begin) is drawn again.
+    if (auto text = TryLevel(level, attempt, why)) {
+      const std::vector<std::string> faults = CheckLevelText(level, *text);
+      if (faults.empty()) return text;
+      why = faults.front();
+    }
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <set>
 
@@ -287,6 +288,42 @@ std::optional<BotPlanner::Move> BotPlanner::Choose(int money, const std::vector<
     move.price = weapon->updCost[step];
     move.worth = (Value(exposure) - valueNow) / static_cast<float>(std::max(move.price, 1));
     consider(move, raised.airFire > 0);
+  }
+  if (!best && GlobalVars::FightMode == FightMode::Night && !kinds.empty() && NothingFires(exposureNow))
+    best = TowardsTheRoute(kinds, buildable, now);
+  return best;
+}
+
+bool BotPlanner::NothingFires(const Exposure& exposure) {
+  return std::all_of(exposure.begin(), exposure.end(), [](float fire) { return fire <= 0; });
+}
+
+// At night only lit plates take towers, and the first lit ones (by the bases and entries) may lie
+// out of reach of every route. A tower lights its own reach, so the cheapest one goes on the lit
+// plate nearest to a route: its light opens plates closer to the maze.
+std::optional<BotPlanner::Move> BotPlanner::TowardsTheRoute(const std::vector<int>& kinds,
+                                                            const std::vector<MapCell>& buildable,
+                                                            const Routes& now) const {
+  int cheapest = kinds.front();
+  for (const int kind : kinds)
+    if (Weapon::aCurrPrices[static_cast<size_t>(kind - 1)] <
+        Weapon::aCurrPrices[static_cast<size_t>(cheapest - 1)])
+      cheapest = kind;
+  std::optional<Move> best;
+  float nearest = std::numeric_limits<float>::max();
+  for (const MapCell plate : buildable) {
+    if (!RoutesWithout(plate).complete) continue;
+    const glm::vec2 at = CellPosition(plate);
+    for (const std::vector<glm::vec2>& route : now.ofEntry)
+      for (const glm::vec2 point : route)
+        if (const float distance = glm::length(point - at); distance < nearest) {
+          nearest = distance;
+          best = Move{.kind = Move::Kind::Build,
+                      .cell = plate,
+                      .towerKind = cheapest,
+                      .price = Weapon::aCurrPrices[static_cast<size_t>(cheapest - 1)],
+                      .worth = 0};
+        }
   }
   return best;
 }

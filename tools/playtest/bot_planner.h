@@ -65,6 +65,10 @@ class BotPlanner {
   Exposure ExposureOf(const std::vector<Tower>& towers, const Routes& routes) const;
   void Add(Exposure& exposure, const Tower& tower, const Routes& routes, float sign) const;
   float AirShare() const;
+  static bool NothingFires(const Exposure& exposure);
+  // At night, with no tower in reach of a route: the cheapest kind on the lit plate nearest to one.
+  std::optional<Move> TowardsTheRoute(const std::vector<int>& kinds, const std::vector<MapCell>& buildable,
+                                      const Routes& now) const;
   // What the exposures are worth, each route paying less the more it has.
   float Value(const Exposure& exposure) const;
   // The exposure at which a route's fire pays half: the mean of the ground routes now, at least

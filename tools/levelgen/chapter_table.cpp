@@ -111,7 +111,7 @@ std::vector<ChapterPlan> MakePlans() {
       kDryAndEarth, kVillage, kDusk, kRock);
   add(Row(10, "industrial town", T::IndustrialTown, {7, 7}, {7, 8}, {2, 3}, kAllLayouts, {}, kKnownBy9, 5,
           {0.14f, 0.16f}),
-      kSandyEarth, kAsphalt, kDusk, kRock);
+      kAllColours, kAsphalt, kClouds, kRock);
   add(Row(11, "volcanic fields", T::VolcanicFields, {7, 8}, {7, 8}, {2, 3}, kAllLayouts, {}, kKnownBy9, 5,
           {0.14f, 0.16f}),
       kAllColours, kAsphalt, kLavaLake, kBasalt)
@@ -139,7 +139,7 @@ std::vector<ChapterPlan> MakePlans() {
   }
   add(Row(16, "autumn forest", T::AutumnForest, {8, 8}, {8, 8}, {2, 4}, kAllLayouts, {}, kKnownAll, 5,
           {0.17f, 0.19f}),
-      kDryGrass, kVillage, kClouds, kMeadowRim);
+      kDryGrass, kVillage, kDusk, kMeadowRim);
   add(Row(17, "desert city", T::DesertCity, {8, 8}, {8, 9}, {2, 4}, kAllLayouts, {}, kKnownAll, 5,
           {0.17f, 0.19f}),
       kSandyEarth, kAsphalt, kDusk, kRock);
@@ -160,7 +160,7 @@ std::vector<ChapterPlan> MakePlans() {
       .winter = true;
   add(Row(22, "under construction: coast", T::CoastalTowns, {8, 9}, {8, 9}, {3, 4}, kAllLayouts, {},
           kKnownAll, 5, {0.19f, 0.21f}),
-      kMeadowAndDry, kVillage, kSea, kMeadowRim);
+      kSandyEarth, kAsphalt, kSea, kMeadowRim);
   add(Row(23, "under construction: lava", T::VolcanicFields, {8, 9}, {8, 9}, {3, 4}, kAllLayouts, {},
           kKnownAll, 5, {0.2f, 0.22f}),
       kAllColours, kAsphalt, kLavaLake, kBasalt)

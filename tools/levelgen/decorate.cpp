@@ -107,12 +107,12 @@ class Decorator {
     return fmt::format("{}{}", kind.prefix, number);
   }
 
-  void Relief(const std::string& name, int hx, int hy, bool flipX) {
+  void Relief(const std::string& name, int hx, int hy, bool flipX, bool flipY = false) {
     if (!Inside(hx, hy)) return;
     ObjectBrush& brush = editor_.relief;
     brush.SetCursor(name);
     brush.currFlipX = flipX;
-    brush.currFlipY = false;
+    brush.currFlipY = flipY;
     brush.currScale05 = 1.0f;
     editor_.ReliefClick(hx, hy);
   }
@@ -142,7 +142,11 @@ class Decorator {
         if (!needed) continue;
         const int hx = x * kHalf + step;
         const int hy = y * kHalf + step;
-        Relief(NameOf(look_.ground), std::min(hx, width_ - 1), std::min(hy, height_ - 1), false);
+        // Each slab mirrored at random, so that the ground does not repeat like wallpaper.
+        const std::string slab = NameOf(look_.ground);
+        const bool flipX = engine::Random::Range(0, 2) == 1;
+        const bool flipY = engine::Random::Range(0, 2) == 1;
+        Relief(slab, std::min(hx, width_ - 1), std::min(hy, height_ - 1), flipX, flipY);
         for (int i = x * kHalf; i < (x + step) * kHalf; ++i)
           for (int j = y * kHalf; j < (y + step) * kHalf; ++j)
             if (Inside(i, j)) ground_(i, j) = true;

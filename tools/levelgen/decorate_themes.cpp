@@ -228,8 +228,8 @@ std::map<Theme, ThemeLook> MakeLooks() {
   looks[Theme::LavaCliffs] = {
       {G(S::Clump, {kCones, kPebbles}, 1, 2, 3, 2),
        G(S::Clump, {kBoulders, kPebbles, kDeadTrees}, 2, 4, 2, 3), G(S::Clump, {kCraters}, 1, 2, 3, 1)},
-      {kHoles},
-      250,
+      {kHoles, kLava, {"rlava", {1, 5}, Size::Flat}},
+      90,
       18,
       kLava,
       {},

@@ -223,7 +223,7 @@ int MapKoefPercentOfLevel(int level) {
     int level;
     int percent;
   };
-  static constexpr Eased kEased[] = {{16, 60}};
+  static constexpr Eased kEased[] = {{16, 45}};
   for (const Eased& eased : kEased)
     if (eased.level == level) return eased.percent;
   return PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;

@@ -18,17 +18,22 @@ void Transform::MarkMoved() {
   for (size_t i = 0; i < owner_.childCount(); ++i) owner_.child(i)->transform().MarkMoved();
 }
 
+// Setting the value a transform already has is no move: layouts place every rect each frame, and
+// marking would walk each subtree again.
 void Transform::SetLocalPosition(glm::vec3 position) {
+  if (position == localPosition_) return;
   localPosition_ = position;
   MarkMoved();
 }
 
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+  if (degrees == localEuler_) return;
   localEuler_ = degrees;
   MarkMoved();
 }
 
 void Transform::SetLocalScale(glm::vec3 scale) {
+  if (scale == localScale_) return;
   localScale_ = scale;
   MarkMoved();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
@@ -18,6 +20,35 @@ ENGINE_REGISTER(Canvas);
 namespace {
 
 glm::vec2 ScreenPixels() { return glm::vec2(Screen::size()); }
+
+// Every canvas that exists, so that finding the root canvases each frame looks at these few
+// instead of at every component of the scene (a fight holds thousands of objects).
+std::vector<Canvas*>& AllCanvases() {
+  static std::vector<Canvas*> all;
+  return all;
+}
+
+// Where a canvas stands in the world's tree: the index of its root among the world's roots, the
+// index of each object below among its siblings, then the canvas's index among its object's
+// components. Sorting by it gives the order of a walk over the whole tree. Empty when the
+// object hangs in no root of the world.
+std::vector<size_t> TreeOrder(const Canvas& canvas, const std::vector<Object*>& roots) {
+  std::vector<size_t> order;
+  const Object* at = &canvas.object();
+  const auto& components = at->components();
+  for (size_t i = 0; i < components.size(); ++i)
+    if (components[i].get() == &canvas) order.push_back(i);
+  for (; at->parent(); at = at->parent()) {
+    const Object* parent = at->parent();
+    for (size_t i = 0; i < parent->childCount(); ++i)
+      if (parent->child(i) == at) order.push_back(i);
+  }
+  const auto root = std::find(roots.begin(), roots.end(), at);
+  if (root == roots.end()) return {};
+  order.push_back(static_cast<size_t>(root - roots.begin()));
+  std::reverse(order.begin(), order.end());
+  return order;
+}
 
 // Layouts are brought up to date after every frame's game code and animation, before drawing.
 void EnsureLayoutSystem() {
@@ -50,6 +81,10 @@ void DrawObject(const Object& object, DrawList& list) {
 }
 
 }  // namespace
+
+Canvas::Canvas() { AllCanvases().push_back(this); }
+
+Canvas::~Canvas() { std::erase(AllCanvases(), this); }
 
 bool Canvas::isRoot() const {
   const Object* parent = object().parent();
@@ -106,10 +141,17 @@ void Canvas::Draw(DrawList& list) {
 void Canvas::DrawTree(DrawList& list) { DrawObject(object(), list); }
 
 std::vector<Canvas*> Canvas::Sorted() {
+  const std::vector<Object*> roots = World::Roots();
+  std::vector<std::pair<std::vector<size_t>, Canvas*>> active;
+  for (Canvas* canvas : AllCanvases()) {
+    if (!canvas->isActiveAndEnabled() || !canvas->isRoot()) continue;
+    std::vector<size_t> order = TreeOrder(*canvas, roots);
+    if (!order.empty()) active.emplace_back(std::move(order), canvas);
+  }
+  std::sort(active.begin(), active.end());
   std::vector<Canvas*> screens;
   std::vector<Renderer*> worlds;
-  for (Canvas* canvas : World::FindComponents<Canvas>()) {
-    if (!canvas->enabled() || !canvas->isRoot()) continue;
+  for (const auto& [order, canvas] : active) {
     if (canvas->mode == CanvasMode::Screen) {
       screens.push_back(canvas);
     } else {

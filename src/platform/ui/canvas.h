@@ -33,6 +33,11 @@ class Canvas : public Renderer {
   float match = 0.5f;
   float pixelScale = 1.0f;
 
+  Canvas();
+  ~Canvas() override;
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
   static void Describe(auto& type) {
     Renderer::Describe(type);
     type.Field("mode", &Canvas::mode)

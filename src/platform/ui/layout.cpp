@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/scene/object.h"
 #include "platform/ui/rect_transform.h"
@@ -52,14 +53,42 @@ LayoutSizes MeasureElement(const RectTransform& element) {
   return sizes;
 }
 
-void RunLayout(RectTransform& root) {
+namespace {
+
+std::unordered_set<const Component*>& MarkedComponents() {
+  static std::unordered_set<const Component*> marked;
+  return marked;
+}
+
+bool HoldsLayoutComponents(const Object& object) {
+  if (MarkedComponents().empty()) return false;
+  for (const auto& component : object.components())
+    if (LayoutMark::Marks(component.get())) return true;
+  return false;
+}
+
+// The fitters first, as they size the element that its layout groups then fill.
+void ArrangeOwnLayout(RectTransform& root) {
   Object& object = root.object();
-  if (!object.activeInHierarchy()) return;
   if (auto* aspect = root.GetComponent<AspectRatioFitter>(); aspect && aspect->enabled()) aspect->Fit();
   if (auto* fitter = root.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit();
   if (auto* scale = root.GetComponent<ScaleToFit>(); scale && scale->enabled()) scale->Fit();
   for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
     if (group->enabled()) group->Arrange();
+}
+
+}  // namespace
+
+LayoutMark::LayoutMark(const Component* owner) : owner_(owner) { MarkedComponents().insert(owner); }
+
+LayoutMark::~LayoutMark() { MarkedComponents().erase(owner_); }
+
+bool LayoutMark::Marks(const Component* component) { return MarkedComponents().contains(component); }
+
+void RunLayout(RectTransform& root) {
+  Object& object = root.object();
+  if (!object.activeInHierarchy()) return;
+  if (HoldsLayoutComponents(object)) ArrangeOwnLayout(root);
   for (size_t i = 0; i < object.childCount(); ++i)
     if (RectTransform* child = object.child(i)->GetComponent<RectTransform>()) RunLayout(*child);
 }

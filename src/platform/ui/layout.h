@@ -52,6 +52,21 @@ class LayoutElement : public Component {
   }
 };
 
+// Held by every component that a layout pass runs (layout groups and fitters): it keeps a list of
+// them, so that the pass can skip the many objects that hold none without asking each of their
+// components its type.
+class LayoutMark {
+ public:
+  explicit LayoutMark(const Component* owner);
+  ~LayoutMark();
+  LayoutMark(const LayoutMark&) = delete;
+  LayoutMark& operator=(const LayoutMark&) = delete;
+  static bool Marks(const Component* component);
+
+ private:
+  const Component* owner_;
+};
+
 enum class ChildAlignment {
   UpperLeft,
   UpperCenter,
@@ -84,6 +99,9 @@ class LayoutGroup : public Component, public LayoutSource {
   glm::vec2 InnerSize() const;
   // Places a child along one axis; `offset` runs from the parent's left (x) or top (y) edge.
   static void PlaceChild(RectTransform& child, int axis, float offset, float size);
+
+ private:
+  LayoutMark mark_{this};
 };
 
 // A row (horizontal) or column (vertical) of children.
@@ -167,6 +185,9 @@ class ContentSizeFitter : public Component {
         .Field("verticalFit", &ContentSizeFitter::verticalFit);
   }
   void Fit();
+
+ private:
+  LayoutMark mark_{this};
 };
 
 enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
@@ -184,6 +205,9 @@ class AspectRatioFitter : public Component {
         .Field("aspectRatio", &AspectRatioFitter::aspectRatio);
   }
   void Fit();
+
+ private:
+  LayoutMark mark_{this};
 };
 
 // Shrinks its element evenly (never grows it) so that it fits a share of its parent's rectangle,
@@ -201,6 +225,9 @@ class ScaleToFit : public Component {
     type.Field("share", &ScaleToFit::share).Field("margin", &ScaleToFit::margin);
   }
   void Fit();
+
+ private:
+  LayoutMark mark_{this};
 };
 
 }  // namespace engine

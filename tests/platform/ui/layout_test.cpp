@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/render/screen.h"
 #include "platform/scene/templates.h"
@@ -183,6 +185,37 @@ TEST_F(LayoutTest, GridsFillRowsAndAspectFittersKeepTheirShape) {
   auto* rect = panel->GetComponent<RectTransform>();
   rect->SetSizeWithCurrentAnchors(1, 700);
   EXPECT_NEAR(rect->size().x, 560, 1e-3f);
+}
+
+// Taps and drawing take the root canvases frontmost first: higher order, then later in the tree
+// (scene roots before kept roots, parents before children), whatever order they were made in.
+TEST_F(LayoutTest, RootCanvasesComeFrontmostFirstInTreeOrder) {
+  const auto canvasOn = [](const char* name, Object* parent = nullptr) {
+    Object* object = Object::Create(name, parent);
+    object->AddComponent<Canvas>();
+    return object;
+  };
+  Object* kept = canvasOn("kept");
+  World::KeepAcrossScenes(kept);
+  Object* moved = canvasOn("moved");
+  canvasOn("first");
+  Object* holder = Object::Create("holder");
+  moved->SetParent(holder);
+  canvasOn("nested", moved);
+  canvasOn("hidden")->SetActive(false);
+  canvasOn("switchedOff")->GetComponent<Canvas>()->SetEnabled(false);
+  Object* raised = canvasOn("raised");
+  raised->GetComponent<Canvas>()->sortingOrder = 3;
+
+  const auto names = [] {
+    std::vector<std::string> found;
+    for (const Canvas* canvas : Canvas::Sorted()) found.push_back(canvas->object().name());
+    return found;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"raised", "kept", "moved", "first"}));
+  Object::Destroy(moved);
+  World::RunFrame();
+  EXPECT_EQ(names(), (std::vector<std::string>{"raised", "kept", "first"}));
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ void DayModule::SetValue(const DailyBonusJSON::DailyItem& record) {
   currDailyItem = record;
   currDay = record.RewardDay;
   currAmount = record.RewardAmount;
-  if (dayNumTxt) dayNumTxt->SetText(engine::Localization::Get("День") + " " + std::to_string(currDay));
+  if (dayNumTxt)
+    dayNumTxt->SetText(engine::Localization::WithNumber(engine::Localization::Get("День"), currDay));
   if (amountTxt) amountTxt->SetText(std::to_string(currAmount));
   auto colour = [this](size_t index) {
     if (amountTxt && index < textColors.size()) amountTxt->color = textColors[index];

@@ -43,6 +43,11 @@ class Localization {
   // A label ended by the current language's colon, for a value that stands elsewhere: "Price:".
   static std::string WithColon(std::string_view label);
 
+  // A text with a number in the place its "{0}" marks, so that each language orders the two as it
+  // reads them: "Day {0}" gives "Day 3", "{0}日目" gives "3日目". A text without the mark (a term
+  // missing from every catalogue comes back as its key) is followed by a space and the number.
+  static std::string WithNumber(std::string_view text, long long number);
+
   // Upper case by the rules of the current language: a Turkish or Azeri i becomes a dotted
   // capital, German ß becomes SS.
   static std::string ToUpper(std::string_view text);

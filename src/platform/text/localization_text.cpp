@@ -12,6 +12,8 @@ namespace {
 
 // RIGHT-TO-LEFT MARK: an invisible strong right-to-left letter.
 constexpr std::string_view kRightToLeftMark = "\u200F";
+// Where WithNumber puts its number.
+constexpr std::string_view kNumberMark = "{0}";
 
 // Letters whose capital is more than one letter; the one-to-one mappings come from the Unicode
 // tables.
@@ -122,6 +124,13 @@ std::string Localization::LabelValue(std::string_view label, std::string_view va
 
 std::string Localization::WithColon(std::string_view label) {
   return std::string(label) + std::string(LabelPunctuationOf(CurrentCode()).colon);
+}
+
+std::string Localization::WithNumber(std::string_view text, long long number) {
+  const std::string digits = std::to_string(number);
+  const size_t mark = text.find(kNumberMark);
+  if (mark == std::string_view::npos) return std::string(text) + ' ' + digits;
+  return std::string(text.substr(0, mark)) + digits + std::string(text.substr(mark + kNumberMark.size()));
 }
 
 std::string Localization::ToUpper(std::string_view text) { return ToUpper(text, CurrentCode()); }

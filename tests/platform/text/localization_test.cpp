@@ -178,6 +178,19 @@ TEST_F(LocalizationTest, LabelsTakeTheColonOfTheLanguage) {
   }
 }
 
+TEST(LocalizationNumbers, StandWhereTheTextMarksThem) {
+  const struct {
+    const char* text;
+    long long number;
+    const char* shown;
+  } cases[] = {
+      {"Day {0}", 3, "Day 3"},   {"{0}日目", 3, "3日目"}, {"第{0}天", 14, "第14天"},
+      {"{0}. Gün", 7, "7. Gün"}, {"День", 2, "День 2"},   {"{0} / {0}", -1, "-1 / {0}"},
+  };
+  for (const auto& test : cases)
+    EXPECT_EQ(Localization::WithNumber(test.text, test.number), test.shown) << test.text;
+}
+
 TEST(LocalizationUpperCase, FollowsTheRulesOfTheLanguage) {
   const struct {
     const char* code;

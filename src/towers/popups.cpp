@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/object.h"
+#include "platform/text/localization.h"
 #include "platform/tween/tween.h"
 
 namespace {
@@ -19,7 +20,7 @@ void ShowCritical(const engine::Ref<MoneyPlus>& popup, std::optional<glm::vec3> 
   if (!shown) return;
   engine::Object& object = shown->object();
   if (at) object.transform().SetPosition(*at);
-  shown->Pop(kCriticalText);
+  shown->Pop(engine::Localization::Get(kCriticalTerm));
   engine::Tweens::Kill(object);
   object.transform().SetLocalScale({scale, scale, 1});
   engine::Tweens::Scale(object.transform(), {kCriticalFrom, kCriticalFrom, 1}, kCriticalGrowSeconds)

@@ -7,8 +7,8 @@
 #include "battlefield/effects/indicators.h"
 #include "platform/scene/handle.h"
 
-// The words a critical hit floats over the field.
-inline constexpr const char* kCriticalText = "CRIT!";
+// The term of the words a critical hit floats over the field.
+inline constexpr const char* kCriticalTerm = "CRIT!";
 
 // Income paid by a tower or building: its popup rises with "+" and the amount.
 void ShowIncome(const engine::Ref<MoneyPlus>& popup, int amount);

@@ -170,7 +170,7 @@ class Fight : public engine::Component {
  protected:
   void Created() override;
   void Frame() override;
-  void Pause(bool paused) override;
+  void ApplicationPause(bool paused) override;
 
  private:
   void RunBattleTick();

@@ -277,4 +277,4 @@ void Fight::CheckWeaponLevel() {
   PrefsM::SaveWeaponAndBoosters();
 }
 
-void Fight::Pause(bool paused) { engine::log::Debug("application pause: {}", paused); }
+void Fight::ApplicationPause(bool paused) { engine::log::Debug("application pause: {}", paused); }

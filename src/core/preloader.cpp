@@ -223,7 +223,7 @@ void Preloader::Frame() {
   if (async && txt) txt->SetText(PercentText(async->progress));
 }
 
-void Preloader::Pause(bool paused) { engine::log::Debug("Preloader pause: {}", paused); }
+void Preloader::ApplicationPause(bool paused) { engine::log::Debug("Preloader pause: {}", paused); }
 
 void Preloader::Destroyed() {
   if (instance == this) instance = nullptr;

@@ -95,7 +95,7 @@ class Preloader : public engine::Component, public BootController {
  protected:
   void Start() override { Init(); }
   void Frame() override;
-  void Pause(bool paused) override;
+  void ApplicationPause(bool paused) override;
   void Destroyed() override;
 
  private:

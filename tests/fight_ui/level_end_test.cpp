@@ -239,6 +239,18 @@ TEST_F(LevelEnd, ARefusedRestartKeepsThePauseWindowWhenNoShopOpens) {
   EXPECT_FALSE(Fight::isGlobalPause);
 }
 
+// Minimising the window pauses the application, which is not the pause button: neither the pause
+// window nor its quit question opens, and the fight is not held.
+TEST_F(LevelEnd, MinimisingTheWindowOpensNeitherThePauseWindowNorItsQuitQuestion) {
+  engine::World::BroadcastPause(true);
+  engine::World::BroadcastPause(false);
+  const PauseWindow& pause = *scene.ui->pauseWindow;
+  EXPECT_FALSE(pause.object().activeSelf());
+  EXPECT_FALSE(pause.yesNoWindow && pause.yesNoWindow->object().activeSelf());
+  EXPECT_FALSE(Map::IsLockMove);
+  EXPECT_FALSE(Fight::isGlobalPause);
+}
+
 // With the shop in the scene a restart short of fuel opens it on the fuel tab in place of the
 // pause window; closing it lets the fight go on.
 TEST_F(LevelEnd, ARefusedRestartOpensTheShopsFuelTab) {

@@ -58,7 +58,9 @@ class Component : public Lived {
   virtual void PhysicsStep() {}
   virtual void Destroyed() {}
   virtual void Focus(bool hasFocus) {}
-  virtual void Pause(bool paused) {}
+  // The application minimised (true) or restored. Named apart from the game's own pause
+  // operations, which a window's Pause(bool) would otherwise override by accident.
+  virtual void ApplicationPause(bool paused) {}
 
  private:
   friend class Object;

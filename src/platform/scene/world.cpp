@@ -128,7 +128,7 @@ struct WorldAccess {
   static bool Started(Component* c) { return c->started_; }
   static size_t& Index(Component* c) { return c->listIndex_; }
   static void Focus(Component* c, bool f) { c->Focus(f); }
-  static void Pause(Component* c, bool p) { c->Pause(p); }
+  static void ApplicationPause(Component* c, bool p) { c->ApplicationPause(p); }
   static void Destroyed(Component* c) {
     if (c->created_) c->Destroyed();
   }
@@ -352,7 +352,8 @@ void World::BroadcastFocus(bool hasFocus) {
 }
 
 void World::BroadcastPause(bool paused) {
-  for (Object* root : Roots()) BroadcastTo(*root, [paused](Component* c) { WorldAccess::Pause(c, paused); });
+  for (Object* root : Roots())
+    BroadcastTo(*root, [paused](Component* c) { WorldAccess::ApplicationPause(c, paused); });
 }
 
 void World::KeepAcrossScenes(Object* object) {

@@ -33,7 +33,8 @@ class CampaignClock {
 struct MapFight {
   int level = 0;
   FightMode mode = FightMode::Normal;
-  auto operator<=>(const MapFight&) const = default;
+  // clang-tidy 14 takes the zero of its own defaulted comparison for a null pointer.
+  auto operator<=>(const MapFight&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // What the campaign's player does on the global map, each through the map's own operations: closes

@@ -1530,7 +1530,9 @@ bool OpenContinueWindow(PlayDriver& driver) {
           driver, [] { return GlobalManager::instance && GlobalManager::instance->GetGSectorByLevel(4); },
           "the global map", 2 * kSettleFrames))
     return false;
-  if (!TapSector(driver, 4) || !TapSector(driver, 4)) return false;
+  // The first tap chooses the sector, the second enters it.
+  for (int tap = 0; tap < 2; ++tap)
+    if (!TapSector(driver, 4)) return false;
   driver.RunFrames(2 * kSettleFrames);
   return driver.Shows(engine::Localization::Get("continue_title")) ||
          driver.Fail("the continue window did not open");

@@ -34,7 +34,7 @@ class Animator : public Component {
 
   // Starts the named state at `normalizedTime` (0 to 1 of its length); false for an unknown name.
   bool Play(std::string_view name, float normalizedTime = 0);
-  void PlayState(std::string name) { Play(name); }
+  void PlayState(const std::string& name) { Play(name); }
   void Stop();
   bool isPlaying() const { return playing_; }
   const std::string& currentState() const;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -10,15 +9,13 @@
 #include "battlefield/map_loader.h"
 #include "battlefield/photographer.h"
 #include "core/global_vars.h"
-#include "platform/app/app_loop.h"
+#include "map_picture.h"
 #include "platform/base/paths.h"
 #include "platform/render/camera.h"
-#include "platform/render/graphics.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/templates.h"
-#include "platform/scene/world.h"
 
 namespace {
 
@@ -45,17 +42,10 @@ void PrintTo(const LevelShots& shots, std::ostream* out) { *out << "level " << s
 class LessonLevelPictureTest : public testing::TestWithParam<LevelShots> {
  protected:
   void SetUp() override {
-    std::string error;
-    engine::AppOptions options;
-    options.size = {kShotWidth, kShotHeight};
-    options.vsync = false;
-    ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+    map_picture::OpenWindow(kShotWidth, kShotHeight);
     for (const std::string& atlas : engine::Sprites::Atlases()) engine::Sprites::LoadAtlas(atlas);
   }
-  void TearDown() override {
-    engine::World::Reset();
-    engine::AppLoop::Close();
-  }
+  void TearDown() override { map_picture::CloseWindow(); }
 
   // The share of the picture's pixels that show meadow.
   float Shoot(const Shot& shot) {
@@ -83,17 +73,9 @@ class LessonLevelPictureTest : public testing::TestWithParam<LevelShots> {
     camera->SetTargetTexture(target);
     camera->Render();
     std::vector<uint8_t> pixels = target->ReadPixels();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "iron-detour-map";
-    std::filesystem::create_directories(folder);
-    engine::Graphics::SavePng(
-        folder / ("level_" + std::to_string(GetParam().level) + "_" + shot.name + ".png"), kShotWidth,
-        kShotHeight, pixels);
-    // Summer meadow: green over red and blue, unlike the sky behind the map or a blank frame.
-    constexpr int kGreenLead = 10;
-    size_t drawn = 0;
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4)
-      drawn += pixels[i + 1] > pixels[i] + kGreenLead && pixels[i + 1] > pixels[i + 2] + kGreenLead;
-    return static_cast<float>(drawn) / static_cast<float>(pixels.size() / 4);
+    map_picture::Save("level_" + std::to_string(GetParam().level) + "_" + shot.name, kShotWidth, kShotHeight,
+                      pixels);
+    return map_picture::MeadowShare(pixels);
   }
 };
 

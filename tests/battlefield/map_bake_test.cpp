@@ -1,22 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "battlefield/map.h"
 #include "battlefield/map_loader.h"
 #include "battlefield/photographer.h"
 #include "core/global_vars.h"
-#include "platform/app/app_loop.h"
+#include "map_picture.h"
 #include "platform/base/paths.h"
 #include "platform/render/camera.h"
-#include "platform/render/graphics.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/templates.h"
-#include "platform/scene/world.h"
 
 namespace {
 
@@ -33,19 +30,12 @@ struct Look {
 class MapBakeTest : public testing::TestWithParam<Look> {
  protected:
   void SetUp() override {
-    std::string error;
-    engine::AppOptions options;
-    options.size = {kShotWidth, kShotHeight};
-    options.vsync = false;
-    ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+    map_picture::OpenWindow(kShotWidth, kShotHeight);
     // The scene loader loads the atlases a scene names before building it; these copies are made
     // straight from the templates, so the test loads them itself.
     for (const std::string& atlas : engine::Sprites::Atlases()) engine::Sprites::LoadAtlas(atlas);
   }
-  void TearDown() override {
-    engine::World::Reset();
-    engine::AppLoop::Close();
-  }
+  void TearDown() override { map_picture::CloseWindow(); }
 
   // The picture of the sample level, with its static layers baked or live.
   std::vector<uint8_t> Shoot(bool baked) {
@@ -73,11 +63,8 @@ class MapBakeTest : public testing::TestWithParam<Look> {
     camera->SetTargetTexture(target);
     camera->Render();
     std::vector<uint8_t> pixels = target->ReadPixels();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "iron-detour-map";
-    std::filesystem::create_directories(folder);
-    engine::Graphics::SavePng(
-        folder / (std::string(GetParam().level) + (baked ? "_baked" : "_live") + ".png"), kShotWidth,
-        kShotHeight, pixels);
+    map_picture::Save(std::string(GetParam().level) + (baked ? "_baked" : "_live"), kShotWidth, kShotHeight,
+                      pixels);
     return pixels;
   }
 };

@@ -7,22 +7,19 @@
 #include "battlefield/map.h"
 #include "battlefield/modes/craft_mode.h"
 #include "battlefield/start_point_manager.h"
-#include "battlefield/text_fields.h"
-#include "core/global_vars.h"
 #include "enemies/baza.h"
 #include "fight_ui/ui_manager.h"
 #include "platform/base/numbers.h"
-#include "platform/base/paths.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/pool.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "sample_fight.h"
 #include "towers/weapon.h"
 
 namespace {
@@ -30,15 +27,8 @@ namespace {
 // The fight scene built headless on the summer sample map, at 1280x720, as a returning player's
 // normal fight (won before: no lesson holds the countdown).
 void BuildSummerFight(FightMode mode = FightMode::Normal) {
-  engine::World::Reset();
-  engine::Tweens::Reset();
+  ASSERT_NO_FATAL_FAILURE(ChooseSampleFight("summer", mode));
   engine::Screen::SetSize({1280, 720});
-  const auto sample = engine::Paths::ReadData("levels/samples/summer.txt");
-  ASSERT_TRUE(sample.has_value());
-  GlobalVars::MapStringEditor = std::string(SplitKeepEmpty(*sample, "&&&")[0]);
-  GlobalVars::CurrLevel = 1;
-  GlobalVars::levels_normal.assign(1000, 1);  // won before: no lesson holds the countdown
-  GlobalVars::FightMode = mode;
   ASSERT_TRUE(engine::Templates::BuildScene("1")) << engine::Templates::LastError();
 }
 

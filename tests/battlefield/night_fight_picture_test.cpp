@@ -1,20 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "battlefield/map.h"
 #include "battlefield/modes/night_mode.h"
-#include "battlefield/text_fields.h"
 #include "core/global_vars.h"
 #include "fight_ui/tutor_manager.h"
+#include "map_picture.h"
 #include "platform/app/app_loop.h"
-#include "platform/base/paths.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/templates.h"
-#include "platform/scene/world.h"
-#include "platform/tween/tween.h"
+#include "sample_fight.h"
 
 namespace {
 
@@ -27,29 +24,13 @@ constexpr int kShotHeight = 720;
 // entries open.
 class NightFightPicture : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string error;
-    engine::AppOptions options;
-    options.size = {kShotWidth, kShotHeight};
-    options.vsync = false;
-    ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
-  }
-  void TearDown() override {
-    engine::World::Reset();
-    engine::Tweens::Reset();
-    engine::AppLoop::Close();
-  }
+  void SetUp() override { map_picture::OpenWindow(kShotWidth, kShotHeight); }
+  void TearDown() override { map_picture::CloseWindow(); }
 
   // The share of the picture's pixels that show meadow.
   float Shoot(FightMode mode, const std::string& name) {
-    engine::World::Reset();
-    engine::Tweens::Reset();
-    const auto sample = engine::Paths::ReadData("levels/samples/night.txt");
-    EXPECT_TRUE(sample.has_value());
-    GlobalVars::MapStringEditor = std::string(SplitKeepEmpty(sample.value_or(""), "&&&")[0]);
-    GlobalVars::CurrLevel = 1;
-    GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 1);  // won before: no lesson
-    GlobalVars::FightMode = mode;
+    ChooseSampleFight("night", mode);
+    if (HasFatalFailure()) return 0;
     GlobalVars::isFight = true;
     EXPECT_TRUE(engine::Templates::BuildScene("1")) << engine::Templates::LastError();
     if (!Map::instance) return 0;
@@ -61,15 +42,8 @@ class NightFightPicture : public testing::Test {
     }
     // The lights grow for a second after the start.
     engine::AppLoop::RunFrames(90);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "iron-detour-map";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(engine::Graphics::SaveScreenshot(folder / (name + "_fight.png")));
-    const std::vector<uint8_t> pixels = engine::Graphics::ReadBackBuffer();
-    constexpr int kGreenLead = 10;
-    size_t meadow = 0;
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4)
-      meadow += pixels[i + 1] > pixels[i] + kGreenLead && pixels[i + 1] > pixels[i + 2] + kGreenLead;
-    return static_cast<float>(meadow) / static_cast<float>(pixels.size() / 4);
+    EXPECT_TRUE(engine::Graphics::SaveScreenshot(map_picture::Folder() / (name + "_fight.png")));
+    return map_picture::MeadowShare(engine::Graphics::ReadBackBuffer());
   }
 };
 

@@ -25,6 +25,7 @@
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
 #include "platform/text/localization.h"
+#include "player_folder.h"
 #include "towers/building_manager.h"
 #include "towers/weapon.h"
 
@@ -37,25 +38,9 @@ constexpr int kCommitFrames = 3;
 
 // Heroes, cards and capsules played by taps, each test on a user folder of its own that a restart
 // of the game (a second driver on the same folder) reads back.
-class CollectionsPlay : public testing::Test {
+class CollectionsPlay : public PlayerFolderTest {
  protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("iron-collections-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    Open();
-  }
-  void TearDown() override {
-    driver.Close();
-    std::filesystem::remove_all(folder);
-  }
-
-  void Open() {
-    PlayDriver::Options options;
-    options.userDir = folder;
-    ASSERT_TRUE(driver.Open(options)) << driver.error();
-    PrefsM::SetINIT(2, '1');
-    driver.RunFrames(1);
-  }
+  CollectionsPlay() : PlayerFolderTest("collections") {}
 
   // The game closed and started again on the same folder, held at the start.
   void Restart() {
@@ -109,9 +94,6 @@ class CollectionsPlay : public testing::Test {
       if (view->shown && CardObj::MatchCardsObj(view->shown, card)) return view->object().name();
     return "";
   }
-
-  std::filesystem::path folder;
-  PlayDriver driver;
 };
 
 TEST_F(CollectionsPlay, AHeroLevelsAndLearnsAPerkByTapsOncePerPaymentAndKeepsThemAfterARestart) {

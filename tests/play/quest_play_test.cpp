@@ -19,6 +19,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
+#include "player_folder.h"
 #include "store/ads_before_fight.h"
 
 namespace {
@@ -31,12 +32,13 @@ constexpr int kLongWait = 3 * PlayDriver::kDefaultWaitFrames;
 
 // The quest played by taps on a user folder of its own: detail 1 waits for its second drive, which
 // lies in the normal fight of level 9.
-class QuestPlay : public testing::Test {
+class QuestPlay : public PlayerFolderTest {
  protected:
+  QuestPlay() : PlayerFolderTest("quest") {}
+
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("iron-quest-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    Open();
+    PlayerFolderTest::SetUp();
+    if (HasFatalFailure()) return;
     GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 0);
     for (int won = 0; won < kDriveLevel - 1; ++won) GlobalVars::levels_normal[static_cast<size_t>(won)] = 100;
     PrefsM::SaveLevels();
@@ -49,18 +51,6 @@ class QuestPlay : public testing::Test {
     Inola::UsbParts[1].levelDeep = 0;
     PrefsM::SaveInola();
     driver.RunFrames(kCommitFrames);
-  }
-  void TearDown() override {
-    driver.Close();
-    std::filesystem::remove_all(folder);
-  }
-
-  void Open() {
-    PlayDriver::Options options;
-    options.userDir = folder;
-    ASSERT_TRUE(driver.Open(options)) << driver.error();
-    PrefsM::SetINIT(2, '1');
-    driver.RunFrames(1);
   }
 
   void ToTheMap() {
@@ -111,9 +101,6 @@ class QuestPlay : public testing::Test {
     driver.TapAt({screen.x, screen.y});
     driver.RunFrames(kSettleFrames);
   }
-
-  std::filesystem::path folder;
-  PlayDriver driver;
 };
 
 TEST_F(QuestPlay, ADrivePickedUpAndWonIsPluggedInAndItsDetailBuiltAndPaidOnceAlsoAfterARestart) {

@@ -61,6 +61,17 @@ class FightVideos : public testing::Test {
   static bool Shown(const engine::Ref<engine::Object>& object) {
     return object && object->activeInHierarchy();
   }
+  // The offer to a player who has seen its window before: it waits as the red button.
+  static AdsBeforeFight* OfferAsTheButton() {
+    AdsBeforeFight* offer = AdsBeforeFight::Current();
+    if (!offer) return nullptr;
+    PrefsM::SetHelpStep(AdsBeforeFight::kSeenStep);
+    Won(10);
+    offer->CloseAll();
+    AdsBeforeFight::OfferInFight();
+    Run(40);
+    return offer;
+  }
   static void TapObject(const engine::Object& object) { FightScene::Tap(FightScene::Centre(object)); }
   static void Won(int levels) {
     GlobalVars::levels_normal.assign(1000, 0);
@@ -107,13 +118,8 @@ TEST_F(FightVideos, TheMoneyOfferStartsFromTheSeventhLevelAndOpensAsAWindowOnlyT
 }
 
 TEST_F(FightVideos, AWatchedMoneyVideoPaysAThousandOnceAndAnEarlyCloseNothing) {
-  AdsBeforeFight* offer = AdsBeforeFight::Current();
+  AdsBeforeFight* offer = OfferAsTheButton();
   ASSERT_NE(offer, nullptr);
-  PrefsM::SetHelpStep(AdsBeforeFight::kSeenStep);
-  Won(10);
-  offer->CloseAll();
-  AdsBeforeFight::OfferInFight();
-  Run(40);
   ASSERT_TRUE(Shown(offer->redBtn));
   TapObject(*offer->redBtn);
   ASSERT_TRUE(Shown(offer->window));
@@ -139,13 +145,8 @@ TEST_F(FightVideos, AWatchedMoneyVideoPaysAThousandOnceAndAnEarlyCloseNothing) {
 }
 
 TEST_F(FightVideos, TheFirstWaveShrinksTheButtonOnceOrClosesTheOfferWhenSwitchedOff) {
-  AdsBeforeFight* offer = AdsBeforeFight::Current();
+  AdsBeforeFight* offer = OfferAsTheButton();
   ASSERT_NE(offer, nullptr);
-  PrefsM::SetHelpStep(AdsBeforeFight::kSeenStep);
-  Won(10);
-  offer->CloseAll();
-  AdsBeforeFight::OfferInFight();
-  Run(40);
   WaveManager::waveCount = 0;
   offer->CheckWaveStart();
   EXPECT_EQ(offer->zoomSize, glm::vec2(0.5f, 0.5f));

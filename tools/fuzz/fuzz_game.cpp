@@ -67,38 +67,48 @@ std::string_view AsText(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-struct ReplyServer::State {
-  httplib::Server server;
-  std::mutex mutex;
-  std::string body;
-  std::thread thread;
+namespace {
+
+class ReplyServer {
+ public:
+  ReplyServer() {
+    const auto answer = [this](const httplib::Request&, httplib::Response& response) {
+      std::lock_guard lock(mutex_);
+      response.set_content(body_, "application/json");
+    };
+    server_.Post(".*", answer);
+    server_.Get(".*", answer);
+    const int port = server_.bind_to_any_port("127.0.0.1");
+    if (port < 0) {
+      engine::log::Error("the loopback reply server cannot listen");
+      std::abort();
+    }
+    url_ = "http://127.0.0.1:" + std::to_string(port) + "/";
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+
+  const std::string& Url() const { return url_; }
+  void SetReply(std::string body) {
+    std::lock_guard lock(mutex_);
+    body_ = std::move(body);
+  }
+
+ private:
+  httplib::Server server_;
+  std::mutex mutex_;
+  std::string body_;
+  std::thread thread_;
+  std::string url_;
 };
 
-ReplyServer::ReplyServer() : state_(std::make_unique<State>()) {
-  const auto answer = [state = state_.get()](const httplib::Request&, httplib::Response& response) {
-    std::lock_guard lock(state->mutex);
-    response.set_content(state->body, "application/json");
-  };
-  state_->server.Post(".*", answer);
-  state_->server.Get(".*", answer);
-  const int port = state_->server.bind_to_any_port("127.0.0.1");
-  if (port < 0) {
-    engine::log::Error("the loopback reply server cannot listen");
-    std::abort();
-  }
-  url_ = "http://127.0.0.1:" + std::to_string(port) + "/";
-  state_->thread = std::thread([state = state_.get()] { state->server.listen_after_bind(); });
-  while (!state_->server.is_running()) std::this_thread::yield();
-}
+}  // namespace
 
-ReplyServer::~ReplyServer() {
-  state_->server.stop();
-  if (state_->thread.joinable()) state_->thread.join();
-}
-
-void ReplyServer::SetReply(std::string body) {
-  std::lock_guard lock(state_->mutex);
-  state_->body = std::move(body);
+const std::string& ReplyWith(std::string_view body) {
+  // Never destroyed: its thread answers until the process ends at once.
+  static ReplyServer* server = new ReplyServer;
+  server->SetReply(std::string(body));
+  return server->Url();
 }
 
 }  // namespace fuzz

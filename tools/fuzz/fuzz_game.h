@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,23 +23,9 @@ bool RunUntilSeconds(const std::function<bool()>& done, double seconds);
 
 std::string_view AsText(const uint8_t* data, size_t size);
 
-// An HTTP server on 127.0.0.1 answering every request with the body set last, as status 200.
-class ReplyServer {
- public:
-  ReplyServer();
-  ~ReplyServer();
-  ReplyServer(const ReplyServer&) = delete;
-  ReplyServer& operator=(const ReplyServer&) = delete;
-
-  // "http://127.0.0.1:PORT/"
-  const std::string& Url() const { return url_; }
-  void SetReply(std::string body);
-
- private:
-  struct State;
-  std::unique_ptr<State> state_;
-  std::string url_;
-};
+// The run's one HTTP server on 127.0.0.1, started at the first call, now answering every request
+// with `body` as status 200; its address, "http://127.0.0.1:PORT/".
+const std::string& ReplyWith(std::string_view body);
 
 }  // namespace fuzz
 

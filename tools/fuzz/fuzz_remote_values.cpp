@@ -12,19 +12,14 @@ namespace {
 
 constexpr double kFetchSeconds = 10;
 
-fuzz::ReplyServer& Server() {
-  static fuzz::ReplyServer* server = new fuzz::ReplyServer;
-  return *server;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Game();
-  Server().SetReply(std::string(fuzz::AsText(data, size)));
+  const std::string& url = fuzz::ReplyWith(fuzz::AsText(data, size));
   engine::RemoteConfig::Reset();
   RemoteConfigManager::SetDefault();
-  engine::RemoteConfig::SetSource(Server().Url());
+  engine::RemoteConfig::SetSource(url);
   bool fetched = false;
   engine::RemoteConfig::Fetch([&] {
     fetched = true;

@@ -15,17 +15,12 @@ namespace {
 // A loopback reply comes within milliseconds; one that never completes its request hangs.
 constexpr double kReplySeconds = 10;
 
-fuzz::ReplyServer& Server() {
-  static fuzz::ReplyServer* server = new fuzz::ReplyServer;
-  return *server;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Game();
-  Server().SetReply(std::string(fuzz::AsText(data, size)));
-  GlobalVars::CurrServer = Server().Url();
+  const std::string& url = fuzz::ReplyWith(fuzz::AsText(data, size));
+  GlobalVars::CurrServer = url;
   GlobalVars::UserID = "fuzz-user";
 
   bool loaded = false;

@@ -1,7 +1,11 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <thread>
 
 namespace {
 
@@ -14,6 +18,21 @@ void KeepGraphicsDriverLoaded() {
     dlopen(library, RTLD_LAZY | RTLD_NODELETE);
 }
 
+// The text library sorts fonts on short-lived threads of its own, which may still be starting or
+// ending when a test returns. The leak check at exit stops and scans every thread, and one caught
+// half made can crash the check itself; so the test program waits, briefly, until it runs alone.
+void LetLibraryThreadsEnd() {
+  constexpr auto kLongestWait = std::chrono::seconds(3);
+  constexpr auto kPoll = std::chrono::milliseconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+  const auto threads = [] {
+    std::error_code error;
+    const std::filesystem::directory_iterator tasks("/proc/self/task", error);
+    return error ? 1 : std::distance(tasks, std::filesystem::directory_iterator());
+  };
+  while (threads() > 1 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kPoll);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -22,5 +41,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   KeepGraphicsDriverLoaded();
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  LetLibraryThreadsEnd();
+  return result;
 }

@@ -18,6 +18,8 @@ constexpr int kRouteNoise = 6;
 constexpr int kBaseLeft = 2;
 constexpr int kBaseRight = 1;
 constexpr int kBaseUp = 3;
+// The side of the plate squares in the corners of a crossing.
+constexpr int kCornerSide = 2;
 
 int Cells(float share, int size) { return static_cast<int>(std::lround(share * static_cast<float>(size))); }
 
@@ -384,6 +386,7 @@ bool LayoutBuilder::BuildCrossingRoutes() {
   const MapCell firstOut = firstIn == west ? east : west;
   const MapCell secondIn = Manhattan(north, *secondEntry) < Manhattan(south, *secondEntry) ? north : south;
   const MapCell secondOut = secondIn == north ? south : north;
+  AddCrossingCorners(centre);
   const Field f1 = layout_.fields[0];
   const Field f2 = layout_.fields[1];
   if (!JoinEntryToField(*firstEntry, layout_.fields[0])) return false;
@@ -397,6 +400,24 @@ bool LayoutBuilder::BuildCrossingRoutes() {
     if (!more || !JoinEntryToField(*more, layout_.fields[static_cast<size_t>(k % 2)])) return false;
   }
   return true;
+}
+
+// Plates in the four corners round the bridge: a tower there reaches both routes where they cross.
+// They are laid before the roads, which then go round them.
+void LayoutBuilder::AddCrossingCorners(MapCell centre) {
+  for (const int sx : {-1, 1})
+    for (const int sy : {-1, 1}) {
+      const int x = sx > 0 ? centre.x + 1 : centre.x - kCornerSide;
+      const int y = sy > 0 ? centre.y + 1 : centre.y - kCornerSide;
+      if (!RectIsFree(x, y, kCornerSide, kCornerSide, 0)) continue;
+      std::vector<MapCell> island;
+      for (int i = x; i < x + kCornerSide; ++i)
+        for (int j = y; j < y + kCornerSide; ++j) {
+          layout_.use(i, j) = CellUse::Plate;
+          island.push_back({i, j});
+        }
+      layout_.islands.push_back(std::move(island));
+    }
 }
 
 bool LayoutBuilder::BuildSeveralBases() {

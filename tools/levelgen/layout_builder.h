@@ -58,6 +58,7 @@ class LayoutBuilder {
 
   // Plates beside the road and hazards.
   void AddIslands();
+  void AddCrossingCorners(MapCell centre);
   void AddHazards();
   bool AddWaterBridge();
   bool AddTeleports();

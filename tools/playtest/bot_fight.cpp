@@ -14,6 +14,7 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/modes/craft_mode.h"
+#include "battlefield/enemy_name.h"
 #include "battlefield/wave_manager.h"
 #include "bot_planner.h"
 #include "bot_player.h"
@@ -97,6 +98,23 @@ void UseMoneyBooster(PlayDriver& driver, bool trace) {
 // The enemies on the field at the last look, to count each arrival once however long it stays.
 using OnField = std::set<const Enemy*>;
 
+// When the bases lose armour, what is on the field: kind, life left of total, position on its path.
+void TraceArmourLoss(const Fight& fight, int& lastPercent, long frame) {
+  const int percent = Baza::GetCurrPercent();
+  if (percent == lastPercent) return;
+  lastPercent = percent;
+  std::fprintf(stderr, "%8.2f s  armour %3d%%, on the field:", static_cast<double>(frame) / kFramesPerSecond,
+               percent);
+  for (const auto& handle : *fight.aEnemy) {
+    const Enemy* enemy = handle.TryGet();
+    if (!enemy || !enemy->object().activeInHierarchy()) continue;
+    std::fprintf(stderr, " %s%s %.0f/%.0f@%zu", EnemyNameToString(enemy->enemyName).c_str(),
+                 enemy->isBoss ? "(boss)" : "", static_cast<double>(enemy->life),
+                 static_cast<double>(enemy->totalLife), enemy->path.size());
+  }
+  std::fprintf(stderr, "\n");
+}
+
 void Look(Fight& fight, BotPlayer& player, BotPlanner& planner, OnField& onField, bool trace, long frame) {
   int flyers = 0, enemies = 0;
   OnField now;
@@ -176,6 +194,7 @@ BotResult PlayFight(PlayDriver& driver, const FightPlan& options) {
   long gameFrames = 0;
   auto state = [&fight] { return std::tuple(WaveManager::tempNumWave, fight->aEnemy->size(), Fight::money); };
   auto lastState = state();
+  int lastPercent = Baza::GetCurrPercent();
   while (!FightEnded() && gameFrames < frameLimit) {
     if (state() != lastState) {
       lastState = state();
@@ -207,6 +226,7 @@ BotResult PlayFight(PlayDriver& driver, const FightPlan& options) {
       if (craft && craft->tutorWindow && craft->tutorWindow->object().activeInHierarchy())
         driver.Tap(kCraftHelp);
       if (options.fast && Fight::kTime == 1 && !Fight::isGlobalPause) driver.Tap(kSpeedButton);
+      if (options.trace) TraceArmourLoss(*fight, lastPercent, frames);
       if (!options.idle) {
         UseMoneyBooster(driver, options.trace);
         Look(*fight, player, planner, onField, options.trace, frames);

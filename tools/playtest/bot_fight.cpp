@@ -11,10 +11,10 @@
 
 #include "app/driver.h"
 #include "app/lesson_player.h"
+#include "battlefield/enemy_name.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/modes/craft_mode.h"
-#include "battlefield/enemy_name.h"
 #include "battlefield/wave_manager.h"
 #include "bot_planner.h"
 #include "bot_player.h"

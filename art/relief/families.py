@@ -29,6 +29,34 @@ def patch_shapes(count, seed, big=1.0, kinds=("blob", "slab", "strip_x", "strip_
     return shapes
 
 
+# The lava cliffs' ground: big slabs, one for each corner of a 2 x 2 tiling of one periodic rock
+# texture. A level lays them by position (its block's x and y, each modulo 2), never mirrored, so
+# neighbours continue each other's rock and the texture repeats only every two slabs. Each slab's
+# core covers its block of GROUND_BLOCK road cells and a little more, in case the pivot falls half a
+# cell off; the ragged rim past the core shows only where the land ends.
+GROUND_BLOCK = 6
+GROUND_PERIOD = 2 * GROUND_BLOCK * 2  # half cells: two blocks of 2 * GROUND_BLOCK half cells
+
+
+def ground_tiles(material, atlas):
+    half = GROUND_BLOCK  # the block's half extent in half cells
+    tiles = []
+    for ty in range(2):
+        for tx in range(2):
+            tiles.append({"kind": "slab", "a": half + 1.0, "b": half + 1.0, "round": 1.2, "wobble": 0.5,
+                          "core": half + 0.5, "material": material, "atlas": atlas,
+                          "shift": (tx * GROUND_PERIOD / 2, ty * GROUND_PERIOD / 2)})
+    return tiles
+
+
+def lava_rock_shapes():
+    """rlava1 and rlava5 stay loose patches; 2, 3, 4 and 6 are the ground tiles (x, y) = (0, 0),
+    (1, 0), (0, 1) and (1, 1)."""
+    patches = patch_shapes(6, 9)
+    tiles = ground_tiles("lava_ground", "relief_5")
+    return [patches[0], tiles[0], tiles[1], tiles[2], patches[4], tiles[3]]
+
+
 def wall_shapes(count, seed):
     """Straight runs along x and y of 1 to 4 half cells, then corners and a short ring."""
     shapes = []
@@ -74,7 +102,7 @@ FAMILIES = [
      "shapes": patch_shapes(32, 6, 0.9, kinds=("slab", "strip_x", "strip_y", "corner"))},
     {"name": "earth", "material": "earth", "atlas": "relief_2", "shapes": patch_shapes(16, 7)},
     {"name": "green", "material": "green", "atlas": "relief_2", "shapes": patch_shapes(6, 8)},
-    {"name": "rlava", "material": "rock_lava", "atlas": "relief_3", "shapes": patch_shapes(6, 9)},
+    {"name": "rlava", "material": "rock_lava", "atlas": "relief_3", "shapes": lava_rock_shapes()},
     {"name": "lava", "material": "lava", "atlas": "relief_3", "shapes": patch_shapes(13, 10, 1.1)},
     {"name": "sand", "material": "sand", "atlas": "relief_3", "shapes": patch_shapes(16, 11)},
     {"name": "hole", "material": "hole", "atlas": "relief_3", "hole": True,

@@ -3,6 +3,7 @@
 import numpy as np
 
 import world_tiles as wt
+from families import GROUND_PERIOD
 
 _TEX = {}
 
@@ -106,6 +107,40 @@ class RockLava(Material):
         return wt.mix(rgb, colour((1.0, 0.45, 0.10)), vein)
 
 
+class LavaGround(Material):
+    """Cooled lava as the whole ground: basalt, rust-brown where it weathered, a network of cracks
+    and a few glowing seams, lit by its own bumps. Every field has the tiling's period, so slabs
+    laid by position continue each other."""
+
+    edge_soft = 0.15
+
+    def __init__(self, period, seed):
+        super().__init__((0.25, 0.22, 0.21), (0.37, 0.33, 0.31), 0.10, seed=seed)
+        self.period = period
+        height = tex(seed + 6, 3, 40, 1.2) * 0.8 + tex(seed + 7, 40, 120, 0.2) * 0.15
+        self.shade = wt.bump_shade(height / 260.0)
+
+    def at(self, offset, gx, gy, lo, hi, slope=1.0):
+        return field(self.seed + offset, gx, gy, lo, hi, slope, period=self.period)
+
+    def body(self, gx, gy, d, rng):
+        rgb = wt.mix(self.base, self.light, wt.smoothstep(-1.4, 1.4, self.at(0, gx, gy, 2, 8)))
+        rust = wt.smoothstep(0.5, 1.8, self.at(1, gx, gy, 2, 7))
+        rgb = wt.mix(rgb, colour((0.33, 0.21, 0.16)), rust * 0.7)
+        rgb = rgb * (1 + self.grain * self.at(2, gx, gy, 40, 120, 0.2))[..., None]
+        # Plates of cooled crust: dark cracks where a noise crosses zero.
+        crack = np.exp(-((self.at(3, gx, gy, 3, 9, 0.6) / 0.06) ** 2))
+        rgb = rgb * (1 - 0.45 * crack)[..., None]
+        shade = wt.sample_wrap(self.shade, gx / self.period, gy / self.period)
+        rgb = rgb * shade[..., None]
+        # Some cracks still glow: where a broad heat field is high, brightest in its middle.
+        heat = wt.smoothstep(0.6, 1.8, self.at(4, gx, gy, 3, 8))
+        seam = np.exp(-((self.at(5, gx, gy, 4, 10, 0.8) / 0.05) ** 2)) * heat
+        glow = wt.mix(colour((0.85, 0.22, 0.04)), colour((1.0, 0.70, 0.25)), heat)
+        rgb = wt.mix(rgb, glow, np.clip(seam * 1.1, 0, 1))
+        return wt.mix(rgb, colour((0.55, 0.16, 0.05)), (heat * 0.12)[..., None] * (1 - seam)[..., None])
+
+
 class Sand(Material):
     def body(self, gx, gy, d, rng):
         rgb = super().body(gx, gy, d, rng)
@@ -174,6 +209,7 @@ MATERIALS = {
     "sidewalk": Tiles((0.62, 0.62, 0.60), (0.72, 0.72, 0.70), 0.05, rim=(0.80, 0.80, 0.78), rim_width=0.14, seed=16),
     "earth": Material((0.48, 0.36, 0.24), (0.58, 0.45, 0.31), 0.10, seed=17),
     "green": Grass((0.30, 0.54, 0.18), (0.40, 0.64, 0.24), 0.05, seed=18),
+    "lava_ground": LavaGround(GROUND_PERIOD, seed=26),
     "rock_lava": RockLava((0.20, 0.18, 0.18), (0.30, 0.27, 0.26), 0.10, seed=19),
     "lava": Lava((0.2, 0.1, 0.05), (1.0, 0.6, 0.2), seed=20),
     "sand": Sand((0.80, 0.70, 0.48), (0.88, 0.80, 0.58), 0.06, seed=21),

@@ -21,6 +21,7 @@ constexpr int kFar = 1000;
 constexpr int kDensity = 3;         // groups for each `groupEvery` free half cells
 constexpr int kRoadsideOffset = 4;  // half cells from a road's middle to the houses beside it
 constexpr int kCentreGround = 9;    // road cells round the map's centre that always have ground
+constexpr int kGroundMargin = 2;    // road cells of ground at least round what the fight uses
 
 // Room each size needs: the distance to the nearest road, plate or base half cell, how far up
 // the screen the picture rises, and how much of the ground it takes from its neighbours.
@@ -54,7 +55,10 @@ class Decorator {
 
   void Run() {
     BuildMask();
-    if (plan_.chapter->hideBackground) Ground();
+    if (plan_.chapter->hideBackground && look_.groundTiling)
+      GroundTiles();
+    else if (plan_.chapter->hideBackground)
+      Ground();
     Streams();
     if (look_.coast) Coast();
     Patches();
@@ -69,6 +73,7 @@ class Decorator {
     taken_ = Grid<bool>(width_, height_, false);
     water_ = Grid<bool>(width_, height_, false);
     ground_ = Grid<bool>(width_, height_, !plan_.chapter->hideBackground);
+    slab_ = Grid<bool>(width_, height_, false);
     std::deque<MapCell> open;
     const auto block = [&](int x, int y) {
       for (int i = 0; i < kHalf; ++i)
@@ -136,8 +141,9 @@ class Decorator {
       for (int y = 0; y < roadHeight; y += step) {
         // The quest's drives lie round the map's centre: the ground reaches there too.
         bool needed = std::abs(x - roadWidth / 2) + std::abs(y - roadHeight / 2) <= kCentreGround;
-        for (int i = x - step; i < x + 2 * step && !needed; ++i)
-          for (int j = y - step; j < y + 2 * step && !needed; ++j)
+        const int margin = std::min(step, kGroundMargin);
+        for (int i = x - margin; i < x + step + margin && !needed; ++i)
+          for (int j = y - margin; j < y + step + margin && !needed; ++j)
             needed = layout_.use.Contains(i, j) && layout_.use(i, j) != CellUse::Free;
         if (!needed) continue;
         const int hx = x * kHalf + step;
@@ -147,8 +153,54 @@ class Decorator {
         const bool flipX = engine::Random::Range(0, 2) == 1;
         const bool flipY = engine::Random::Range(0, 2) == 1;
         Relief(slab, std::min(hx, width_ - 1), std::min(hy, height_ - 1), flipX, flipY);
+        slab_(std::min(hx, width_ - 1), std::min(hy, height_ - 1)) = true;
         for (int i = x * kHalf; i < (x + step) * kHalf; ++i)
           for (int j = y * kHalf; j < (y + step) * kHalf; ++j)
+            if (Inside(i, j)) ground_(i, j) = true;
+      }
+  }
+
+  // The first slab centre, in half cells, of a row of slabs `block` half cells apart, each
+  // covering from its centre - block / 2 to its centre + block / 2 - 1: the row must cover all
+  // `length` half cells with every centre inside them, since a slab moved off its place would
+  // break the texture it continues.
+  static int FirstTileCentre(int length, int block) {
+    const int half = block / 2;
+    for (int last = length - half; last < length; ++last)
+      if (last >= 0 && last % block <= half) return last % block;
+    return 0;
+  }
+
+  // A road cell the fight uses: in the layout, or tiled with road (the ramps round a span).
+  bool UsedCell(int x, int y) const {
+    if (!layout_.use.Contains(x, y)) return false;
+    return layout_.use(x, y) != CellUse::Free || !editor_.level.aRoadStr(x, y).empty();
+  }
+
+  // The ground as a tiling of one texture: tile (i, j) of the 2 x 2 set lies on every block whose
+  // column is i and row is j modulo 2, never mirrored, so that the slabs continue each other.
+  void GroundTiles() {
+    const int block = look_.groundStep * kHalf;
+    const int firstX = FirstTileCentre(width_, block);
+    const int firstY = FirstTileCentre(height_, block);
+    const int margin = kGroundMargin * kHalf;
+    const int roadWidth = layout_.RoadWidth();
+    const int roadHeight = layout_.RoadHeight();
+    for (int hx = firstX, column = 0; hx < width_; hx += block, ++column)
+      for (int hy = firstY, row = 0; hy < height_; hy += block, ++row) {
+        const int left = hx - block / 2;
+        const int top = hy - block / 2;
+        bool needed =
+            std::abs(hx / kHalf - roadWidth / 2) + std::abs(hy / kHalf - roadHeight / 2) <= kCentreGround;
+        for (int i = (left - margin) / kHalf; i <= (left + block + margin) / kHalf && !needed; ++i)
+          for (int j = (top - margin) / kHalf; j <= (top + block + margin) / kHalf && !needed; ++j)
+            needed = UsedCell(i, j);
+        if (!needed) continue;
+        const size_t tile = static_cast<size_t>(column % 2 + 2 * (row % 2));
+        Relief(fmt::format("{}{}", look_.ground.prefix, look_.ground.numbers.at(tile)), hx, hy, false, false);
+        slab_(hx, hy) = true;
+        for (int i = left; i < left + block; ++i)
+          for (int j = top; j < top + block; ++j)
             if (Inside(i, j)) ground_(i, j) = true;
       }
   }
@@ -227,7 +279,8 @@ class Decorator {
     for (int k = 0; k < count; ++k) {
       const int hx = engine::Random::Range(1, width_ - 1);
       const int hy = engine::Random::Range(1, height_ - 1);
-      if (distance_(hx, hy) < 4 || !ground_(hx, hy) || water_(hx, hy)) continue;
+      // A patch never replaces a ground slab: the slab's whole block would open onto the sky.
+      if (distance_(hx, hy) < 4 || !ground_(hx, hy) || water_(hx, hy) || slab_(hx, hy)) continue;
       const Kind& kind = look_.reliefPatches[static_cast<size_t>(
           engine::Random::Range(0, static_cast<int>(look_.reliefPatches.size())))];
       Relief(NameOf(kind), hx, hy, engine::Random::Range(0, 2) == 1);
@@ -381,6 +434,7 @@ class Decorator {
   Grid<bool> taken_;
   Grid<bool> water_;
   Grid<bool> ground_;
+  Grid<bool> slab_;  // the half cell holds a ground slab
 };
 
 }  // namespace

@@ -50,6 +50,9 @@ struct ThemeLook {
   Kind ground;                              // slabs under the road where the background is hidden
   int groundStep = 2;                       // road cells between two slabs
   bool coast = false;                       // a strip of water along one side of the map
+  // With true, the ground's numbers are a 2 x 2 tiling of one texture (x, y) = (0, 0), (1, 0),
+  // (0, 1), (1, 1), laid by position and never mirrored; otherwise slabs are drawn at random.
+  bool groundTiling = false;
 };
 
 const ThemeLook& LookOf(Theme theme, bool winter, bool lava);

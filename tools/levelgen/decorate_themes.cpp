@@ -76,11 +76,13 @@ const Kind kGrassPatches{"green", {1, 2}, Size::Flat};
 const Kind kSandPatches{"sand", {1, 2, 7, 8, 13}, Size::Flat};
 const Kind kPavements{"sidewalk", {2, 8, 14}, Size::Flat};
 const Kind kIcePatches{"ice", {1, 2, 7, 8}, Size::Flat};
-const Kind kLavaRock{"rlava", {1, 2}, Size::Flat};
+const Kind kLavaRock{"rlava", {1, 5}, Size::Flat};
 const Kind kHoles{"hole", {1, 2, 3}, Size::Flat};
 const Kind kWater{"water", {2, 8}, Size::Flat};
 const Kind kIceWater{"icewater", {2, 8}, Size::Flat};
 const Kind kLava{"lava", {2, 8}, Size::Flat};
+// The lava cliffs' ground tiles each cover a block of this many road cells (art/relief).
+constexpr int kLavaGroundBlock = 6;
 
 GroupRule G(Shape shape, std::vector<Kind> kinds, int minItems, int maxItems, int spacing, int weight) {
   return {shape, std::move(kinds), minItems, maxItems, spacing, weight};
@@ -233,8 +235,10 @@ std::map<Theme, ThemeLook> MakeLooks() {
       18,
       kLava,
       {},
-      {"rlava", {2}, Size::Flat},
-      1};
+      {"rlava", {2, 3, 4, 6}, Size::Flat},
+      kLavaGroundBlock,
+      false,
+      true};
   looks[Theme::AutumnForest] = {
       {G(S::Clump, {kBroadleaf, kBroadleaf, kDeadTrees, kBushes, kBirches}, 4, 8, 3, 5),
        G(S::Clump, {kDeadTrees, kDeadTrees, kLogs}, 2, 4, 2, 2),

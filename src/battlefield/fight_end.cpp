@@ -9,6 +9,7 @@
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "platform/base/numbers.h"
+#include "platform/text/localization.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 
@@ -37,7 +38,7 @@ void Fight::SetBaseArmor(bool isRecovery) {
     baseArmorLineText = ArmorFraction(armor, total);
   } else if (isRecovery) {
     baseArmorFill = ratio;
-    baseArmorLineText = isBaseDisplayProcent ? fmt::format("{}%", static_cast<int>(std::floor(ratio * 100)))
+    baseArmorLineText = isBaseDisplayProcent ? engine::Localization::Percent(std::floor(ratio * 100))
                                              : ArmorFraction(armor, total);
   } else {
     engine::Tweens::Kill(*this);
@@ -71,7 +72,7 @@ void Fight::PulseArmorIcon() {
 
 engine::Routine Fight::ShowArmorPercentLater() {
   co_await engine::WaitSeconds{kArmorFractionSeconds};
-  baseArmorLineText = fmt::format("{}%", Baza::GetCurrPercent());
+  baseArmorLineText = engine::Localization::Percent(Baza::GetCurrPercent());
   isBaseDisplayProcent = true;
 }
 

@@ -33,6 +33,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
+#include "platform/text/localization.h"
 #include "platform/ui/image.h"
 #include "store/ads_before_fight.h"
 #include "store/firebase_manager.h"
@@ -143,7 +144,7 @@ void Fight::Init() {
   FirebaseManager::SendLevelStart();
   BuildBaseTowers();
   if (GLU::baza_Is_mines) BuildingManager::StandBazaMines();
-  baseArmorLineText = "100%";
+  baseArmorLineText = engine::Localization::Percent(100);
   money = CalcBalance::StartMoney;
   if (GlobalVars::FightMode == FightMode::Clear) money *= kClearModeMoneyFactor;
   if (UIM) UIM->SetStartParams();

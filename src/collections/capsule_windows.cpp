@@ -59,7 +59,8 @@ const CardsManager* CatalogueOf(const engine::Ref<CardsManager>& holder) {
 std::string CapsuleChanceInfoWindow::PercentText(int weight, int sum) {
   constexpr float kHundred = 100;
   const float percent = static_cast<float>(weight) / static_cast<float>(sum) * kHundred;
-  return fmt::format("{}%", std::nearbyint(percent * kHundred) / kHundred);
+  constexpr int kHundredthDigits = 2;
+  return engine::Localization::Percent(percent, kHundredthDigits);
 }
 
 void CapsuleChanceInfoWindow::Show(int num) {

@@ -39,7 +39,8 @@ constexpr std::array<const char*, CardObj::kPerkCount> kPerkTerms = {"Урон",
                                                                      "Время горения"};
 constexpr const char* kTeslaRateTerm = "Скорость теслы";
 
-std::string Amount(float amount) { return fmt::format("{}", amount); }
+// Card amounts are whole or have a fraction of at most two digits.
+constexpr int kAmountDigits = 2;
 
 }  // namespace
 
@@ -51,9 +52,11 @@ std::string Card::InfoText(int category, int perk, float amount) {
       engine::Localization::Get(teslaRate ? kTeslaRateTerm : kPerkTerms[size_t(perk)]));
   CardObj probe;
   probe.perk = perk;
-  if (probe.IsPricePerk()) return name + " -" + Amount(amount);
-  const char* sign = perk == static_cast<int>(CardPerk::MinigunHeating) ? " -" : " +";
-  return name + sign + Amount(amount) + "%";
+  if (probe.IsPricePerk()) return name + " -" + engine::Localization::Decimal(amount, kAmountDigits);
+  // Less heating is the gain, so its amount is shown as a fall.
+  const bool fall = perk == static_cast<int>(CardPerk::MinigunHeating);
+  return name + " " +
+         engine::Localization::Percent(fall ? -amount : amount, kAmountDigits, engine::PlusSign::Shown);
 }
 
 void Card::Created() {

@@ -106,7 +106,11 @@ class Heroes : public engine::Component {
   static int GetCurrPrice(int heroNum);
   // The factor applied to the damage of the tower that carries the hero.
   static float GetDamageKoef(int heroNum);
-  // The bonus shown on the screen ("+" text "%"); it grows faster than the applied one.
+  // The shown bonus has one digit after the decimal mark.
+  static constexpr int kShownPercentDigits = 1;
+  // The bonus shown on the screen, in tenths of a percent; it grows faster than the applied one.
+  static float ShownPercent(int heroNum);
+  // That bonus as a number of the current language ("12.5", "12,5").
   static std::string GetCurrProcent(int heroNum);
   // The share of the fight's collected experience that a won fight credits.
   static float GetLevelKoef();

@@ -92,11 +92,15 @@ float Heroes::GetDamageKoef(int heroNum) {
   return static_cast<float>(engine::Round(percent)) / kPercent + 1;
 }
 
-std::string Heroes::GetCurrProcent(int heroNum) {
+float Heroes::ShownPercent(int heroNum) {
   const size_t h = Index(heroNum);
   constexpr float kTenths = 10;
   const float percent = startProcent[h] + procentKoef[h] * Level(heroNum) * kShownLevelShare;
-  return fmt::format("{}", engine::RoundToFloat(percent * kTenths) / kTenths);
+  return engine::RoundToFloat(percent * kTenths) / kTenths;
+}
+
+std::string Heroes::GetCurrProcent(int heroNum) {
+  return engine::Localization::Decimal(ShownPercent(heroNum), kShownPercentDigits);
 }
 
 float Heroes::GetLevelKoef() {

@@ -175,7 +175,8 @@ void Heroes::Select(int num) {
       SetFill(experienceIndicator, std::min(1.0f, static_cast<float>(hero.exp) / static_cast<float>(total)));
       SetShown(updBtn, hero.exp >= total);
     }
-    SetText(procentTxt, "+" + GetCurrProcent(num) + "%");
+    SetText(procentTxt,
+            engine::Localization::Percent(ShownPercent(num), kShownPercentDigits, engine::PlusSign::Shown));
     currPrice = GetCurrPrice(num);
     SetText(updPriceText, GlobalVars::NumberSplit(currPrice));
     if (picture) picture->color = kWhite;

@@ -216,7 +216,7 @@ void Preloader::SetCurrentServer() {
 
 std::string Preloader::PercentText(float progress) {
   constexpr float kPercent = 100;
-  return std::to_string(engine::Round(progress * kPercent)) + "%";
+  return engine::Localization::Percent(engine::Round(progress * kPercent));
 }
 
 void Preloader::Frame() {

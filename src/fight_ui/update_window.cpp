@@ -245,7 +245,7 @@ void UpdateWindow::ShowFriendBonus(const Weapon& weap) {
   if (weap.friendProcent < 1) return;
   const auto* holo = dynamic_cast<const Hologram*>(&weap);
   if (holo && holo->currMode != Hologram::HoloMode::Tesla) return;
-  SetText(friendDamagePlusTxt, fmt::format("+{}%", weap.friendProcent));
+  SetText(friendDamagePlusTxt, engine::Localization::Percent(weap.friendProcent, 0, engine::PlusSign::Shown));
   Show(friendIco, true);
 }
 
@@ -295,7 +295,7 @@ void UpdateWindow::BoostByFriend(int procent) {
   if (!currWeap) return;
   auto* holo = dynamic_cast<Hologram*>(currWeap);
   if (holo && holo->currMode != Hologram::HoloMode::Tesla) return;
-  SetText(friendDamagePlusTxt, fmt::format("+{}%", procent));
+  SetText(friendDamagePlusTxt, engine::Localization::Percent(procent, 0, engine::PlusSign::Shown));
   Show(friendIco, true);
   if (engine::Text* text = friendDamagePlusTxt.TryGet()) {
     engine::Tweens::To([text] { return text->color.rgba.a; },

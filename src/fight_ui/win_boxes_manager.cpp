@@ -130,7 +130,7 @@ void WinBoxesManager::Normal() {
   const int p = WinPercent();
   CrysNumOnSector = kCrystalsOnLevel;
   GoldNumOnSector = LevelsUtils::GetGoldOnNormalLevel(GlobalVars::CurrLevel);
-  SetText(bLifeTxtNormal, fmt::format("{}%", p));
+  SetText(bLifeTxtNormal, engine::Localization::Percent(p));
   SetFill(prevResultIndNormal, 0);
   SetFill(currResultIndNormal, 0);
   int& stored = BestOf(GlobalVars::levels_normal);
@@ -202,7 +202,7 @@ void WinBoxesManager::Escape() {
 void WinBoxesManager::Night() {
   const int p = WinPercent();
   GoldNumOnSector = LevelsUtils::GetGoldOnNightLevel(GlobalVars::CurrLevel);
-  SetText(bLifeTxtNight, fmt::format("{}%", p));
+  SetText(bLifeTxtNight, engine::Localization::Percent(p));
   SetFill(prevResultIndNight, 0);
   SetFill(currResultIndNight, 0);
   int& stored = BestOf(GlobalVars::levels_night);

@@ -1,7 +1,5 @@
 #include "global_map/gsector.h"
 
-#include <fmt/format.h>
-
 #include "collections/achiv.h"
 #include "core/afx.h"
 #include "core/global_save_manager.h"
@@ -15,6 +13,7 @@
 #include "global_map/global_manager.h"
 #include "global_map/gsector_mode_window.h"
 #include "global_map/levels_utils.h"
+#include "platform/text/localization.h"
 #include "platform/tween/tween.h"
 
 ENGINE_REGISTER(GSector);
@@ -171,10 +170,9 @@ void GSector::HideArrows() {
 }
 
 std::string GSector::PercentText(int hundredths) {
-  if (hundredths % 100 == 0) return fmt::format("+{}%", hundredths / 100);
-  std::string number = fmt::format("{:.2f}", static_cast<double>(hundredths) / 100);
-  while (number.back() == '0') number.pop_back();
-  return "+" + number + "%";
+  constexpr int kHundredthDigits = 2;
+  return engine::Localization::Percent(static_cast<double>(hundredths) / 100, kHundredthDigits,
+                                       engine::PlusSign::Shown);
 }
 
 void GSector::SetArrowExtendedProcent(int num) {

@@ -62,7 +62,8 @@ void GSectorModeWindow::SetParams(int level) {
     SetShown(nightGoldIco, false);
     SetShown(nightGoldTxt, false);
     if (nightDone)
-      nightDone->SetText(nightComplete ? engine::Localization::Get("mode_done") : fmt::format("{}%", night));
+      nightDone->SetText(nightComplete ? engine::Localization::Get("mode_done")
+                                       : engine::Localization::Percent(night));
   } else {
     SetShown(nightDone, false);
     SetShown(nightGoldIco, true);

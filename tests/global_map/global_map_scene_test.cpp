@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "app/driver.h"
+#include "collections/inola.h"
 #include "core/ext_prefs.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
@@ -37,7 +42,7 @@ class GlobalMapScene : public testing::Test {
   void SetUp() override {
     clockNow = kStartClock;
     engine::Clock::Override([] { return clockNow; });
-    ASSERT_TRUE(driver.Open({})) << driver.error();
+    ASSERT_TRUE(driver.Open(options)) << driver.error();
     PrefsM::SetINIT(2, '1');
     // Paid and took the daily bonus today: no timed offer or bonus joins the window queue here.
     PrefsM::SavePay();
@@ -96,6 +101,7 @@ class GlobalMapScene : public testing::Test {
                            3 * PlayDriver::kDefaultWaitFrames);
   }
 
+  PlayDriver::Options options;
   PlayDriver driver;
 };
 
@@ -385,5 +391,72 @@ TEST_F(GlobalMapScene, TheEncyclopediaButtonCarriesAMarkUntilItsWindowIsOpened) 
   EXPECT_FALSE(GlobalManager::instance->exclamationOnWIKIBtn->activeSelf());
   EXPECT_FALSE(InfoEnemy::IsCheckForNew());
 }
+
+}  // namespace
+
+namespace {
+
+// The map's own buttons at a window size: a player with a quest drive has every one of them.
+class MapButtons : public GlobalMapScene, public testing::WithParamInterface<glm::ivec2> {
+ protected:
+  MapButtons() { options.size = GetParam(); }
+
+  // The controls shown on the canvas, by the map element they belong to ("EnemiesButton",
+  // "ChapterBar").
+  std::map<std::string, std::vector<engine::UiRect>> ShownControls() const {
+    std::map<std::string, std::vector<engine::UiRect>> shown;
+    constexpr std::string_view kCanvas = "Canvas/";
+    for (const auto& control : driver.Layout().controls) {
+      if (!control.path.starts_with(kCanvas)) continue;
+      const std::string rest = control.path.substr(kCanvas.size());
+      shown[rest.substr(0, rest.find('/'))].push_back(control.screenRect);
+    }
+    return shown;
+  }
+};
+
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+  const glm::vec2 low = glm::max(a.min, b.min);
+  const glm::vec2 high = glm::min(a.max(), b.max());
+  return low.x < high.x && low.y < high.y;
+}
+
+// No button of the map lies over another, on a wide screen or a 4:3 one, and opening a screen of
+// the menu takes the encyclopedia's button away with the others: it once stood on the quest's
+// button and stayed over the corner of the quest's machine room.
+TEST_P(MapButtons, StandApartAndLeaveWhenAScreenOpens) {
+  Results({100, 100, 100, 100, 100});
+  FirstUpgradeBought();
+  Inola::SetDetails();
+  Inola::SetUSBParts();
+  Inola::UsbParts.front().isFind = true;
+  PrefsM::SaveInola();
+  OpenMap();
+
+  const auto shown = ShownControls();
+  ASSERT_TRUE(shown.contains("EnemiesButton"));
+  ASSERT_TRUE(shown.contains("ButtonInola"));
+  ASSERT_TRUE(shown.contains("ChapterBar"));
+  for (auto a = shown.begin(); a != shown.end(); ++a)
+    for (auto b = std::next(a); b != shown.end(); ++b)
+      for (const engine::UiRect& ra : a->second)
+        for (const engine::UiRect& rb : b->second)
+          EXPECT_FALSE(Overlap(ra, rb)) << a->first << " lies over " << b->first;
+
+  GLMainMenu::GoTo("inola_machine", true);
+  driver.RunFrames(kSettle);
+  for (const engine::Ref<engine::Object>& button : GLMainMenu::instance->MainButtons)
+    EXPECT_FALSE(button->activeSelf()) << button->name();
+  EXPECT_FALSE(ShownControls().contains("EnemiesButton"));
+
+  GLMainMenu::GoTo("close", true);
+  driver.RunFrames(kSettle);
+  EXPECT_TRUE(ShownControls().contains("EnemiesButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WideAndSquare, MapButtons,
+                         testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1024, 768}), [](const auto& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace

@@ -28,12 +28,18 @@ std::string Labelled(std::string_view term, std::string_view value) {
   return engine::Localization::LabelValue(T(term), value);
 }
 
+// A research amount as a percentage of the language: "+20%", "+20\u00A0%", "+%20".
+std::string Percent(double amount, int fractionDigits = 0) {
+  return engine::Localization::Percent(amount, fractionDigits, engine::PlusSign::Shown);
+}
+
 std::string Line(Shape shape, std::string_view term, int a) {
   const std::string number = std::to_string(a);
   switch (shape) {
-    case Shape::Percent: return std::string(kWhite) + T(term) + " +" + number + "%" + std::string(kEnd);
+    case Shape::Percent: return std::string(kWhite) + T(term) + " " + Percent(a) + std::string(kEnd);
     case Shape::Number: return std::string(kWhite) + T(term) + " +" + number + std::string(kEnd);
-    case Shape::MinusPercent: return std::string(kWhite) + T(term) + " -" + number + "%" + std::string(kEnd);
+    case Shape::MinusPercent:
+      return std::string(kWhite) + T(term) + " " + engine::Localization::Percent(-a) + std::string(kEnd);
     case Shape::MinusNumber: return std::string(kWhite) + T(term) + " -" + number + std::string(kEnd);
     case Shape::Text: return std::string(kWhite) + T(term) + std::string(kEnd);
     case Shape::Nothing: break;
@@ -115,18 +121,10 @@ constexpr PlainLine kPlainLines[] = {
      "Две рядом стоящих Катаны, объединяются в Секвоью для возможности нанести ядерный удар"},
 };
 
-// "a / 100" as a short decimal: 50 gives 0.5, 125 gives 1.25.
-std::string Hundredths(int a) {
-  const bool negative = a < 0;
-  const int magnitude = negative ? -a : a;
-  std::string text = std::to_string(magnitude / 100);
-  const int rest = magnitude % 100;
-  if (rest != 0) {
-    text += '.';
-    text += static_cast<char>('0' + rest / 10);
-    if (rest % 10 != 0) text += static_cast<char>('0' + rest % 10);
-  }
-  return negative ? "-" + text : text;
+// "a / 100" percent, as a short decimal: 50 gives +0.5%, 125 gives +1.25%.
+std::string HundredthsPercent(int a) {
+  constexpr int kHundredthDigits = 2;
+  return Percent(static_cast<double>(a) / 100, kHundredthDigits);
 }
 
 // A base defence level: "<name> <level> <level word>", and on the next line what it does.
@@ -139,7 +137,7 @@ std::string DefenceLine(std::string_view name, int a) {
 std::string NeighbourLine(std::string_view term, int a, int gluType) {
   if (gluType != GLU::GLUOther) return Line(Shape::Percent, term, a);
   return std::string(kWhite) + engine::Localization::WithColon(engine::Localization::ToUpper(T("Радар"))) +
-         "\n" + T(term) + " +" + std::to_string(a) + "%" + std::string(kEnd);
+         "\n" + T(term) + " " + Percent(a) + std::string(kEnd);
 }
 
 std::string EffectLine(P p, int a, const UpdateModule& m, int gluType) {
@@ -189,8 +187,8 @@ std::string EffectLine(P p, int a, const UpdateModule& m, int gluType) {
         return krit ? Line(Shape::Text, "Небольшой шанс обездвижить врага", a)
                     : Line(Shape::Percent, "Шанс обездвижить врага", a);
       if (krit) return Line(Shape::Text, "Шанс нанести критический урон", a);
-      return std::string(kWhite) + T("Шанс критического урона возрастает на") + " " + std::to_string(a) +
-             "%" + std::string(kEnd);
+      return std::string(kWhite) + T("Шанс критического урона возрастает на") + " " +
+             engine::Localization::Percent(a) + std::string(kEnd);
     case P::PRIORITET:
       if (gluType == GLU::GLUPVO) return Line(Shape::Text, "Приоритет - невидимки", a);
       if (gluType == GLU::GLUTank) return Line(Shape::Text, "Приоритет - тяжелая техника", a);
@@ -242,7 +240,7 @@ std::string EffectLine(P p, int a, const UpdateModule& m, int gluType) {
     case P::Sector_neighbors_plus_damage:
       return std::string(kWhite) +
              T("Соседние полностью освобожденные сектора на глобальной карте дают дополнительный урон") +
-             " +" + Hundredths(a) + "%" + std::string(kEnd);
+             " " + HundredthsPercent(a) + std::string(kEnd);
     case P::Money_plus:
       if (gluType == GLU::GLUHolo) return Line(Shape::Number, "Доход", a);
       if (gluType == GLU::GLUAZS)

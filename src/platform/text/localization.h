@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/number_text.h"
+
 // The game's texts in the player's language. Every text is a term translated through the catalog
 // data/locale/<code>.po of the current language; the catalog's header field "X-Language-Name"
 // gives the language's name ("English", "Chinese (Simplified)"), by which the game chooses it.
@@ -47,6 +49,12 @@ class Localization {
   // reads them: "Day {0}" gives "Day 3", "{0}日目" gives "3日目". A text without the mark (a term
   // missing from every catalogue comes back as its key) is followed by a space and the number.
   static std::string WithNumber(std::string_view text, long long number);
+
+  // A decimal and a percentage as the current language writes them: "2.5" and "+20%" in English,
+  // "2,5" and "+20\u00A0%" in French, "%20" in Turkish. At most maxFractionDigits digits follow
+  // the decimal mark, trailing zeros dropped.
+  static std::string Decimal(double value, int maxFractionDigits, PlusSign plus = PlusSign::Hidden);
+  static std::string Percent(double value, int maxFractionDigits = 0, PlusSign plus = PlusSign::Hidden);
 
   // Upper case by the rules of the current language: a Turkish or Azeri i becomes a dotted
   // capital, German ß becomes SS.

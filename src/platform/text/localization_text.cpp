@@ -133,6 +133,14 @@ std::string Localization::WithNumber(std::string_view text, long long number) {
   return std::string(text.substr(0, mark)) + digits + std::string(text.substr(mark + kNumberMark.size()));
 }
 
+std::string Localization::Decimal(double value, int maxFractionDigits, PlusSign plus) {
+  return DecimalText(value, maxFractionDigits, CurrentCode(), plus);
+}
+
+std::string Localization::Percent(double value, int maxFractionDigits, PlusSign plus) {
+  return PercentText(value, maxFractionDigits, CurrentCode(), plus);
+}
+
 std::string Localization::ToUpper(std::string_view text) { return ToUpper(text, CurrentCode()); }
 
 std::string Localization::ToUpper(std::string_view text, std::string_view languageCode) {

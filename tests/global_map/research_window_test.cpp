@@ -190,7 +190,7 @@ TEST_F(ResearchWindow, TitlesAndDescriptionsSayWhatANodeDoes) {
     if (node->ID == 8) hero = node;
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(ghouse.SummInfo(hero->Info, *hero),
-            "(Opens the hero) Pemrath\n<color=#ffffff>Fires a rocket launcher as well</color>\n");
+            "(Opens the hero)\nPemrath\n<color=#ffffff>Fires a rocket launcher as well</color>\n");
   UpdateModule& root = *ghouse.NodeAt(0, 1);
   EXPECT_EQ(ghouse.SummInfo(root.Info, root), "<color=#ffffff>Damage +10%</color>\n");
   EXPECT_EQ(ghouse.GetTitleById(1), "Drill I");

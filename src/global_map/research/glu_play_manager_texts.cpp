@@ -272,7 +272,9 @@ std::string GLUPlayManager::GetTitleById(int id) const {
 }
 
 std::string GLUPlayManager::SummInfo(const std::string& startString, const UpdateModule& m) const {
-  std::string text = m.isHeroOpen ? "(" + T("Открывает героя") + ") " + startString : "";
+  // The hero's name has a line of its own: the info box is narrow, and a Japanese line would break
+  // within the name.
+  std::string text = m.isHeroOpen ? "(" + T("Открывает героя") + ")\n" + startString : "";
   for (const auto& [p, a] : {std::pair{m.updateParam, m.amount}, std::pair{m.extParam, m.extAmount}}) {
     if (!text.empty()) text += "\n";
     text += EffectLine(p, a, m, gluType);

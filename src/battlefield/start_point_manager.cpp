@@ -37,6 +37,8 @@ constexpr float kBonusSeconds = 1.2f;
 constexpr float kReferenceHeight = 1080;
 // The height of an entry's point above the ground, as the map places entries.
 constexpr float kEntryStep = 0.56f;
+// A route dot's colour before it fades in (at namespace level, so the tween's getter may use it).
+constexpr glm::vec4 kDotClear{1, 1, 1, 0};
 }  // namespace
 
 void StartPointManager::SetStart(const std::vector<GraphNode>& startPoints) {
@@ -222,13 +224,12 @@ void StartPointManager::LightPathPoint(const GraphNode& node, float delay) {
   }
   // A dot taken back from the pool may still carry the tweens of its last use.
   engine::Tweens::Kill(*made);
-  constexpr glm::vec4 kClear{1, 1, 1, 0};
   constexpr glm::vec4 kShown{1, 1, 1, 1};
   constexpr int kThereAndBack = 2;
-  dot->color = engine::Color(kClear);
+  dot->color = engine::Color(kDotClear);
   made->transform().SetLocalScale({kDotStartScale, kDotStartScale, 1});
   engine::Ref<engine::SpriteRenderer> faded(dot);
-  engine::Tweens::To([faded] { return faded ? faded->color.rgba : kClear; },
+  engine::Tweens::To([faded] { return faded ? faded->color.rgba : kDotClear; },
                      [faded](glm::vec4 value) {
                        if (faded) faded->color = engine::Color(value);
                      },

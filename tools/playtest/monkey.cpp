@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <new>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -55,6 +57,11 @@ constexpr int kHangSeconds = 180;
 // The actions kept for the report of a fault.
 constexpr size_t kRecentActions = 12;
 constexpr int kLeftButton = 0;
+// Controls the monkey does not tap: the editor's developers' panel loads a test account from the
+// development copy of the save server, which does not run beside the monkey, so each tap could
+// only end in the logged request error.
+constexpr std::array<std::string_view, 1> kLeftAlone = {"/Dev/Load/"};
+constexpr int kRedraws = 8;
 // The fingers of a pinch: the mouse is finger 0.
 constexpr int kPinchFingers[] = {1, 2};
 
@@ -116,9 +123,21 @@ class Monkey {
  private:
   int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
   float Fraction() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_); }
+  // A point of the screen, outside the controls left alone (a few more draws, then any point).
   glm::vec2 AnyPoint() {
     const glm::vec2 size = glm::vec2(engine::Screen::size());
-    return {Fraction() * size.x, Fraction() * size.y};
+    const auto draw = [&] { return glm::vec2(Fraction() * size.x, Fraction() * size.y); };
+    std::vector<engine::UiRect> avoided;
+    for (const auto& control : driver_.Layout().controls)
+      if (LeftAlone(control.path)) avoided.push_back(control.screenRect);
+    glm::vec2 point = draw();
+    for (int tries = 0; tries < kRedraws; ++tries) {
+      if (std::none_of(avoided.begin(), avoided.end(),
+                       [&](const engine::UiRect& rect) { return rect.Contains(point); }))
+        break;
+      point = draw();
+    }
+    return point;
   }
 
   void Note(std::string action) {
@@ -140,10 +159,16 @@ class Monkey {
     return Wait(Between(1, 90));
   }
 
+  static bool LeftAlone(std::string_view path) {
+    return std::any_of(kLeftAlone.begin(), kLeftAlone.end(),
+                       [&](std::string_view part) { return path.find(part) != std::string_view::npos; });
+  }
+
   bool TapControl() {
     std::vector<engine::ControlReport> usable;
     for (auto& control : driver_.Layout().controls)
-      if (control.interactable && control.onScreen) usable.push_back(std::move(control));
+      if (control.interactable && control.onScreen && !LeftAlone(control.path))
+        usable.push_back(std::move(control));
     if (usable.empty()) return Wait(kWayOnEvery);
     const auto& control = usable[static_cast<size_t>(Between(0, static_cast<int>(usable.size()) - 1))];
     const glm::vec2 at = control.screenRect.min + control.screenRect.size * glm::vec2(Fraction(), Fraction());

@@ -4,6 +4,9 @@ from _lib import Atlas, ball, box, crown, cyl, math, paint, render_family, tube
 
 LEAVES = [(0.09, 0.25, 0.035), (0.12, 0.30, 0.04), (0.07, 0.21, 0.04), (0.17, 0.30, 0.035), (0.13, 0.25, 0.06)]
 BARK = (0.22, 0.13, 0.07)
+# Broadleaf trees in autumn colours: the autumn forest's, a warm accent anywhere else.
+AUTUMN = {9: (0.58, 0.20, 0.02), 14: (0.46, 0.07, 0.03), 19: (0.62, 0.44, 0.04), 24: (0.42, 0.15, 0.03),
+          29: (0.56, 0.31, 0.03)}
 
 
 def trunk(root, h, r, lean=0.0, m="wood"):
@@ -13,7 +16,7 @@ def trunk(root, h, r, lean=0.0, m="wood"):
 def broadleaf(n, rng, root, scale=1.0):
     h = (0.22 + 0.2 * rng.random()) * scale
     trunk(root, h + 0.1 * scale, 0.025 * scale)
-    leaves = paint(f"leaf{n % 5}", LEAVES[n % 5])
+    leaves = paint(f"autumn{n}", AUTUMN[n]) if n in AUTUMN else paint(f"leaf{n % 5}", LEAVES[n % 5])
     r = (0.16 + 0.08 * rng.random()) * scale
     crown((0, 0, h + r * 0.8), r, rng, leaves, root, lumps=3 + n % 3)
 

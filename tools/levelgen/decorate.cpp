@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 
+#include "editor/editor_pieces.h"
 #include "editor/level_editor.h"
 #include "layout.h"
 #include "platform/base/random.h"
@@ -54,6 +55,7 @@ class Decorator {
         height_(layout.RoadHeight() * kHalf) {}
 
   void Run() {
+    Repaint();
     BuildMask();
     if (plan_.chapter->hideBackground && look_.groundTiling)
       GroundTiles();
@@ -66,6 +68,34 @@ class Decorator {
   }
 
  private:
+  // The background in the chapter's paint: each piece becomes the one whose edge codes carry the
+  // painted colours; of several such (a plain piece and its quiet variants) the piece's own number
+  // picks one, so that no draw is taken.
+  void Repaint() {
+    const std::array<int, 3> paint = GroundPaintOf(plan_.chapter->chapter);
+    if (paint == std::array<int, 3>{1, 2, 3}) return;
+    const std::vector<PieceCodes>& pieces = EditorPieces::Shared().background;
+    const auto painted = [&paint](int code) {
+      return paint.at(code / 10 - 1) * 10 + paint.at(code % 10 - 1);
+    };
+    EditorLevel& level = editor_.level;
+    for (int i = 0; i < level.aBG.Width(); ++i)
+      for (int j = 0; j < level.aBG.Height(); ++j) {
+        const int number = level.aBG(i, j);
+        if (number < 1 || number > static_cast<int>(pieces.size())) continue;
+        std::array<int, 4> want{};
+        for (size_t side = 0; side < want.size(); ++side)
+          want[side] = painted(pieces[static_cast<size_t>(number - 1)].tiles[side]);
+        std::vector<int> fits;
+        for (size_t k = 0; k < pieces.size(); ++k)
+          if (pieces[k].tiles == want) fits.push_back(static_cast<int>(k) + 1);
+        if (fits.empty()) continue;
+        const int chosen = fits[static_cast<size_t>(number) % fits.size()];
+        level.aBG(i, j) = chosen;
+        level.aBGStr(i, j) = std::to_string(chosen);
+      }
+  }
+
   bool Inside(int hx, int hy) const { return hx >= 0 && hy >= 0 && hx < width_ && hy < height_; }
 
   void BuildMask() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,12 @@ struct ThemeLook {
 };
 
 const ThemeLook& LookOf(Theme theme, bool winter, bool lava);
+
+// The ground's colours as a chapter shows them: colour c of its background is painted as
+// paint[c - 1]. The background is tiled in the chapter row's colours before the balance, whose draws
+// follow the tiling's, so a chapter's ground is repainted here without moving its waves. Painting
+// every corner the same way keeps the pieces edge-matched.
+std::array<int, 3> GroundPaintOf(int chapter);
 
 // Paints relief and places scenery for the level's theme with the editor's brushes. Nothing is
 // put where it would cover a road, a plate, a base or a marker.

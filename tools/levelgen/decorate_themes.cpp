@@ -14,9 +14,8 @@ std::vector<int> Numbers(int first, int last) {
 // Scenery families, by what they look like.
 const Kind kConifers{"tree", {3, 8, 13, 18, 23, 28, 33}, Size::Tree};
 const Kind kBroadleaf{
-    "tree",
-    {1, 2, 4, 5, 7, 9, 10, 11, 12, 14, 15, 16, 17, 19, 21, 22, 24, 25, 26, 29, 30, 31, 32, 35},
-    Size::Tree};
+    "tree", {1, 2, 4, 5, 7, 10, 11, 12, 15, 16, 17, 21, 22, 25, 26, 30, 31, 32, 35}, Size::Tree};
+const Kind kAutumnTrees{"tree", {9, 14, 19, 24, 29}, Size::Tree};
 const Kind kBirches{"tree", {6, 20, 27, 34}, Size::Tree};
 const Kind kTreeClumps{"tree_set", Numbers(1, 10), Size::House};
 const Kind kBushes{"tree_small", Numbers(1, 21), Size::Tiny};
@@ -75,6 +74,7 @@ const Kind kEarthPatches{"earth", {1, 2, 7, 8}, Size::Flat};
 const Kind kGrassPatches{"green", {1, 2}, Size::Flat};
 const Kind kSandPatches{"sand", {1, 2, 7, 8, 13}, Size::Flat};
 const Kind kPavements{"sidewalk", {2, 8, 14}, Size::Flat};
+const Kind kPlazas{"sidewalk", {13, 17, 21, 25}, Size::Flat};  // the big paved slabs: yards, squares
 const Kind kIcePatches{"ice", {1, 2, 7, 8}, Size::Flat};
 const Kind kLavaRock{"rlava", {1, 5}, Size::Flat};
 const Kind kHoles{"hole", {1, 2, 3}, Size::Flat};
@@ -137,13 +137,14 @@ std::map<Theme, ThemeLook> MakeLooks() {
       2,
       true};
   looks[Theme::SmallTown] = {
-      {G(S::Grid, {kHouses, kCottages, kGarages}, 4, 8, 3, 4), G(S::Row, {kCars}, 2, 4, 2, 2),
-       G(S::Row, {kStreetThings}, 2, 4, 2, 1), G(S::Row, {kBroadleaf}, 2, 4, 2, 2),
+      {G(S::Grid, {kHouses, kCottages, kGarages}, 4, 8, 3, 5),
+       G(S::Roadside, {kHouses, kCottages}, 3, 6, 3, 4), G(S::Row, {kCars}, 2, 3, 2, 1),
+       G(S::Row, {kStreetThings}, 2, 4, 2, 1), G(S::Row, {kBroadleaf}, 3, 5, 2, 3),
        G(S::Clump, {kTowerBlocks, kCarPacks, kStreetThings}, 1, 3, 3, 1),
        G(S::Clump, {kSportGrounds, kBushes}, 1, 3, 3, 1)},
-      {kPavements},
-      220,
-      9};
+      {kPlazas, kPavements},
+      70,
+      7};
   looks[Theme::Desert] = {
       {G(S::Clump, {kPalms, kPalms, kBushes}, 2, 5, 2, 3),
        G(S::Clump, {kTents, kCrates, kBarrels, kTents}, 2, 5, 3, 2),
@@ -186,8 +187,8 @@ std::map<Theme, ThemeLook> MakeLooks() {
        G(S::Clump, {kOilTanks, kGasTanks, kPipes}, 2, 3, 4, 2), G(S::Row, {kPowerLines}, 2, 4, 5, 2),
        G(S::Clump, {kChimneys, kJunk}, 1, 3, 3, 1), G(S::Grid, {kGarages}, 2, 4, 3, 1),
        G(S::Clump, {kJunk, kGenerators}, 2, 4, 2, 1)},
-      {kPavements, kEarthPatches},
-      200,
+      {kPlazas, kPavements, kEarthPatches},
+      90,
       10};
   looks[Theme::VolcanicFields] = {
       {G(S::Clump, {kCones, kPebbles}, 1, 3, 3, 2),
@@ -240,20 +241,21 @@ std::map<Theme, ThemeLook> MakeLooks() {
       false,
       true};
   looks[Theme::AutumnForest] = {
-      {G(S::Clump, {kBroadleaf, kBroadleaf, kDeadTrees, kBushes, kBirches}, 4, 8, 3, 5),
-       G(S::Clump, {kDeadTrees, kDeadTrees, kLogs}, 2, 4, 2, 2),
-       G(S::Clump, {kTreeClumps, kBushes}, 1, 3, 3, 2), G(S::Row, {kWoodFences}, 3, 5, 2, 1)},
+      {G(S::Clump, {kAutumnTrees, kAutumnTrees, kAutumnTrees, kBirches, kConifers, kBushes}, 6, 11, 3, 6),
+       G(S::Clump, {kAutumnTrees, kBushes, kLogs}, 2, 4, 2, 2), G(S::Row, {kAutumnTrees}, 3, 6, 2, 2),
+       G(S::Clump, {kConifers, kConifers, kAutumnTrees}, 2, 4, 3, 1),
+       G(S::Clump, {kLogs, kBushes, kDeadTrees}, 2, 3, 2, 1)},
       {kEarthPatches},
-      220,
-      13,
+      130,
+      6,
       kWater,
       {kAfloat}};
   looks[Theme::DesertCity] = {
-      {G(S::Grid, {kTowerBlocks, kFactories}, 4, 6, 4, 3), G(S::Row, {kPalms}, 3, 5, 2, 2),
-       G(S::Clump, {kBillboards, kStreetThings}, 1, 3, 3, 1),
-       G(S::Clump, {kCarPacks, kStreetThings, kPalms}, 1, 3, 2, 1), G(S::Row, {kCars}, 2, 3, 2, 1)},
-      {kSandPatches, kPavements},
-      180,
+      {G(S::Grid, {kTowerBlocks}, 4, 6, 4, 5), G(S::Grid, {kTowerBlocks, kFactories}, 2, 4, 4, 2),
+       G(S::Row, {kPalms}, 3, 5, 2, 3), G(S::Clump, {kBillboards, kStreetThings}, 1, 3, 3, 1),
+       G(S::Clump, {kPalms, kPalms, kStreetThings}, 2, 4, 2, 1)},
+      {kPlazas, kPavements, kSandPatches},
+      60,
       10};
   looks[Theme::FrozenHarbour] = {
       {G(S::Grid, {kContainers}, 4, 8, 2, 3), G(S::Clump, {kIgloos, kSnowThings, kCrates}, 2, 4, 3, 2),
@@ -307,4 +309,19 @@ const ThemeLook& LookOf(Theme theme, bool winter, bool lava) {
     found = variants.emplace(key, std::move(look)).first;
   }
   return found->second;
+}
+
+std::array<int, 3> GroundPaintOf(int chapter) {
+  // Colours 1 to 3 are meadow, dry grass and sandy earth in summer; fresh snow, thin snow and
+  // frozen gravel in winter; ash, basalt and glowing crust on lava.
+  switch (chapter) {
+    case 2: return {1, 1, 3};   // the orchards on lush meadow, where the farmland is patchy
+    case 5: return {1, 1, 3};   // the small town's lawns
+    case 8: return {1, 1, 3};   // the snowfields all fresh snow
+    case 11: return {1, 2, 2};  // the volcanic fields grey: ash and basalt
+    case 20: return {3, 2, 3};  // the fortress on basalt and glowing crust (dry and sandy in summer)
+    case 21: return {2, 3, 3};  // the ice to come: thin snow and gravel, a tundra
+    case 23: return {1, 1, 3};  // the lava to come: mostly ash, some glowing crust
+    default: return {1, 2, 3};
+  }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -8,6 +9,8 @@
 
 #include "battlefield/level_text.h"
 #include "chapter_table.h"
+#include "decorate.h"
+#include "editor/editor_pieces.h"
 
 // The lava cliffs' ground is a 2 x 2 set of slabs cut from one rock texture (art/relief). A slab
 // a whole block off its place, or of the wrong corner of the set, shows a seam across the rock; a
@@ -106,4 +109,41 @@ TEST(LavaCliffsGround, TheChapterMapCoversEverySectorWithTheSameTiling) {
             j = i = kHalfCellsPerSector;
           }
   EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// A chapter whose ground is repainted keeps every piece fitting its neighbours, and shows only the
+// colours of its paint.
+TEST(ChapterGround, RepaintedLevelsStayEdgeMatchedInTheirPaint) {
+  const std::vector<PieceCodes>& pieces = EditorPieces::Shared().background;
+  ASSERT_FALSE(pieces.empty());
+  int repainted = 0;
+  for (const ChapterPlan& chapter : ChapterPlans()) {
+    const std::array<int, 3> paint = GroundPaintOf(chapter.chapter);
+    if (paint == std::array<int, 3>{1, 2, 3} || chapter.hideBackground) continue;
+    ++repainted;
+    const int level = std::max(FirstLevelOfChapter(chapter.chapter), kFirstGeneratedLevel);
+    const auto read = LoadLevelResource(LevelResourceName(level));
+    ASSERT_TRUE(read.value) << read.error;
+    const LevelText& text = *read.value;
+    const auto codes = [&](int i, int j) {
+      const int number = std::stoi(text.aBGStr(i, j));
+      EXPECT_TRUE(number >= 1 && number <= static_cast<int>(pieces.size())) << "level " << level;
+      return pieces[static_cast<size_t>(std::clamp(number, 1, static_cast<int>(pieces.size())) - 1)].tiles;
+    };
+    for (int i = 0; i < text.bgWidth; ++i)
+      for (int j = 0; j < text.bgHeight; ++j) {
+        const std::array<int, 4> own = codes(i, j);
+        for (int code : own)
+          for (int colour : {code / 10, code % 10})
+            EXPECT_NE(std::find(paint.begin(), paint.end(), colour), paint.end())
+                << "level " << level << " shows colour " << colour << " at " << i << "," << j;
+        if (i + 1 < text.bgWidth) {
+          EXPECT_EQ(own[1], codes(i + 1, j)[0]) << "level " << level << " at " << i << "," << j;
+        }
+        if (j + 1 < text.bgHeight) {
+          EXPECT_EQ(own[3], codes(i, j + 1)[2]) << "level " << level << " at " << i << "," << j;
+        }
+      }
+  }
+  EXPECT_GT(repainted, 0);
 }

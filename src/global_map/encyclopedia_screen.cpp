@@ -7,11 +7,14 @@
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/templates.h"
+#include "platform/ui/button.h"
 
 namespace {
 
 constexpr const char* kMenuState = "enemy_info";
 constexpr const char* kWindowTemplate = "windows/enemy_info";
+constexpr const char* kCloseButton = "Panel/Close";
+constexpr const char* kBareMap = "close";
 
 engine::Ref<InfoEnemy>& MapWindow() {
   static engine::Ref<InfoEnemy> window;
@@ -28,6 +31,12 @@ engine::Ref<InfoEnemy>& MapWindow() {
       engine::log::Error("The enemy encyclopedia cannot be made: {}", engine::Templates::LastError());
       return;
     }
+    // The window's own way back to the map: without it a player who opened it had none.
+    engine::Object* closeObject = made->Find(kCloseButton);
+    if (auto* close = closeObject ? closeObject->GetComponent<engine::Button>() : nullptr)
+      close->onClick.AddListener([] { GLMainMenu::GoTo(kBareMap, true); });
+    else
+      engine::log::Error("The enemy encyclopedia has no close button at '{}'", kCloseButton);
     made->SetActive(false);
     MapWindow() = engine::Ref<InfoEnemy>(window);
   };

@@ -390,6 +390,12 @@ TEST_F(GlobalMapScene, TheEncyclopediaButtonCarriesAMarkUntilItsWindowIsOpened) 
   EXPECT_EQ(ExtPrefs::GetInt(pref_keys::kEnemyInfoCount, 0), window->counter);
   EXPECT_FALSE(GlobalManager::instance->exclamationOnWIKIBtn->activeSelf());
   EXPECT_FALSE(InfoEnemy::IsCheckForNew());
+
+  // Its close button is the way back to the map.
+  ASSERT_TRUE(driver.Tap("EnemyInfoWindow/Panel/Close")) << driver.error();
+  driver.RunFrames(kSettle);
+  EXPECT_FALSE(window->object().activeInHierarchy());
+  EXPECT_EQ(GLMainMenu::instance->currentState, "close");
 }
 
 }  // namespace

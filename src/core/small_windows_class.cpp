@@ -24,9 +24,8 @@ constexpr float kFadeSeconds = 0.2f;
 
 // Where a kind's backdrop goes among the window's siblings.
 enum class Backdrop {
-  First,            // behind every sibling
-  BehindLastOther,  // the last place, then one back: behind the parent's last other child
-  BehindWindow,     // directly behind the window
+  First,         // behind every sibling
+  BehindWindow,  // directly behind the window
 };
 
 struct Placement {
@@ -38,9 +37,12 @@ struct Placement {
   bool onlyInFight = false;
 };
 
+// The reward popup and the message once went behind the parent's last other child, which put the
+// backdrop over the window itself whenever a sibling followed it: the window was dimmed and a tap
+// on its button closed it instead. They sit directly behind the window like the others.
 constexpr std::array<Placement, 11> kPlacements = {{
-    {"GetWindow", Backdrop::BehindLastOther, true},
-    {"InfoWindow", Backdrop::BehindLastOther, true},
+    {"GetWindow", Backdrop::BehindWindow, true},
+    {"InfoWindow", Backdrop::BehindWindow, true},
     {"SellWindow", Backdrop::BehindWindow},
     {"RateWindow1", Backdrop::BehindWindow},
     {"RateWindow2", Backdrop::BehindWindow},
@@ -102,10 +104,6 @@ void SmallWindowsClass::PlaceBackdrop() {
   const size_t windowIndex = object().siblingIndex();
   switch (placement->backdrop) {
     case Backdrop::First: break;
-    case Backdrop::BehindLastOther:
-      backdrop->SetAsLastSibling();
-      backdrop->SetSiblingIndex(backdrop->siblingIndex() - 1);
-      break;
     case Backdrop::BehindWindow:
       // The backdrop sits first, so the window's place already counts it: its own place puts the
       // backdrop directly behind the window.

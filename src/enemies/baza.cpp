@@ -16,7 +16,6 @@ ENGINE_REGISTER(Baza);
 
 namespace {
 
-constexpr float kSmallRepairShare = 0.2f;
 constexpr int kFenceAndGateLevels = 4;
 
 // The tower pictures shown at each tower level, by index into `towers`.

@@ -59,6 +59,8 @@ class Baza : public engine::Component {
   // Takes from the shared armour, never below 0; a negative amount heals.
   static void Hit(float num);
   static void DestroyCompletly();
+  // The share of the total armour that the smaller paid repair gives back.
+  static constexpr float kSmallRepairShare = 0.2f;
   // A paid repair: type 1 a fifth of the total, any other type all of it; never above the total.
   static void RepairForPayment(int type);
   // One recovery step while the armour is below its total and recovery is bought (not in escape).

@@ -145,6 +145,10 @@ bool TutorManager::OnUpdatePanelOpen() {
   // The doomsday gun's panel opens away from the highlighted cell, so the dimming would cover its
   // activation button: clear the overlay as for the other upgrade steps.
   if (Is(1, 7) || Is(1, 55) || Is(2, 10) || Is(238, 1)) {
+    // Level 2's finger points from a layer of its own, over the panels: it goes home to the hidden
+    // overlay so that it does not cover the panel, whose upgrade button pulses in its place. The
+    // next wave's check points it out again if the tower is still not upgraded.
+    if (Is(2, 10)) ReplaceFingerBackParent();
     HideAll();
     return true;
   }
@@ -207,6 +211,8 @@ void TutorManager::CheckUpLevelWeapons() {
     at.z = 0;
     tutor.PointFingerAt(at, 0, false);
     if (auto* pin = tutor.fingerTouchPlate->GetComponent<LessonFinger>()) pin->shift = {kFingerShift, 0, 0};
+    // The fight goes on meanwhile and no bubble speaks, so the finger says what it wants.
+    if (engine::Object* caption = tutor.fingerTouchPlate->Find("Caption")) caption->SetActive(true);
   }
   stepNum = 10;
 }

@@ -1,19 +1,27 @@
 #include "fight_ui/lose_window.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "collections/achiv.h"
 #include "collections/capsule_in_fight.h"
 #include "collections/capsules.h"
 #include "collections/usb_in_fight.h"
+#include "core/afx.h"
 #include "core/global_save_manager.h"
 #include "core/global_vars.h"
 #include "core/prefs_m.h"
 #include "core/server_requests.h"
+#include "enemies/baza.h"
 #include "fight_ui/level_exit.h"
+#include "fight_ui/ui_manager.h"
 #include "global_map/global_manager.h"
 #include "platform/base/log.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/text.h"
 #include "store/firebase_manager.h"
 #include "store/level_end_interstitial_ads.h"
 
@@ -26,6 +34,9 @@ constexpr int kExitFromLevel = 2;
 constexpr float kShakeScale = 1.12f;
 constexpr float kShakeSeconds = 0.35f;
 constexpr int kShakeLoops = 4;
+constexpr float kRefuseSeconds = 0.2f;
+constexpr int kRefuseLoops = 2;
+constexpr glm::vec4 kRefuseColour{1, 0.2f, 0.15f, 1};
 
 void Show(const engine::Ref<engine::Object>& object, bool isShown) {
   if (object) object->SetActive(isShown);
@@ -45,6 +56,14 @@ void LoseWindow::SetParams() {
   Show(exitBtn, exitShown);
   // Without the exit the retry is the only way on; it is free then (level 4 is not won yet).
   Show(AgainBtn, !exitShown || LevelExit::CanPayRetry());
+  // The lessons' defeats teach the retry alone; from then on crystals can buy the base back.
+  Show(repairOffer, exitShown);
+  if (smallRepairAmount)
+    smallRepairAmount->SetText(
+        fmt::format("+{}%", static_cast<int>(std::lround(Baza::kSmallRepairShare * 100))));
+  if (smallRepairPrice) restingPriceColour = smallRepairPrice->color;
+  if (smallRepairPrice) smallRepairPrice->SetText(std::to_string(UIManager::kSmallRepairCrystals));
+  if (fullRepairPrice) fullRepairPrice->SetText(std::to_string(UIManager::kFullRepairCrystals));
   SaveResult();
   if (!exitShown) Lose();
 }
@@ -65,6 +84,25 @@ void LoseWindow::Lose() {
   engine::Tweens::Scale(part->transform(), glm::vec3(kShakeScale, kShakeScale, 1), kShakeSeconds)
       .SetLoops(kShakeLoops, engine::LoopType::Yoyo)
       .SetTarget(*part);
+}
+
+void LoseWindow::StopAnimation() {
+  engine::Object* part = banner.TryGet();
+  if (!part) return;
+  engine::Tweens::Kill(*part);
+  part->transform().SetLocalScale(glm::vec3(1.0f));
+}
+
+void LoseWindow::RefuseRepair(int num) {
+  AFX::Play(SoundType::Error);
+  engine::Text* price = (num == 1 ? smallRepairPrice : fullRepairPrice).TryGet();
+  if (!price) return;
+  engine::Tweens::Kill(price->object());
+  price->color = restingPriceColour;
+  engine::Tweens::To([price] { return price->color.rgba; },
+                     [price](glm::vec4 c) { price->color = engine::Color(c); }, kRefuseColour, kRefuseSeconds)
+      .SetLoops(kRefuseLoops, engine::LoopType::Yoyo)
+      .SetTarget(price->object());
 }
 
 void LoseWindow::Again() {

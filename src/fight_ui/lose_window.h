@@ -5,6 +5,10 @@
 #include "platform/scene/registry.h"
 #include "platform/ui/canvas.h"
 
+namespace engine {
+class Text;
+}  // namespace engine
+
 // The window of a lost fight: it saves the state and reports the defeat once, and offers a retry
 // for fuel or the way back to the global map.
 class LoseWindow : public engine::Component {
@@ -16,6 +20,9 @@ class LoseWindow : public engine::Component {
   engine::Ref<engine::Object> exitBtn;
   // The part of the window that the defeat's animation shakes; the buttons never move.
   engine::Ref<engine::Object> banner;
+  // The paid repair offer under the banner, with the crystal price of each repair.
+  engine::Ref<engine::Object> repairOffer;
+  engine::Ref<engine::Text> smallRepairAmount, smallRepairPrice, fullRepairPrice;
 
   static void Describe(auto& type) {
     type.Field("circleMenuCanvas", &LoseWindow::circleMenuCanvas)
@@ -23,6 +30,10 @@ class LoseWindow : public engine::Component {
         .Field("AgainBtn", &LoseWindow::AgainBtn)
         .Field("exitBtn", &LoseWindow::exitBtn)
         .Field("banner", &LoseWindow::banner)
+        .Field("repairOffer", &LoseWindow::repairOffer)
+        .Field("smallRepairAmount", &LoseWindow::smallRepairAmount)
+        .Field("smallRepairPrice", &LoseWindow::smallRepairPrice)
+        .Field("fullRepairPrice", &LoseWindow::fullRepairPrice)
         .Handler("Lose", &LoseWindow::Lose)
         .Handler("Again", &LoseWindow::Again)
         .Handler("Exit", &LoseWindow::Exit);
@@ -34,6 +45,12 @@ class LoseWindow : public engine::Component {
   void Lose();
   void Again();
   void Exit();
+  // Too few crystals for repair 1 (a part) or 2 (all): its price flashes red, with the error sound.
+  void RefuseRepair(int num);
+  // Ends the defeat's shake, leaving the banner at rest.
+  void StopAnimation();
 
   bool isReported = false;
+  // The prices' own colour, which a refusal's red flash returns to.
+  engine::Color restingPriceColour{1, 1, 1, 1};
 };

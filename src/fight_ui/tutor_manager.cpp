@@ -238,6 +238,8 @@ void TutorManager::PointFingerAt(glm::vec3 world, float angle, bool isWithPlate)
   }
   fingerTouchPlate->transform().SetLocalEulerAngles({0, 0, angle});
   if (engine::Object* plate = fingerTouchPlate->Find("Plate")) plate->SetActive(isWithPlate);
+  // Only the fight's upgrade prompt puts words under the finger.
+  if (engine::Object* caption = fingerTouchPlate->Find("Caption")) caption->SetActive(false);
 }
 
 void TutorManager::ShowDialog(glm::vec2 position, const std::string& text, Hero heroType, BubbleType type,

@@ -161,6 +161,8 @@ class UIManager : public engine::Component {
         .Handler("OnNextWaveBtn", &UIManager::OnNextWaveBtn)
         .Handler("InGlobalMenu", &UIManager::InGlobalMenu)
         .Handler("OnWEBGLRepairBtn", &UIManager::OnWEBGLRepairBtn)
+        .Handler("OnWEBGLConfirmReapir1", &UIManager::OnWEBGLConfirmReapir1)
+        .Handler("OnWEBGLConfirmReapir2", &UIManager::OnWEBGLConfirmReapir2)
         .Handler("OnKatanaBtn", &UIManager::OnKatanaBtn)
         .Handler("OnAirStrikeBtn", &UIManager::OnAirStrikeBtn)
         .Handler("OnMinesBtn", &UIManager::OnMinesBtn);
@@ -196,9 +198,19 @@ class UIManager : public engine::Component {
   void UnPause();
   void OnNextWaveBtn();
   void InGlobalMenu();
-  // The lose window's repair offer does nothing; the repair itself, which asks no payment, has no
-  // control.
+  // The crystals that the lose window's two repairs cost (a part of the armour, or all of it).
+  static constexpr int kSmallRepairCrystals = 15;
+  static constexpr int kFullRepairCrystals = 40;
+  // Opening the repair offer asks nothing: the offer stands on the lose window from the start.
   void OnWEBGLRepairBtn(int num) {}
+  // The offer's two confirm controls ("Reapir" as the scenes have always named them): each pays its
+  // crystals and repairs, or refuses with the not-enough feedback when the crystals fall short.
+  void OnWEBGLConfirmReapir1();
+  void OnWEBGLConfirmReapir2();
+  // The paid repair after a defeat: 1 mends a part of the armour ("A Little Bit More"), anything
+  // else all of it ("Second Chance"); the field is cleared, the lose window closes and the fight
+  // goes on.
+  void BazaRepair(int num);
   // The in-fight shop on its fuel or crystal tab; false when it cannot open (no shop in the
   // scene, or the first two levels not won yet).
   bool OnShop(bool onFuel);
@@ -237,4 +249,6 @@ class UIManager : public engine::Component {
   void PulseMoney(int loops);
   void FloatNextWaveBonus();
   void FollowMinesPrice();
+  // The lose window has shrunk away after a repair: hidden, and the fight runs again.
+  void OnCompleteLoseWindow();
 };

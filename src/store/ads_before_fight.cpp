@@ -85,8 +85,7 @@ void AdsBeforeFight::ShowOffer() {
     GrowRedBtn();
   } else {
     PrefsM::SetHelpStep(kSeenStep);
-    if (fight) fight->SetPause(true);
-    Show(window, true);
+    OpenWindow();
     UIManager::FlashMoney();
   }
   isActive = true;
@@ -105,15 +104,29 @@ void AdsBeforeFight::GrowRedBtn() {
 }
 
 void AdsBeforeFight::OnRedBtnClick() {
-  Show(window, true);
+  OpenWindow();
   Show(redBtn, false);
-  if (fight) fight->SetPause(true);
   StopWaiting();
   AFX::Play(SoundType::Click);
 }
 
-void AdsBeforeFight::OnCloseBtn() {
+void AdsBeforeFight::OpenWindow() {
+  Show(window, true);
+  if (fight) fight->SetPause(true);
+  // The window is modal: the map's drag, zoom and taps, the pause button and the lessons' steps all
+  // wait while the map is locked, so nothing behind it starts the fight again.
+  Map::IsLockMove = true;
+}
+
+bool AdsBeforeFight::CloseWindow() {
+  const bool wasOpen = window && window->activeSelf();
   Show(window, false);
+  if (wasOpen) Map::IsLockMove = false;
+  return wasOpen;
+}
+
+void AdsBeforeFight::OnCloseBtn() {
+  CloseWindow();
   GrowRedBtn();
   if (fight) fight->SetPause(false);
 }
@@ -157,7 +170,7 @@ void AdsBeforeFight::CheckWaveStart() {
 void AdsBeforeFight::CloseAll() {
   StopWaiting();
   video.Unregister();
-  Show(window, false);
+  CloseWindow();
   Show(redBtn, false);
   isActive = false;
 }

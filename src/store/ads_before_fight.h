@@ -75,6 +75,10 @@ class AdsBeforeFight : public engine::Component {
   void CheckVideo();
   void ShowOffer();
   void GrowRedBtn();
+  // Shows the window over the paused fight, with the map locked.
+  void OpenWindow();
+  // Hides the window and, when it was open, releases the map; says whether it was open.
+  bool CloseWindow();
   void RWOk();
   engine::Routine WaitForVideo();
   void StopWaiting();

@@ -10,6 +10,7 @@
 #include "platform/scene/templates.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
+#include "store/get_window.h"
 
 namespace {
 
@@ -93,6 +94,25 @@ TEST_F(WindowsTest, AQuestionInAFightKeepsTheMapLockedAndOnTheMapReleasesIt) {
   EXPECT_TRUE(info->object().activeSelf());
   EXPECT_TRUE(Map::IsLockMove);
   SmallWindowsClass::mainMenuClose = nullptr;
+}
+
+TEST_F(WindowsTest, ARewardOrAMessageKeepsItsBackdropDirectlyBehindItWhenASiblingFollows) {
+  // A panel after the window (as the map's top bar follows its popups) must stay in front of the
+  // backdrop, and the window's own buttons must not lie under it.
+  for (const char* path : {"store/get_window", "windows/info"}) {
+    Object* window = engine::Templates::Instantiate(path, canvas);
+    ASSERT_NE(window, nullptr) << engine::Templates::LastError();
+    window->SetActive(false);
+    Object::Create("TopPanel", canvas);
+    window->SetActive(true);
+    auto* small = window->GetComponentInChildren<SmallWindowsClass>(true);
+    ASSERT_NE(small, nullptr) << path;
+    ASSERT_TRUE(small->f) << path;
+    EXPECT_EQ(small->f->siblingIndex() + 1, small->object().siblingIndex()) << path;
+    EXPECT_EQ(canvas->child(canvas->childCount() - 1)->name(), "TopPanel") << path;
+    Object::Destroy(window);
+    World::RunFrame();
+  }
 }
 
 TEST_F(WindowsTest, ShowingAgainWithoutCloseLeavesOneBackdrop) {

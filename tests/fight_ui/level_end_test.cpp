@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "battlefield/start_point_manager.h"
 #include "battlefield/wave_manager.h"
+#include "collections/achiv_gpgs.h"
 #include "collections/capsule_in_fight.h"
 #include "collections/capsules.h"
 #include "core/ext_prefs.h"
 #include "core/small_windows.h"
 #include "enemies/baza.h"
+#include "enemies/enemy.h"
 #include "enemies/enemy_gift.h"
 #include "fight_scene.h"
 #include "fight_ui/care_manager.h"
@@ -278,6 +281,73 @@ TEST_F(LevelEnd, ClosingTheShopResumesTheFightAndEndsThePause) {
   EXPECT_FALSE(Map::IsPause);
   EXPECT_FALSE(Map::IsLockMove);
   EXPECT_FALSE(Fight::isGlobalPause);
+}
+
+// Crystals buy the base back after a defeat: the price is paid only when it is there, the field is
+// swept, the window shrinks away and the fight runs on; a later defeat opens the window again.
+TEST_F(LevelEnd, APaidRepairClearsTheFieldAndFightsOnAndTooFewCrystalsAreRefused) {
+  AchivGPGS::SetAchivs();
+  WonLevels(2);
+  for (int frame = 0; frame < 1200 && scene.map->fight->aEnemy->empty(); ++frame) {
+    if (scene.map->SPManger->isActive) scene.map->SPManger->OnClick();
+    engine::AppLoop::RunFrames(1);
+  }
+  ASSERT_FALSE(scene.map->fight->aEnemy->empty());
+  LoseWindow& window = *scene.ui->loseWindow;
+  const auto defeat = [&] {
+    Baza::armor = 0;
+    scene.map->fight->SetBaseArmor(false);
+    ASSERT_TRUE(window.object().activeInHierarchy());
+    ASSERT_TRUE(window.repairOffer->activeInHierarchy());
+  };
+  defeat();
+  EXPECT_EQ(window.smallRepairPrice->text(), std::to_string(UIManager::kSmallRepairCrystals));
+  EXPECT_EQ(window.smallRepairAmount->text(), "+20%");
+
+  GlobalVars::CrystalNum = UIManager::kSmallRepairCrystals - 1;
+  FightScene::Tap(FightScene::Centre(*window.repairOffer->Find("Small")));
+  EXPECT_EQ(GlobalVars::CrystalNum, UIManager::kSmallRepairCrystals - 1) << "too few: nothing is paid";
+  EXPECT_FLOAT_EQ(Baza::armor, 0);
+  EXPECT_TRUE(window.object().activeSelf());
+  EXPECT_TRUE(Fight::isGlobalPause);
+
+  GlobalVars::CrystalNum = 100;
+  FightScene::Tap(FightScene::Centre(*window.repairOffer->Find("Small")));
+  EXPECT_EQ(GlobalVars::CrystalNum, 100 - UIManager::kSmallRepairCrystals);
+  EXPECT_EQ(ExtPrefs::GetInt("crystals", -1), 100 - UIManager::kSmallRepairCrystals)
+      << "paid and stored together";
+  EXPECT_FLOAT_EQ(Baza::armor, std::ceil(Baza::totalArmor * Baza::kSmallRepairShare));
+  EXPECT_FALSE(Map::IsLockMove);
+  for (const Fight::EnemyRef& ref : *scene.map->fight->aEnemy) {
+    if (const Enemy* enemy = ref.TryGet()) {
+      EXPECT_LE(enemy->life, 0);
+    }
+  }
+  engine::AppLoop::RunFrames(12);
+  EXPECT_FALSE(window.object().activeSelf());
+  EXPECT_FALSE(Fight::isGlobalPause) << "the fight goes on";
+  EXPECT_TRUE(scene.ui->battleCanvas->object().activeSelf());
+  EXPECT_EQ(AchivGPGS::FindAchivByAlias("A Little Bit More")->currProgress, 1);
+
+  defeat();
+  EXPECT_EQ(window.object().transform().localScale(), glm::vec3(1.0f))
+      << "a second defeat shows the window whole";
+  FightScene::Tap(FightScene::Centre(*window.repairOffer->Find("Full")));
+  EXPECT_EQ(GlobalVars::CrystalNum, 100 - UIManager::kSmallRepairCrystals - UIManager::kFullRepairCrystals);
+  EXPECT_FLOAT_EQ(Baza::armor, Baza::totalArmor);
+  EXPECT_EQ(AchivGPGS::FindAchivByAlias("Second Chance")->currProgress, 1);
+
+  // Any type but the small one is the full repair.
+  Baza::armor = 1;
+  scene.ui->BazaRepair(7);
+  EXPECT_FLOAT_EQ(Baza::armor, Baza::totalArmor);
+}
+
+TEST_F(LevelEnd, TheLessonsDefeatsOfferNoRepair) {
+  WonLevels(1);
+  Baza::armor = 0;
+  scene.map->fight->SetBaseArmor(false);
+  EXPECT_FALSE(scene.ui->loseWindow->repairOffer->activeSelf());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "enemies/baza.h"
 #include "enemies/enemy_gift.h"
 #include "fight_ui/fight_scene.h"
+#include "fight_ui/pause_window.h"
 #include "fight_ui/win_boxes_manager.h"
 #include "platform/app/app_loop.h"
 #include "platform/scene/world.h"
@@ -250,6 +251,48 @@ TEST_F(WinVideo, ABonusBelowTwoIsNotOfferedAndWithoutVideosTheButtonWaitsThenGoe
   video->Init();
   EXPECT_FALSE(button->activeInHierarchy());
   EXPECT_FALSE(video->object().Find("Gold")->activeInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+// The first offer's window is modal: whatever the player does around it, and a notice closed before
+// its end, the fight stays paused and the map still until the window itself is closed.
+TEST_F(FightVideos, NothingBehindTheMoneyWindowStartsTheFight) {
+  AdsBeforeFight* offer = AdsBeforeFight::Current();
+  ASSERT_NE(offer, nullptr);
+  Won(6);
+  offer->CloseAll();
+  AdsBeforeFight::OfferInFight();
+  ASSERT_TRUE(Shown(offer->window));
+  ASSERT_TRUE(Fight::isGlobalPause);
+  EXPECT_TRUE(Map::IsLockMove);
+
+  const glm::vec3 camera = scene.map->camera1->transform().position();
+  FightScene::Tap({200, 360});
+  FightScene::Tap(FightScene::Centre(*scene.ui->pauseButton));
+  engine::Input::InjectTouch(engine::Input::FingerFor(1, true), engine::TouchAction::Down, {200, 300});
+  Run(1);
+  engine::Input::InjectTouch(engine::Input::FingerFor(1, true), engine::TouchAction::Move, {420, 420});
+  Run(1);
+  engine::Input::InjectTouch(engine::Input::FingerFor(1, false), engine::TouchAction::Up, {420, 420});
+  Run(2);
+  engine::World::BroadcastPause(true);
+  engine::World::BroadcastPause(false);
+  Run(600);
+  EXPECT_TRUE(Fight::isGlobalPause);
+  EXPECT_FALSE(scene.ui->pauseWindow->object().activeSelf());
+  EXPECT_EQ(scene.map->camera1->transform().position(), camera) << "the map does not move behind it";
+
+  TapObject(*offer->window->Find("Panel/Watch"));
+  Watch(kNoticeFrames / 2);
+  EXPECT_TRUE(Shown(offer->window));
+  EXPECT_TRUE(Fight::isGlobalPause) << "a notice closed early leaves the fight waiting";
+
+  TapObject(*offer->window->Find("Panel/Close"));
+  EXPECT_FALSE(Fight::isGlobalPause);
+  EXPECT_FALSE(Map::IsLockMove);
 }
 
 }  // namespace

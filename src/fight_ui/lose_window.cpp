@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "collections/achiv.h"
@@ -20,6 +18,7 @@
 #include "fight_ui/ui_manager.h"
 #include "global_map/global_manager.h"
 #include "platform/base/log.h"
+#include "platform/text/localization.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
 #include "store/firebase_manager.h"
@@ -60,7 +59,8 @@ void LoseWindow::SetParams() {
   Show(repairOffer, exitShown);
   if (smallRepairAmount)
     smallRepairAmount->SetText(
-        fmt::format("+{}%", static_cast<int>(std::lround(Baza::kSmallRepairShare * 100))));
+        engine::Localization::Percent(std::round(Baza::kSmallRepairShare * 100), 0, engine::PlusSign::Shown));
+  if (fullRepairAmount) fullRepairAmount->SetText(engine::Localization::Percent(100));
   if (smallRepairPrice) restingPriceColour = smallRepairPrice->color;
   if (smallRepairPrice) smallRepairPrice->SetText(std::to_string(UIManager::kSmallRepairCrystals));
   if (fullRepairPrice) fullRepairPrice->SetText(std::to_string(UIManager::kFullRepairCrystals));

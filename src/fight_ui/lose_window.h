@@ -22,7 +22,7 @@ class LoseWindow : public engine::Component {
   engine::Ref<engine::Object> banner;
   // The paid repair offer under the banner, with the crystal price of each repair.
   engine::Ref<engine::Object> repairOffer;
-  engine::Ref<engine::Text> smallRepairAmount, smallRepairPrice, fullRepairPrice;
+  engine::Ref<engine::Text> smallRepairAmount, smallRepairPrice, fullRepairAmount, fullRepairPrice;
 
   static void Describe(auto& type) {
     type.Field("circleMenuCanvas", &LoseWindow::circleMenuCanvas)
@@ -33,6 +33,7 @@ class LoseWindow : public engine::Component {
         .Field("repairOffer", &LoseWindow::repairOffer)
         .Field("smallRepairAmount", &LoseWindow::smallRepairAmount)
         .Field("smallRepairPrice", &LoseWindow::smallRepairPrice)
+        .Field("fullRepairAmount", &LoseWindow::fullRepairAmount)
         .Field("fullRepairPrice", &LoseWindow::fullRepairPrice)
         .Handler("Lose", &LoseWindow::Lose)
         .Handler("Again", &LoseWindow::Again)

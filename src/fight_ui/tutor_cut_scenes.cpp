@@ -19,7 +19,9 @@ using Hero = TutorManager::Hero;
 // Two levels share the fifth scene; winning either ends it for both.
 constexpr int kSharedSceneLevel = 149;
 constexpr int kSharedSceneNumber = 5;
-constexpr float kBarShare = 0.1f;
+// The story's black bars, each this share of the screen's height: tall enough that the money panel,
+// which stays up through a cut scene, hides under the upper one.
+constexpr float kBarShare = 0.12f;
 constexpr float kGrowSeconds = 0.5f;
 
 struct ScenePhrase {

@@ -1,6 +1,7 @@
 #include "fight_ui/tutor_manager.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
@@ -12,6 +13,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/templates.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
@@ -62,6 +64,9 @@ float OverlapArea(const engine::UiRect& a, const engine::UiRect& b) {
 
 // A bubble that would cover the open build menu moves to where it covers least of it, so that the
 // tower it speaks of shows and can be tapped.
+// The build menu's card of what the chosen kind is good against.
+constexpr std::string_view kMenuCard = "Centre";
+
 void KeepBubbleOffTheMenu(DialogWindow& bubble, glm::vec2 share) {
   const UIManager* ui = UIManager::instance;
   const engine::Object* menu = ui && ui->weaponPanel ? &ui->weaponPanel->object() : nullptr;
@@ -73,8 +78,16 @@ void KeepBubbleOffTheMenu(DialogWindow& bubble, glm::vec2 share) {
   const float scale = menu->transform().localScale().x;
   const float grow = scale > 0 ? 1 / scale : 1;
   const glm::vec2 centre = menuRect ? menuRect->WorldRect().center() : glm::vec2(0.0f);
+  // What the player reads or taps: the buttons with their prices, and the card. The ring behind them
+  // and the pages that hold them cover the whole menu and would make every place look alike.
+  const auto matters = [menu](const engine::Object& part) {
+    for (const engine::Object* at = &part; at && at != menu; at = at->parent())
+      if (at->GetComponent<engine::Button>() || at->name() == kMenuCard) return true;
+    return false;
+  };
   std::vector<engine::UiRect> avoid;
   for (const auto* part : menu->GetComponentsInChildren<engine::RectTransform>()) {
+    if (!matters(part->object())) continue;
     const engine::UiRect seen = part->WorldRect();
     avoid.push_back({centre + (seen.min - centre) * grow, seen.size * grow});
   }

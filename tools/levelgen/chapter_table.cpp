@@ -171,9 +171,12 @@ std::vector<ChapterPlan> MakePlans() {
        {10, 12}, {11, 13}, {11, 13}, {12, 14}, {12, 14}, {12, 15}, {13, 15}, {13, 15},
        {14, 16}, {14, 16}, {15, 17}, {15, 18}, {16, 18}, {16, 18}, {16, 18}}};
   // Enemies are weaker while the player has little research, most in the chapters that open with a
-  // step up (the second's first bridges and longer waves, the fifth's asphalt and two bases).
-  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 75, 80, 80, 80, 80, 80, 85, 85,
-                                                   85, 85, 85, 90, 90, 90, 90, 90, 90, 90, 90};
+  // step up (the second's first bridges and longer waves, the fifth's asphalt and two bases). From
+  // the sixth chapter on the waves' bosses and bigger maps outgrow what the research of a player who
+  // earns only by playing keeps up with, most in the glacier and the last chapters: found by playing
+  // each chapter's levels with the bot.
+  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 70, 70, 72, 65, 70, 72, 70, 72,
+                                                   68, 55, 62, 65, 62, 58, 55, 52, 55, 55, 55};
   for (ChapterPlan& plan : plans) {
     plan.waves = kWaves[static_cast<size_t>(plan.chapter - 1)];
     plan.mapKoefPercent = kMapKoefPercent[static_cast<size_t>(plan.chapter - 1)];
@@ -223,7 +226,7 @@ int MapKoefPercentOfLevel(int level) {
     int level;
     int percent;
   };
-  static constexpr Eased kEased[] = {{16, 45}};
+  static constexpr Eased kEased[] = {{16, 45}, {57, 50}};
   for (const Eased& eased : kEased)
     if (eased.level == level) return eased.percent;
   return PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;

@@ -9,6 +9,7 @@
 
 #include "battlefield/map.h"
 #include "battlefield/path_logic.h"
+#include "battlefield/wave_manager.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "core/logic.h"
@@ -35,6 +36,9 @@ constexpr int kAirCirclePoints = 12;
 constexpr int kAirApproachPoints = 6;
 // A base's own cell counts for this many points: every flyer ends there.
 constexpr int kBaseAirWeight = 3;
+// The doomsday gun is raised to this level, from this many waves before the first boss ship.
+constexpr int kGunLevel = 4;
+constexpr int kGunWavesAhead = 2;
 
 glm::vec2 CellPosition(MapCell cell) {
   const glm::vec3 at = Map::iMapToStage(static_cast<float>(cell.x), static_cast<float>(cell.y), Map::ST);
@@ -219,6 +223,25 @@ std::optional<BotPlanner::Move> BotPlanner::Choose(int money, const std::vector<
   }
   // Flyers that nothing can shoot down come first.
   const bool airFirst = AirCounts() && !hasAir;
+  // Only a level's doomsday gun hurts the boss ship, which comes at the tenth wave or the last (the
+  // HUD counts the waves). From two waves before it the gun's next levels come first, up to
+  // kGunLevel, and their price is kept in hand until they can be paid.
+  int gunReserve = 0;
+  const int shipWave = std::min(WaveManager::doomsdayLevels.front(), WaveManager::WaveCount());
+  if (WaveManager::tempNumWave >= shipWave - kGunWavesAhead)
+    for (Weapon* weapon : PlayerTowers()) {
+      if (weapon->buildName != W::Agerichon || weapon->level < 1 || weapon->level >= kGunLevel ||
+          weapon->level >= GlobalVars::WeaponCurrLevel || weapon->isBuilding)
+        continue;
+      const int price = weapon->updCost[static_cast<size_t>(weapon->level - 1)];
+      if (price <= money)
+        return Move{.kind = Move::Kind::Upgrade,
+                    .cell = {weapon->mapX, weapon->mapY},
+                    .tower = weapon,
+                    .price = price,
+                    .worth = 1};
+      gunReserve += price;
+    }
   // A player who has met flyers keeps the price of an air-defence tower in hand until one stands,
   // so that it goes up as soon as the first flyers are announced.
   const auto pvo = static_cast<size_t>(static_cast<int>(W::PVO) - 1);
@@ -226,7 +249,7 @@ std::optional<BotPlanner::Move> BotPlanner::Choose(int money, const std::vector<
 
   std::optional<Move> best;
   auto consider = [&](const Move& move, bool shootsAir) {
-    if (move.price > money - (shootsAir ? 0 : reserve) || move.worth <= 0) return;
+    if (move.price > money - gunReserve - (shootsAir ? 0 : reserve) || move.worth <= 0) return;
     if (!best || move.worth > best->worth) best = move;
   };
 

@@ -226,7 +226,16 @@ int MapKoefPercentOfLevel(int level) {
     int level;
     int percent;
   };
-  static constexpr Eased kEased[] = {{16, 45}, {57, 50}};
+  // Lost by the bot (20 points off their chapter's difficulty) or won with under a fifth of the
+  // armour (10 points off) where their neighbours were won; the glacier's ship levels less, as the
+  // bot's doomsday gun now answers their ship.
+  static constexpr Eased kEased[] = {
+      {16, 45},  {57, 50},  {89, 50},  {94, 52},  {101, 62}, {124, 45}, {130, 50}, {140, 50}, {144, 60},
+      {172, 50}, {176, 50}, {177, 50}, {219, 58}, {221, 58}, {223, 58}, {231, 48}, {239, 45}, {242, 45},
+      {245, 45}, {248, 45}, {251, 45}, {252, 45}, {254, 45}, {257, 45}, {260, 45}, {262, 42}, {264, 42},
+      {270, 52}, {290, 45}, {302, 52}, {308, 42}, {310, 52}, {314, 42}, {323, 42}, {325, 52}, {327, 38},
+      {332, 38}, {337, 38}, {340, 38}, {347, 38}, {351, 48}, {354, 48}, {364, 45}, {367, 35}, {370, 35},
+      {373, 35}, {377, 35}, {381, 35}, {394, 32}, {396, 32}, {397, 32}, {399, 32}, {409, 32}};
   for (const Eased& eased : kEased)
     if (eased.level == level) return eased.percent;
   return PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;

@@ -25,7 +25,9 @@ struct Expected {
 class BotFights : public testing::TestWithParam<Expected> {};
 
 // The bot wins the lesson levels it is given with their lessons running (the lesson player
-// answers them); a player who builds nothing loses, in every mode.
+// answers them), a crossing level (towers in the crossing's corners guard both routes) and a
+// glacier level whose boss ship only the raised doomsday gun stops; a player who builds nothing
+// loses, in every mode.
 TEST_P(BotFights, EndAsExpected) {
   const nlohmann::json result = Fight(GetParam().arguments);
   ASSERT_TRUE(result.is_object());
@@ -47,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Expected{"--level 1", true}, Expected{"--level 2", true}, Expected{"--level 4", true},
                     Expected{"--level 5", true}, Expected{"--level 6", true},
                     Expected{"--level 1 --mode escape", true}, Expected{"--level 2 --mode night", true},
-                    Expected{"--level 14 --mode night", true}, Expected{"--level 3 --idle", false},
+                    Expected{"--level 14 --mode night", true}, Expected{"--level 42", true},
+                    Expected{"--level 239", true}, Expected{"--level 3 --idle", false},
                     Expected{"--level 2 --idle --mode escape", false},
                     Expected{"--level 5 --idle --mode night", false}));
 

@@ -9,11 +9,15 @@
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/tutor_settings_canvas.h"
 #include "fight_ui/ui_manager.h"
+#include "fight_ui/update_window.h"
 #include "global_map/attack_manager.h"
 #include "platform/app/app_loop.h"
 #include "platform/render/screen.h"
 #include "platform/text/localization.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "towers/building_manager.h"
+#include "towers/weapon.h"
 
 namespace {
 
@@ -230,6 +234,38 @@ TEST_F(TutorTest, TheFirstLevelsSettingsButtonPausesForTheSettingsUntilTheyClose
   canvas->OnSettingBtn();
   canvas->settingWindow->Close();
   EXPECT_TRUE(Fight::isGlobalPause) << "the lesson on screen keeps its pause";
+}
+
+// Level 2's nudge to upgrade runs while the fight goes on and no bubble speaks: the finger carries
+// its word, and leaves the tower panel alone once the player has opened it.
+TEST_F(TutorTest, TheUpgradeFingerSaysUpgradeAndKeepsOffTheTowerPanel) {
+  StartOn(2);
+  const auto plate = scene.PlateNearMiddle();
+  ASSERT_TRUE(plate.has_value());
+  scene.map->currIMapClick = {static_cast<float>(plate->x), static_cast<float>(plate->y)};
+  ASSERT_TRUE(BuildingManager::Build(static_cast<int>(Weapon::WName::Minigun), "", nullptr, 0, false, false));
+  Weapon& tower = *Map::aWeaponPlace(plate->x, plate->y);
+  tower.BuildingComplete(true);
+  Fight::money = 5000;
+  TutorManager::isActive = true;
+  TutorManager::CheckUpLevelWeapons();
+  ASSERT_EQ(TutorManager::stepNum, 10);
+  engine::Object& finger = *tutor->fingerTouchPlate;
+  ASSERT_TRUE(finger.activeInHierarchy());
+  ASSERT_NE(finger.Find("Caption"), nullptr);
+  EXPECT_TRUE(finger.Find("Caption")->activeSelf());
+  EXPECT_EQ(finger.Find("Caption/Text")->GetComponent<engine::Text>()->text(),
+            engine::Localization::Get("tower_upgrade"));
+
+  scene.map->currSelectedObj = engine::Ref<engine::Component>(&tower);
+  scene.map->fight->SetPause(true);
+  scene.ui->OpenPanel("update");
+  EXPECT_TRUE(scene.ui->updateWindow->object().activeSelf());
+  EXPECT_FALSE(finger.activeInHierarchy()) << "the panel's pulsing button takes over";
+
+  // Any other pointing of the finger says nothing.
+  TutorManager::ShowOnScreen({400, 300, 0}, {200, 100}, 0);
+  EXPECT_FALSE(finger.Find("Caption")->activeSelf());
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ std::map<Theme, ThemeLook> MakeLooks() {
        G(S::Clump, {kPalms, kPalms, kStreetThings}, 2, 4, 2, 1)},
       {kPlazas, kPavements, kSandPatches},
       60,
-      10};
+      6};
   looks[Theme::FrozenHarbour] = {
       {G(S::Grid, {kContainers}, 4, 8, 2, 3), G(S::Clump, {kIgloos, kSnowThings, kCrates}, 2, 4, 3, 2),
        G(S::Clump, {kOilTanks, kBarrels}, 1, 3, 3, 1), G(S::Clump, {kSnowyFirs, kIceChips}, 2, 4, 2, 2),

@@ -174,9 +174,10 @@ std::vector<ChapterPlan> MakePlans() {
   // step up (the second's first bridges and longer waves, the fifth's asphalt and two bases). From
   // the sixth chapter on the waves' bosses and bigger maps outgrow what the research of a player who
   // earns only by playing keeps up with, most in the glacier and the last chapters: found by playing
-  // each chapter's levels with the bot.
-  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 70, 70, 72, 65, 70, 72, 70, 72,
-                                                   68, 55, 62, 65, 62, 58, 55, 52, 55, 55, 55};
+  // each chapter's levels with the bot, then eased a little more for the campaign, whose player has
+  // some twenty-five research nodes fewer than the bot's profile by the seventh chapter.
+  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 70, 64, 66, 60, 64, 66, 64, 66,
+                                                   62, 50, 56, 59, 56, 52, 50, 47, 50, 50, 50};
   for (ChapterPlan& plan : plans) {
     plan.waves = kWaves[static_cast<size_t>(plan.chapter - 1)];
     plan.mapKoefPercent = kMapKoefPercent[static_cast<size_t>(plan.chapter - 1)];
@@ -230,7 +231,7 @@ int MapKoefPercentOfLevel(int level) {
   // armour (10 points off) where their neighbours were won; the glacier's ship levels less, as the
   // bot's doomsday gun now answers their ship.
   static constexpr Eased kEased[] = {
-      {16, 45},  {57, 50},  {89, 50},  {94, 52},  {101, 62}, {124, 45}, {130, 50}, {140, 50}, {144, 60},
+      {16, 45},  {57, 50},  {89, 50},  {94, 35},  {101, 62}, {124, 45}, {130, 50}, {140, 50}, {144, 60},
       {172, 50}, {176, 50}, {177, 50}, {219, 58}, {221, 58}, {223, 58}, {231, 48}, {239, 45}, {242, 45},
       {245, 45}, {248, 45}, {251, 45}, {252, 45}, {254, 45}, {257, 45}, {260, 45}, {262, 42}, {264, 42},
       {270, 52}, {290, 45}, {302, 52}, {308, 42}, {310, 52}, {314, 42}, {323, 42}, {325, 52}, {327, 38},

@@ -12,6 +12,7 @@
 #include "global_map/research/update_module.h"
 #include "platform/base/log.h"
 #include "platform/text/localization.h"
+#include "platform/text/text_language.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_tweens.h"
 
@@ -117,10 +118,10 @@ void GLUpdate::SetInfo(const std::string& title, const std::string& info, int pr
   if (needsTxt) needsTxt->object().SetActive(true);
   SetShown(closedPrice, true);
   if (needs) {
-    std::string list;
-    for (const std::string& need : *needs) list += (list.empty() ? "" : ", ") + need;
     if (needsTxt)
-      needsTxt->SetText(engine::Localization::LabelValue(engine::Localization::GetFixed("Нужно"), list));
+      needsTxt->SetText(
+          engine::Localization::LabelValue(engine::Localization::GetFixed("Нужно"),
+                                           engine::JoinList(*needs, engine::Localization::CurrentCode())));
     SetShown(lockCurrTower, true);
     return;
   }

@@ -104,6 +104,23 @@ LabelPunctuation LabelPunctuationOf(std::string_view languageCode) {
   return kPlainColon;
 }
 
+std::string_view ListSeparatorOf(std::string_view languageCode) {
+  const std::string_view language = LanguageOf(languageCode);
+  if (language == "ja" || language == "zh" || language == "yue") return "\u3001";
+  if (language == "ar" || language == "fa" || language == "ur") return "\u060C ";
+  return ", ";
+}
+
+std::string JoinList(const std::vector<std::string>& items, std::string_view languageCode) {
+  const std::string_view separator = ListSeparatorOf(languageCode);
+  std::string out;
+  for (const std::string& item : items) {
+    if (!out.empty()) out += separator;
+    out += item;
+  }
+  return out;
+}
+
 std::string ShaperLanguageTag(std::string_view languageCode) {
   if (const HanRegion* region = RegionOf(languageCode)) return std::string(region->tag);
   std::string tag(languageCode);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the language of a text changes in how it is drawn. Han characters have regional forms:
 // the same code point is drawn differently in Japan, mainland China and Taiwan, and the CJK font
@@ -25,6 +26,12 @@ struct LabelPunctuation {
   std::string_view spaceAfter;
 };
 LabelPunctuation LabelPunctuationOf(std::string_view languageCode);
+
+// What stands between the items of a list: ", ", the Japanese and Chinese enumeration comma "、",
+// the Arabic comma "، ".
+std::string_view ListSeparatorOf(std::string_view languageCode);
+// Texts joined into a list with that separator: "a, b", "a、b", "a، b".
+std::string JoinList(const std::vector<std::string>& items, std::string_view languageCode);
 
 // The language tag the shaper takes ("zh-TW" for "zh_Hant"); empty for an empty code.
 std::string ShaperLanguageTag(std::string_view languageCode);

@@ -7,6 +7,7 @@
 
 #include "platform/base/paths.h"
 #include "platform/text/localization_catalog.h"
+#include "platform/text/text_language.h"
 
 namespace {
 
@@ -176,6 +177,19 @@ TEST_F(LocalizationTest, LabelsTakeTheColonOfTheLanguage) {
     EXPECT_EQ(Localization::LabelValue(test.label, test.value), test.joined) << test.language;
     EXPECT_EQ(Localization::WithColon(test.label), test.ended) << test.language;
   }
+}
+
+// A list joined in code takes the enumeration comma of Japanese and Chinese, which carries its own
+// space, and the Arabic comma.
+TEST(LocalizationLists, TakeTheCommaOfTheLanguage) {
+  const std::vector<std::string> items = {"A", "B", "C"};
+  const std::pair<const char*, const char*> cases[] = {{"en", "A, B, C"},
+                                                       {"ja", "A\u3001B\u3001C"},
+                                                       {"zh_Hant", "A\u3001B\u3001C"},
+                                                       {"ar", "A\u060C B\u060C C"}};
+  for (const auto& [code, joined] : cases) EXPECT_EQ(engine::JoinList(items, code), joined) << code;
+  EXPECT_EQ(engine::JoinList({}, "en"), "");
+  EXPECT_EQ(engine::JoinList({"A"}, "ja"), "A");
 }
 
 TEST(LocalizationNumbers, StandWhereTheTextMarksThem) {

@@ -2,14 +2,56 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "battlefield/map.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_mask.h"
+#include "platform/scene/world.h"
 
 ENGINE_REGISTER(Photographer);
+
+namespace {
+
+// Whether the shot draws the renderer's picture at its own size or larger, so that the smaller
+// mipmap levels of its atlas would go unused.
+bool DrawnUnshrunk(const engine::SpriteRenderer& renderer) {
+  const glm::vec3 scale = glm::abs(renderer.transform().lossyScale());
+  const float pixelsPerPicturePixel = Photographer::kPixelsPerUnit / renderer.sprite->pixelsPerUnit;
+  return std::min(scale.x, scale.y) * pixelsPerPicturePixel >= 1.0f;
+}
+
+// The atlases that only the shot draws, and only at their own size (the ground's pieces at 100
+// pixels a unit), are loaded without mipmaps: a quarter smaller and faster to upload, and freed
+// after the shot. An atlas that any other renderer uses, shown or not, or that the shot draws
+// shrunk (a relief piece at half size), keeps its mipmaps.
+void LoadShotOnlyAtlases(engine::LayerMask shot) {
+  std::set<std::string, std::less<>> inShot;
+  std::set<std::string, std::less<>> elsewhere;
+  for (const engine::SpriteRenderer* renderer :
+       engine::World::FindComponents<engine::SpriteRenderer>(/*includeInactive=*/true)) {
+    if (!renderer->sprite || renderer->sprite->atlas().empty()) continue;
+    const bool drawnByShot = renderer->enabled() && renderer->object().activeInHierarchy() &&
+                             shot.Contains(renderer->object().layer());
+    (drawnByShot && DrawnUnshrunk(*renderer) ? inShot : elsewhere).emplace(renderer->sprite->atlas());
+  }
+  for (const std::string& atlas : inShot)
+    if (!elsewhere.contains(atlas) && !engine::Sprites::IsAtlasLoaded(atlas))
+      engine::Sprites::LoadAtlas(atlas, /*mipmaps=*/false);
+}
+
+// Masks need a stencil buffer; the ground's pieces use none, and its 4 bytes a pixel are spared.
+bool ShotUsesMasks(engine::LayerMask shot) {
+  for (const engine::SpriteMask* mask : engine::World::FindComponents<engine::SpriteMask>())
+    if (mask->enabled() && shot.Contains(mask->object().layer())) return true;
+  return false;
+}
+
+}  // namespace
 
 void Photographer::TakeShot(Map& shotMap) {
   map = &shotMap;
@@ -29,6 +71,9 @@ void Photographer::TakeShot(Map& shotMap) {
   camera.cullingMask = Layer1;
   // The pieces' atlases are needed by the shot alone; after it the fight draws the tiles.
   const uint64_t shotMark = engine::Sprites::NewUseMark();
+  LoadShotOnlyAtlases(camera.cullingMask);
+  const auto stencil = ShotUsesMasks(camera.cullingMask) ? engine::RenderTexture::Stencil::With
+                                                         : engine::RenderTexture::Stencil::Without;
   for (int i = 0; i < columns; ++i)
     for (int j = 0; j < rows; ++j) {
       // The last column and row are rounded up to whole units: rounded to the nearest they would
@@ -43,8 +88,8 @@ void Photographer::TakeShot(Map& shotMap) {
       const float centreY = halfHeight - kTileSize * static_cast<float>(j) - tileHeight / 2;
       camera.transform().SetPosition({centreX, centreY, kCameraDepth});
       camera.orthographicSize = tileHeight / 2 + kMarginPixels / kPixelsPerUnit;
-      auto target =
-          engine::RenderTexture::Create(pixelWidth + 2 * kMarginPixels, pixelHeight + 2 * kMarginPixels);
+      auto target = engine::RenderTexture::Create(pixelWidth + 2 * kMarginPixels,
+                                                  pixelHeight + 2 * kMarginPixels, stencil);
       camera.SetTargetTexture(target);
       camera.Render();
       camera.SetTargetTexture(nullptr);

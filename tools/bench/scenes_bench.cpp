@@ -14,6 +14,7 @@
 #include "battlefield/map.h"
 #include "bench_fight.h"
 #include "core/preloader.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scene_manager.h"
 
 namespace {
@@ -97,7 +98,7 @@ void BM_FightMemory(benchmark::State& state) {
     return;
   }
   PlayDriver& driver = fight.driver();
-  double early = 0, fightPeak = 0;
+  double early = 0, fightPeak = 0, atlases = 0;
   for (auto _ : state) {
     driver.LoadScene(Preloader::kGlobalMapScene);
     driver.RunFrames(2);
@@ -112,6 +113,7 @@ void BM_FightMemory(benchmark::State& state) {
       driver.RunFrames(60);
     }
     fightPeak = StatusMiB("VmHWM");
+    atlases = static_cast<double>(engine::Sprites::UploadedAtlasBytes()) / kMiB;
     for (int change = 1; change <= kSceneChanges; ++change) {
       driver.LoadScene(change % 2 ? Preloader::kGlobalMapScene : Preloader::kFightScene);
       driver.RunFrames(2);
@@ -119,6 +121,7 @@ void BM_FightMemory(benchmark::State& state) {
     }
   }
   state.counters["fight_peak_MiB"] = fightPeak;
+  state.counters["atlases_MiB"] = atlases;
   state.counters["rss_after_10_MiB"] = early;
   state.counters["rss_after_100_MiB"] = StatusMiB("VmRSS");
 }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
+std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, Stencil stencil) {
   std::shared_ptr<RenderTexture> made(new RenderTexture());
   if (!gpu::Ready()) {
     made->texture_ = Texture::SizeOnly(width, height);
@@ -20,10 +20,12 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height) {
   glGenFramebuffers(1, &made->framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, made->framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made->texture_.glName(), 0);
-  glGenRenderbuffers(1, &made->stencil_);
-  glBindRenderbuffer(GL_RENDERBUFFER, made->stencil_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made->stencil_);
+  if (stencil == Stencil::With) {
+    glGenRenderbuffers(1, &made->stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, made->stencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, made->stencil_);
+  }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     log::Error("a render texture of {}x{} cannot be drawn into", width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));

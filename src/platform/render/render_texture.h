@@ -7,12 +7,13 @@
 
 namespace engine {
 
-// A texture that cameras draw into, with a stencil buffer for masks. Its row 0 is the picture's
-// top, like a texture uploaded from an image, so it can be shown through a sprite as it is.
+// A texture that cameras draw into, with a stencil buffer for masks unless told it needs none. Its row 0 is
+// the picture's top, like a texture uploaded from an image, so it can be shown through a sprite as it is.
 // Headless, it keeps its size only.
 class RenderTexture {
  public:
-  static std::shared_ptr<RenderTexture> Create(int width, int height);
+  enum class Stencil : uint8_t { With, Without };
+  static std::shared_ptr<RenderTexture> Create(int width, int height, Stencil stencil = Stencil::With);
   ~RenderTexture();
   RenderTexture(const RenderTexture&) = delete;
   RenderTexture& operator=(const RenderTexture&) = delete;

@@ -55,7 +55,7 @@ struct SpriteAtlas {
     return texture;
   }
 
-  bool Load() {
+  bool Load(bool mipmaps = true) {
     if (decoded) return true;
     if (!gpu::Ready()) {
       if (!texture) texture = Texture::SizeOnly(size.x, size.y);
@@ -83,7 +83,8 @@ struct SpriteAtlas {
     const int height = rgba->h;
     SDL_FreeSurface(rgba);
     PremultiplyAlpha(pixels);
-    texture = Texture::Create(width, height, pixels, TextureFilter::Mipmapped);
+    texture =
+        Texture::Create(width, height, pixels, mipmaps ? TextureFilter::Mipmapped : TextureFilter::Linear);
     decoded = true;
     log::Debug("atlas {} loaded ({}x{})", name, width, height);
     return true;
@@ -242,11 +243,11 @@ SpriteRef Sprites::Create(Texture texture, glm::ivec4 rect, glm::vec2 pivot, flo
   return SpriteRef(std::move(sprite));
 }
 
-bool Sprites::LoadAtlas(std::string_view atlas) {
+bool Sprites::LoadAtlas(std::string_view atlas, bool mipmaps) {
   Catalogue& catalogue = TheCatalogue();
   const auto found = catalogue.atlases.find(atlas);
   if (found == catalogue.atlases.end()) return false;
-  return found->second->Load();
+  return found->second->Load(mipmaps);
 }
 
 bool Sprites::IsAtlasLoaded(std::string_view atlas) {
@@ -269,6 +270,13 @@ std::vector<std::string> Sprites::Atlases() {
   std::vector<std::string> names;
   for (const auto& [name, atlas] : TheCatalogue().atlases) names.push_back(name);
   return names;
+}
+
+size_t Sprites::UploadedAtlasBytes() {
+  size_t bytes = 0;
+  for (const auto& [name, atlas] : TheCatalogue().atlases)
+    if (atlas->decoded) bytes += atlas->texture.Bytes();
+  return bytes;
 }
 
 std::vector<std::string> Sprites::AtlasesUsedBy(std::string_view xml) {

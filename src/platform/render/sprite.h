@@ -80,12 +80,16 @@ class Sprites {
                           std::string name = {}, glm::vec4 border = glm::vec4(0.0f));
 
   // Decodes and uploads an atlas now; false when its picture is missing or unreadable. In headless
-  // runs nothing is decoded and this succeeds for any listed atlas.
-  static bool LoadAtlas(std::string_view atlas);
+  // runs nothing is decoded and this succeeds for any listed atlas. Without mipmaps the atlas takes
+  // a quarter less and uploads faster, for drawing at its own size only (a bake); one already
+  // loaded stays as it is.
+  static bool LoadAtlas(std::string_view atlas, bool mipmaps = true);
   static bool IsAtlasLoaded(std::string_view atlas);
   // Frees an atlas's picture; its sprites stay valid and load it again when next drawn.
   static void UnloadAtlas(std::string_view atlas);
   static std::vector<std::string> Atlases();
+  // What the atlases on the card now take there, their smaller mipmap levels included.
+  static size_t UploadedAtlasBytes();
   // The atlases that the sprite names found in an XML text (and the templates it copies) use.
   static std::vector<std::string> AtlasesUsedBy(std::string_view xml);
 

@@ -1,5 +1,7 @@
 #include "platform/render/texture.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/render/gpu.h"
 
@@ -81,6 +83,20 @@ void Texture::UpdateRegion(int x, int y, int width, int height, std::span<const 
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   if (data_->filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+size_t Texture::Bytes() const {
+  if (!data_ || !data_->name) return 0;
+  size_t bytes = 0;
+  int width = data_->width;
+  int height = data_->height;
+  while (true) {
+    bytes += static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (data_->filter != TextureFilter::Mipmapped || (width == 1 && height == 1)) break;
+    width = std::max(1, width / 2);
+    height = std::max(1, height / 2);
+  }
+  return bytes;
 }
 
 int Texture::width() const { return data_ ? data_->width : 0; }

@@ -31,6 +31,8 @@ class Texture {
   int width() const;
   int height() const;
   glm::ivec2 size() const { return {width(), height()}; }
+  // What the picture takes on the card, every mipmap level included; 0 when it is not there.
+  size_t Bytes() const;
   bool empty() const { return !data_; }
   explicit operator bool() const { return data_ != nullptr; }
 

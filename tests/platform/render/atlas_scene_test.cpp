@@ -193,4 +193,43 @@ TEST(AtlasScene, AtlasesOnlyABakeDrewAreFreedAfterTheNextFrame) {
   engine::AppLoop::Close();
 }
 
+// An atlas drawn at its own size only (a bake's) may be loaded without mipmaps, a quarter smaller;
+// a render texture for such a bake needs no stencil, and is drawn into all the same.
+TEST(AtlasScene, ABakeCanDoWithoutMipmapsAndStencil) {
+  engine::World::Reset();
+  std::string error;
+  engine::AppOptions options;
+  options.size = {64, 64};
+  ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+  const size_t fullSize = 160 * 240 * 4;  // road_plate's picture
+  ASSERT_TRUE(engine::Sprites::LoadAtlas("road_plate", /*mipmaps=*/false));
+  EXPECT_EQ(engine::Sprites::UploadedAtlasBytes(), fullSize);
+  ASSERT_TRUE(engine::Sprites::LoadAtlas("road_plate")) << "loaded already, it stays as it is";
+  EXPECT_EQ(engine::Sprites::UploadedAtlasBytes(), fullSize);
+  engine::Sprites::UnloadAtlas("road_plate");
+  EXPECT_EQ(engine::Sprites::UploadedAtlasBytes(), 0u);
+  ASSERT_TRUE(engine::Sprites::LoadAtlas("road_plate"));
+  EXPECT_GT(engine::Sprites::UploadedAtlasBytes(), fullSize + fullSize / 4) << "with its smaller levels";
+
+  auto* camera = engine::Object::Create("BakeCamera")->AddComponent<engine::Camera>();
+  camera->transform().SetPosition({0, 0, -50});
+  camera->orthographicSize = 0.5f;
+  camera->backgroundColor = engine::Color(0, 0, 0, 0);
+  camera->SetEnabled(false);
+  engine::Object::Create("Plate")->AddComponent<engine::SpriteRenderer>()->sprite =
+      engine::SpriteRef::Named("road/plate_01");
+  auto target = engine::RenderTexture::Create(32, 32, engine::RenderTexture::Stencil::Without);
+  camera->SetTargetTexture(target);
+  camera->Render();
+  camera->SetTargetTexture(nullptr);
+  const std::vector<uint8_t> pixels = target->ReadPixels();
+  ASSERT_EQ(pixels.size(), 32u * 32u * 4u);
+  const size_t centre = (16 * 32 + 16) * 4;
+  EXPECT_GT(pixels[centre + 3], 0) << "the plate is drawn into the texture";
+  EXPECT_EQ(pixels[3], 0) << "the corner, beyond the plate, stays clear";
+
+  engine::World::Reset();
+  engine::AppLoop::Close();
+}
+
 }  // namespace

@@ -32,8 +32,8 @@ constexpr size_t kListedControls = 40;
 
 std::filesystem::path FreshUserDir() {
   static std::atomic<int> serial = 0;
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("iron-play-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+  auto dir = std::filesystem::temp_directory_path() /
+             ("iron-play-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
@@ -203,8 +203,10 @@ bool PlayDriver::Drag(std::string_view from, std::string_view to, int frames) {
     for (const engine::Object* root : engine::World::Roots())
       for (const auto* rect : root->GetComponentsInChildren<engine::RectTransform>(false)) {
         std::string full;
-        for (const engine::Object* at = &rect->object(); at; at = at->parent())
-          full = full.empty() ? at->name() : at->name() + "/" + full;
+        for (const engine::Object* at = &rect->object(); at; at = at->parent()) {
+          if (!full.empty()) full.insert(0, 1, '/');
+          full.insert(0, at->name());
+        }
         if (!EndsWithSegment(full, path)) continue;
         ++matches;
         found = rect->WorldRect().center();

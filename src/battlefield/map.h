@@ -270,6 +270,9 @@ class Map : public engine::Component {
   void OnUpdateCameraMove();
   // The isometric origin, the bounds and the wider limits of a map of WIDTH x HEIGHT road cells.
   void ComputeBounds();
+  // The isometric origin (OFFSETX, OFFSETY) that centres a map of width x height road cells on the
+  // world origin. Only whole background cells count: the ground is laid in them.
+  static glm::vec2 CentredOrigin(int width, int height);
   // The zoom range of a fight's or the global map's camera, from the bounds.
   void SetZoomLimits(bool isFight);
   // Moving and zooming are allowed.

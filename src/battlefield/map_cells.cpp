@@ -37,8 +37,17 @@ void Map::CreateGrids(int width, int height) {
   roadGraph = Grid<bool>(width, height, false);
   aMap = Grid<MapObjType>(width, height, MapObjType::nul);
   aWeaponPlace = Grid<Weapon*>(width, height, nullptr);
-  OFFSETY = kBackgroundStep * (static_cast<float>(height / 4 + width / 4) * 0.25f);
-  OFFSETX = kBackgroundStep * (static_cast<float>(height / 4 - width / 4) * 0.5f);
+  const glm::vec2 origin = CentredOrigin(width, height);
+  OFFSETX = origin.x;
+  OFFSETY = origin.y;
+}
+
+glm::vec2 Map::CentredOrigin(int width, int height) {
+  constexpr int kRoadCellsPerBackground = 4;
+  const int across = width / kRoadCellsPerBackground;
+  const int down = height / kRoadCellsPerBackground;
+  return {kBackgroundStep * (static_cast<float>(down - across) * 0.5f),
+          kBackgroundStep * (static_cast<float>(down + across) * 0.25f)};
 }
 
 bool Map::IsRoad(int x, int y) {

@@ -74,8 +74,9 @@ engine::Object* Map::Place(const engine::TemplateRef& original, engine::Object* 
 }
 
 void Map::ComputeBounds() {
-  OFFSETY = kBackgroundStep * (static_cast<float>(HEIGHT / 4 + WIDTH / 4) * 0.25f);
-  OFFSETX = kBackgroundStep * (static_cast<float>(HEIGHT / 4 - WIDTH / 4) * 0.5f);
+  const glm::vec2 origin = CentredOrigin(WIDTH, HEIGHT);
+  OFFSETX = origin.x;
+  OFFSETY = origin.y;
   constexpr float kBoundMargin = 2;
   rightBound = iMapToStage(static_cast<float>(WIDTH), -1, ST).x + kBoundMargin;
   topBound = iMapToStage(-1, -1, ST).y + kBoundMargin;

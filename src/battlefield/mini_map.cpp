@@ -64,8 +64,9 @@ bool MiniMap::LoadConstruct(const LevelText& level, const Map& mapLayer) {
   Clear();
   const int width = level.RoadWidth();
   const int height = level.RoadHeight();
-  OFFSETY = kBackgroundStep * (static_cast<float>(height / 4 + width / 4) * 0.25f);
-  OFFSETX = kBackgroundStep * (static_cast<float>(height / 4 - width / 4) * 0.5f);
+  const glm::vec2 origin = Map::CentredOrigin(width, height);
+  OFFSETX = origin.x;
+  OFFSETY = origin.y;
   rightBound = iMapToStage(static_cast<float>(width), -1, ST).x + kBoundMargin;
   topBound = iMapToStage(-1, -1, ST).y + kBoundMargin;
   engine::log::Debug("Right bound: {}, head bound: {}", rightBound, topBound);

@@ -34,10 +34,11 @@ void PinchZoom::Pinch() {
   const int screenWidth = camera.pixelWidth();
   const int screenHeight = camera.pixelHeight();
   const float unitsPerPixel = camera.orthographicSize / (static_cast<float>(screenHeight) * 0.5f);
-  const auto midpointOffset = [&] {
-    return glm::vec2((t0.position.x + t1.position.x) * 0.5f - static_cast<float>(screenWidth / 2),
-                     (t0.position.y + t1.position.y) * 0.5f - static_cast<float>(screenHeight / 2));
-  };
+  // The screen's centre, in whole pixels.
+  const int centreX = screenWidth / 2;
+  const int centreY = screenHeight / 2;
+  const glm::vec2 screenCentre{static_cast<float>(centreX), static_cast<float>(centreY)};
+  const auto midpointOffset = [&] { return (t0.position + t1.position) * 0.5f - screenCentre; };
   glm::vec3 position = camera.transform().position();
   if (BeganOrEnded(t0, engine::TouchPhase::Began) || BeganOrEnded(t1, engine::TouchPhase::Began)) {
     initialMidpoint = midpointOffset();

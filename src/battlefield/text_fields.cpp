@@ -1,6 +1,6 @@
 #include "battlefield/text_fields.h"
 
-#include <charconv>
+#include "platform/base/number_text.h"
 
 std::vector<std::string_view> SplitKeepEmpty(std::string_view text, std::string_view separator) {
   std::vector<std::string_view> pieces;
@@ -31,8 +31,5 @@ std::optional<int> ParseStrictInt(std::string_view text) {
     text.remove_prefix(1);
     if (!text.empty() && text.front() == '-') return std::nullopt;
   }
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
+  return engine::ParseExactly<int>(text);
 }

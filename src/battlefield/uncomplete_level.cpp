@@ -1,7 +1,6 @@
 #include "battlefield/uncomplete_level.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -21,6 +20,7 @@
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "platform/base/log.h"
+#include "platform/base/number_text.h"
 #include "platform/base/numbers.h"
 #include "towers/building_manager.h"
 #include "towers/kinds/hologram.h"
@@ -38,19 +38,11 @@ constexpr float kExpScale = 1000;
 constexpr size_t kTowerFields = 6;
 constexpr size_t kMineFields = 4;
 
-std::optional<int> ToInt(std::string_view text) {
-  int value = 0;
-  const auto* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || at != end) return std::nullopt;
-  return value;
-}
-
 // Every field of a record as a number; none when one is not.
 std::optional<std::vector<int>> Numbers(std::string_view record, char separator) {
   std::vector<int> numbers;
   for (const std::string& field : Logic::Split(record, separator)) {
-    const auto value = ToInt(field);
+    const auto value = engine::ParseExactly<int>(field);
     if (!value) return std::nullopt;
     numbers.push_back(*value);
   }
@@ -155,6 +147,7 @@ std::string UncompleteLevel::ObjToStr(Fight& fight) {
       mines.push_back(fmt::format("{}|{}|{}|{}", stack->numOfMines, stack->mapX, stack->mapY,
                                   static_cast<int>(stack->damage)));
   std::vector<int> exp;
+  exp.reserve(std::size(Heroes::CollectedExp));
   for (const float gathered : Heroes::CollectedExp) exp.push_back(engine::Round(gathered * kExpScale));
   const bool survival = GlobalVars::FightMode == FightMode::Survival;
   const int wave = (survival ? WaveManager::surviveWaveNum : WaveManager::waveCount) + 1;
@@ -189,9 +182,9 @@ std::optional<std::vector<std::string>> UncompleteLevel::Sections(std::string_vi
 bool UncompleteLevel::SetFightMode() {
   const auto sections = Sections(PrefsM::UncompleteStr);
   if (!sections) return false;
-  const auto level = ToInt((*sections)[kLevel]);
-  const auto wave = ToInt((*sections)[kWave]);
-  const auto mode = ToInt((*sections)[kMode]);
+  const auto level = engine::ParseExactly<int>((*sections)[kLevel]);
+  const auto wave = engine::ParseExactly<int>((*sections)[kWave]);
+  const auto mode = engine::ParseExactly<int>((*sections)[kMode]);
   if (!level || !wave || !mode || *level < 1 || *wave < 1 ||
       !IsResumableMode(static_cast<FightMode>(*mode))) {
     engine::log::Error("the stored fight cannot be read: \"{}\"", PrefsM::UncompleteStr);
@@ -223,7 +216,7 @@ bool UncompleteLevel::ConstructUncompleteLevel(Fight& fight) {
   for (const std::string& record : Logic::SplitDropEmpty(sections[kMines], ','))
     if (const auto fields = Numbers(record, '|'); fields && fields->size() >= kMineFields)
       RebuildMines(fight, *fields);
-  if (const auto money = ToInt(sections[kMoney])) Fight::money = *money;
+  if (const auto money = engine::ParseExactly<int>(sections[kMoney])) Fight::money = *money;
   CapsuleInFight::isGet = sections[kCapsule] == "1";
   const auto exp = Numbers(sections[kHeroExp], ',');
   for (size_t i = 0; exp && i < exp->size() && i < Heroes::CollectedExp.size(); ++i)

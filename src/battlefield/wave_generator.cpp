@@ -163,7 +163,7 @@ std::string WaveGenerator::WaveGen(int budget, int levelNum, int averageRoadLeng
     }
   }
 
-  const std::string text = aWavesToString(aWaves);
+  std::string text = aWavesToString(aWaves);
   engine::log::Debug("Num of waves: {}", wave);
   engine::log::Debug("{}", text);
   engine::log::Debug("Waves budget: {} / {}", sum, budget);

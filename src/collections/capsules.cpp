@@ -134,6 +134,7 @@ std::string Capsules::GetNewCapsuleChanceAvailablePoolString() {
   std::array<int, kChanceEntries> entries{};
   std::fill_n(entries.begin(), ones, 1);
   std::vector<std::pair<float, int>> keyed;
+  keyed.reserve(entries.size());
   for (int entry : entries) keyed.emplace_back(engine::Random::Value(), entry);
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -219,6 +219,7 @@ engine::Color Inola::DetailColor(int detailNum) {
 
 std::string Inola::DetailsText() {
   std::vector<bool> flags;
+  flags.reserve(std::size(InolaDetails));
   for (const InolaDetail& detail : InolaDetails) flags.push_back(detail.isInstall);
   std::string text;
   for (size_t i = 0; i < flags.size(); ++i) text += (i ? "," : "") + std::string(flags[i] ? "1" : "0");

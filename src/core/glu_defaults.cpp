@@ -11,9 +11,10 @@ constexpr int kShowcaseHero = 1;
 constexpr int kShowcaseHeroLevel = 30;
 constexpr int kFullPerkHeroes[] = {1, 5};
 
-#define IRON_GLU_COUNT(type, name, value) +1
-static_assert(0 IRON_GLU_FIELDS(IRON_GLU_COUNT) == 201, "the balance record has 201 constants");
-#undef IRON_GLU_COUNT
+#define IRON_GLU_NAME(type, name, value) #name,
+constexpr std::string_view kConstantNames[] = {IRON_GLU_FIELDS(IRON_GLU_NAME)};
+#undef IRON_GLU_NAME
+static_assert(std::size(kConstantNames) == 201, "the balance record has 201 constants");
 
 constexpr std::array<std::string_view, GLU::kCategoryCount> kCategoryNames = {
     "SiegeHouse", "Minigun", "Hologram", "Tank", "AirDefense", "GasStation", "Base", "Other"};

@@ -1,11 +1,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 #include "core/logic.h"
 #include "platform/base/log.h"
+#include "platform/base/number_text.h"
 
 namespace {
 
@@ -23,13 +22,9 @@ std::string Join(std::span<const Item> items, std::string_view separator, Format
 // a leading "+" are accepted, anything else fails.
 template <typename Number>
 std::optional<Number> ParseWhole(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  text = engine::TrimBlanks(text);
   if (text.starts_with('+')) text.remove_prefix(1);
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return engine::ParseExactly<Number>(text);
 }
 
 }  // namespace
@@ -126,7 +121,7 @@ float Logic::scaleFromStr(std::string_view text) {
 }
 
 std::string Logic::kilo(int64_t number) {
-  const std::string text = std::to_string(number);
+  std::string text = std::to_string(number);
   if (text.size() > 6) return text.substr(0, text.size() - 6) + "M";
   if (text.size() >= 4) return text.substr(0, text.size() - 3) + "k";
   return text;

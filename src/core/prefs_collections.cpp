@@ -41,8 +41,8 @@ void PrefsM::LoadInstalledCards() {
   GLUCards::InstallGrid grid{};
   for (int row = 0; row < GLUCards::kCategoryCount; ++row)
     for (int slot = 0; slot < GLUCards::kSlotCount; ++slot)
-      grid[row][slot] =
-          CardObj::StrToObj(ItemOrEmpty(items, static_cast<size_t>(row * GLUCards::kSlotCount + slot)));
+      grid[row][slot] = CardObj::StrToObj(
+          ItemOrEmpty(items, static_cast<size_t>(row) * GLUCards::kSlotCount + static_cast<size_t>(slot)));
   GLUCards::MyInstallCards = grid;
 }
 

@@ -26,7 +26,8 @@ struct Field {
 };
 
 Field Stored(std::string_view key, std::string fallback) {
-  return {key, WriteBack::Text, [key, fallback] { return ExtPrefs::GetString(key, fallback); }};
+  return {key, WriteBack::Text,
+          [key, fallback = std::move(fallback)] { return ExtPrefs::GetString(key, fallback); }};
 }
 
 Field Number(std::string_view key, const int& value) {
@@ -85,7 +86,7 @@ const std::vector<Field>& Fields() {
 std::string PrefsM::AllVarsToString() {
   std::vector<std::string> items;
   for (const Field& field : Fields()) items.push_back(field.read());
-  const std::string text = Logic::aStringListJoin(items, "!");
+  std::string text = Logic::aStringListJoin(items, "!");
   engine::log::Debug("{}", text);
   return text;
 }

@@ -1,13 +1,13 @@
 #include "core/research_source.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 
 #include "platform/base/log.h"
+#include "platform/base/number_text.h"
 #include "platform/base/paths.h"
 
 namespace {
@@ -25,19 +25,8 @@ std::vector<std::string> Words(std::string_view line) {
   return words;
 }
 
-std::optional<int> Number(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::optional<float> Decimal(std::string_view text) {
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+std::optional<int> Number(std::string_view text) { return engine::ParseExactly<int>(text); }
+std::optional<float> Decimal(std::string_view text) { return engine::ParseExactly<float>(text); }
 
 // "Param=amount", "Param" (amount 0) or "-" (none).
 bool ParseEffect(std::string_view text, UpgradeParam& param, int& amount) {

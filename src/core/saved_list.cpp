@@ -1,21 +1,15 @@
 #include "core/saved_list.h"
 
-#include <cctype>
-#include <charconv>
-
 #include "core/logic.h"
+#include "platform/base/number_text.h"
 
 namespace saved_list {
 namespace {
 
+// Stored items may carry blanks around the number.
 template <typename Number>
 std::optional<Number> Parse(std::string_view item) {
-  while (!item.empty() && std::isspace(static_cast<unsigned char>(item.front()))) item.remove_prefix(1);
-  while (!item.empty() && std::isspace(static_cast<unsigned char>(item.back()))) item.remove_suffix(1);
-  Number value{};
-  const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
-  if (item.empty() || error != std::errc{} || end != item.data() + item.size()) return std::nullopt;
-  return value;
+  return engine::ParseExactly<Number>(engine::TrimBlanks(item));
 }
 
 }  // namespace

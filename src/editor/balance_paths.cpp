@@ -163,7 +163,7 @@ void BalanceCalculator::Search(GraphNode start, const std::vector<GraphNode>& en
   auto& tiles = grid.Cells();
   const auto tileAt = [&](int x, int y) -> EditorTile* {
     if (x < 0 || y < 0 || x >= w || y >= h) return nullptr;
-    auto& cell = tiles[static_cast<size_t>(x * h + y)];
+    auto& cell = tiles[static_cast<size_t>(x) * static_cast<size_t>(h) + static_cast<size_t>(y)];
     return cell ? &*cell : nullptr;
   };
   const auto addNode = [&](SearchNode node) {

@@ -189,7 +189,7 @@ void MapCanvas::newMap() {
     return;
   }
   filename.clear();
-  for (auto layer : {layerRelief, layerRoads, layerBuildings})
+  for (const auto& layer : {layerRelief, layerRoads, layerBuildings})
     if (layer) layer->SetActive(true);
   CentreCamera();
 }

@@ -228,6 +228,9 @@ class Enemy : public engine::Component {
   void updateFly();
   void completeFlyToBaza();
   void completeFlyToEnd();
+  // A shot-down flyer goes straight to `ground` in `seconds`, its visible copy sinking onto its
+  // shadow on the way, and ends there.
+  void CrashTo(glm::vec3 ground, float seconds);
   void OnFlyCrashComplete();
   bool IsAboveBaza() const;
   void BombDrop();

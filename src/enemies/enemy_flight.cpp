@@ -76,15 +76,7 @@ void Enemy::updateFly() {
     tweenFP = {};
     glm::vec3 target = transform().position() + 2.0f * ahead;
     target.z = 0;
-    const float seconds = kCrashTimePerUnit / acc * std::hypot(ahead.x, ahead.y);
-    engine::Tweens::Move(transform(), target, seconds)
-        .SetEase(engine::Ease::Linear)
-        .SetTarget(*this)
-        .OnComplete([this] { OnFlyCrashComplete(); });
-    if (engine::SpriteRenderer* copy = shadow.TryGet())
-      engine::Tweens::MoveLocal(copy->transform(), {0, 0, 0}, seconds)
-          .SetEase(engine::Ease::Linear)
-          .SetTarget(*this);
+    CrashTo(target, kCrashTimePerUnit / acc * std::hypot(ahead.x, ahead.y));
     return;
   }
   SetFrame(Logic::gradToFrameFlyXY(transform().position(), flyPivot->transform().position()));
@@ -132,6 +124,17 @@ void Enemy::completeFlyToEnd() {
     Baza::Hit(1);
     if (fight) fight->SetBaseArmor(false);
   }
+}
+
+void Enemy::CrashTo(glm::vec3 ground, float seconds) {
+  engine::Tweens::Move(transform(), ground, seconds)
+      .SetEase(engine::Ease::Linear)
+      .SetTarget(*this)
+      .OnComplete([this] { OnFlyCrashComplete(); });
+  if (engine::SpriteRenderer* copy = shadow.TryGet())
+    engine::Tweens::MoveLocal(copy->transform(), {0, 0, 0}, seconds)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(*this);
 }
 
 void Enemy::OnFlyCrashComplete() {

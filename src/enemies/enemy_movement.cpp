@@ -105,10 +105,10 @@ bool IsInside(const Enemy& enemy, const Enemy& other, float range) {
 
 void Enemy::SetPathAndTween(const Path& currPath) {
   if (currPath.size() < 2) return;
-  const Path nodes = currPath;
   engine::Tweens::Kill(*this);
   tween = {};
-  path = nodes;
+  path = currPath;
+  const Path& nodes = path;
   mapX = nodes.front().x;
   mapY = nodes.front().y;
   const bool firstPath = tweenPath.empty();

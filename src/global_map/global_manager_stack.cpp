@@ -63,13 +63,16 @@ void GlobalManager::CheckInola() {
 
 void GlobalManager::StackWork() {
   if (GlobalVars::isFight) return;
-  while (!stack.empty() && !stack.front()) stack.erase(stack.begin());
-  if (stack.empty()) {
+  // Windows destroyed while they waited are dropped.
+  SmallWindowsClass* window = nullptr;
+  while (!stack.empty() && !window) {
+    window = stack.front().TryGet();
+    stack.erase(stack.begin());
+  }
+  if (!window) {
     GLMainMenu::ShowMainButtons(true, false);
     return;
   }
-  SmallWindowsClass* window = stack.front().TryGet();
-  stack.erase(stack.begin());
   auto* dailyBonus = dynamic_cast<EveryDayWindow*>(window);
   // The daily bonus greets by itself once a run; a second entry is dropped.
   if (dailyBonus && EveryDayWindow::isShown) return StackWork();

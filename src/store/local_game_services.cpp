@@ -87,7 +87,7 @@ void LocalGameServices::UnlockAchievement(std::string_view alias, std::function<
       engine::Preferences::SetString(kAchievementsKey, nlohmann::json(aliases).dump());
     }
   }
-  if (onDone) engine::MainThread::Post([onDone, signedIn] { onDone(signedIn); });
+  if (onDone) engine::MainThread::Post([onDone = std::move(onDone), signedIn] { onDone(signedIn); });
 }
 
 void SignInWindow::Begin(std::function<void()> onSignedIn, std::function<void()> onFailed) {

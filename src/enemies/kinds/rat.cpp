@@ -76,13 +76,5 @@ void Rat::UpdateRatFly() {
   const float length = std::hypot(towards.x, towards.y);
   const glm::vec3 fall = length > 0 ? here + towards * (kFallBeyond / length) : here;
   SetFrame(Logic::gradToFrameFlyXY(here, fall));
-  const float seconds = std::hypot(fall.x - here.x, fall.y - here.y) / kSpeed;
-  engine::Tweens::Move(transform(), fall, seconds)
-      .SetEase(engine::Ease::Linear)
-      .SetTarget(*this)
-      .OnComplete([this] { OnFlyCrashComplete(); });
-  if (engine::SpriteRenderer* copy = shadow.TryGet())
-    engine::Tweens::MoveLocal(copy->transform(), {0, 0, 0}, seconds)
-        .SetEase(engine::Ease::Linear)
-        .SetTarget(*this);
+  CrashTo(fall, std::hypot(fall.x - here.x, fall.y - here.y) / kSpeed);
 }

@@ -1,8 +1,9 @@
 #include "platform/base/json.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "platform/base/number_text.h"
 
 namespace engine::json {
 namespace {
@@ -39,15 +40,10 @@ std::optional<int> AsInt(const nlohmann::json& value) {
     return static_cast<int>(number);
   }
   if (value.is_string()) {
-    const std::string& text = value.get_ref<const std::string&>();
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    // from_chars takes no plus sign, which a hand-written "+5" may carry.
-    if (first != last && *first == '+') ++first;
-    int number = 0;
-    const auto [end, error] = std::from_chars(first, last, number);
-    if (error != std::errc() || end != last || first == last) return std::nullopt;
-    return number;
+    std::string_view text = value.get_ref<const std::string&>();
+    // A hand-written "+5" may carry a plus sign.
+    if (text.starts_with('+')) text.remove_prefix(1);
+    return ParseExactly<int>(text);
   }
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -27,10 +28,11 @@ glm::ivec4 Camera::pixelRect() const {
   const glm::vec2 target(TargetSize());
   const glm::vec4 clamped(glm::clamp(glm::vec2(rect), 0.0f, 1.0f),
                           glm::clamp(glm::vec2(rect.z, rect.w), 0.0f, 1.0f));
-  const int x = static_cast<int>(clamped.x * target.x + 0.5f);
-  const int y = static_cast<int>(clamped.y * target.y + 0.5f);
-  const int right = static_cast<int>(std::min(clamped.x + clamped.z, 1.0f) * target.x + 0.5f);
-  const int top = static_cast<int>(std::min(clamped.y + clamped.w, 1.0f) * target.y + 0.5f);
+  // Non-negative values, so rounding half up is rounding half away from zero.
+  const int x = static_cast<int>(std::lround(clamped.x * target.x));
+  const int y = static_cast<int>(std::lround(clamped.y * target.y));
+  const int right = static_cast<int>(std::lround(std::min(clamped.x + clamped.z, 1.0f) * target.x));
+  const int top = static_cast<int>(std::lround(std::min(clamped.y + clamped.w, 1.0f) * target.y));
   return {x, y, std::max(1, right - x), std::max(1, top - y)};
 }
 

@@ -1,11 +1,14 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
 
-uint32_t ToByte(float value) { return static_cast<uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint32_t ToByte(float value) {
+  return static_cast<uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace
 

@@ -9,10 +9,10 @@
 #include "core/glu.h"
 #include "core/logic.h"
 #include "enemies/baza.h"
-#include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/pool.h"
 #include "towers/building_manager.h"
+#include "towers/hit_spark.h"
 #include "towers/projectiles/grenade.h"
 #include "towers/projectiles/rpg.h"
 #include "towers/weapons_manager.h"
@@ -27,9 +27,6 @@ constexpr float kExtraShares[] = {0.5f, 0.3f, 0.2f};
 constexpr float kDodgeDamage = 5;
 constexpr float kDodgeFactor = 1.5f;
 constexpr float kFlashStep = 0.05f;
-constexpr float kSparkTime = 0.01f;
-constexpr float kSparkSpread = 0.2f;
-constexpr float kSparkDepth = -0.03f;
 // Projectiles leave from this high above the tower.
 constexpr glm::vec3 kLaunchOffset{0, 0.3f, 0};
 }  // namespace
@@ -150,16 +147,7 @@ engine::Object* GHouse::FireObject() const {
 void GHouse::StartShoot() {
   if (isShoot) return;
   Enemy* target = currTarget.TryGet();
-  if (auto* spark = iskraR.TryGet(); spark && target) {
-    if (!iskraSprites.empty())
-      spark->sprite =
-          iskraSprites[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(iskraSprites.size())))];
-    const glm::vec3 at =
-        target->child ? target->child->transform().position() : target->object().transform().position();
-    spark->object().transform().SetPosition(
-        at + glm::vec3(engine::Random::Range(-kSparkSpread, kSparkSpread), 0, kSparkDepth));
-    spark->object().SetActive(true);
-  }
+  if (auto* spark = iskraR.TryGet(); spark && target) ShowHitSpark(*spark, iskraSprites, *target);
   if (engine::Object* fire = FireObject()) fire->SetActive(true);
   StartRoutine(fireFlash());
   StartRoutine(desableIskra());
@@ -187,7 +175,7 @@ engine::Routine GHouse::fireFlash() {
 }
 
 engine::Routine GHouse::desableIskra() {
-  co_await engine::WaitSeconds{kSparkTime};
+  co_await engine::WaitSeconds{kHitSparkSeconds};
   if (auto* spark = iskraR.TryGet()) spark->object().SetActive(false);
 }
 

@@ -6,10 +6,10 @@
 #include "collections/heroes.h"
 #include "core/glu.h"
 #include "core/logic.h"
-#include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/pool.h"
 #include "platform/tween/tween.h"
+#include "towers/hit_spark.h"
 #include "towers/projectiles/grenade.h"
 #include "towers/projectiles/tyre.h"
 #include "towers/turret.h"
@@ -19,9 +19,6 @@ ENGINE_REGISTER(Minigun);
 
 namespace {
 constexpr float kFlashTime = 0.1f;
-constexpr float kSparkTime = 0.01f;
-constexpr float kSparkSpread = 0.2f;
-constexpr float kSparkDepth = -0.03f;
 constexpr float kIconBlink = 0.3f;
 // A dodge takes a third of the light vehicles' factor.
 constexpr float kDodgeShare = 1.0f / 3;
@@ -146,14 +143,7 @@ void Minigun::startShoot() {
   StartRoutine(fireFlash());
   Enemy* target = currTarget.TryGet();
   if (auto* spark = iskraR.TryGet(); spark && target) {
-    if (!iskraSprites.empty())
-      spark->sprite =
-          iskraSprites[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(iskraSprites.size())))];
-    const glm::vec3 at =
-        target->child ? target->child->transform().position() : target->object().transform().position();
-    spark->object().transform().SetPosition(
-        at + glm::vec3(engine::Random::Range(-kSparkSpread, kSparkSpread), 0, kSparkDepth));
-    spark->object().SetActive(true);
+    ShowHitSpark(*spark, iskraSprites, *target);
     StartRoutine(desableIskra());
   }
 }
@@ -169,7 +159,7 @@ engine::Routine Minigun::fireFlash() {
 }
 
 engine::Routine Minigun::desableIskra() {
-  co_await engine::WaitSeconds{kSparkTime};
+  co_await engine::WaitSeconds{kHitSparkSeconds};
   if (auto* spark = iskraR.TryGet()) spark->object().SetActive(false);
 }
 

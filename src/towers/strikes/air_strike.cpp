@@ -15,6 +15,7 @@
 #include "platform/scene/pool.h"
 #include "platform/tween/tween.h"
 #include "towers/strikes/free_boosters.h"
+#include "towers/strikes/rocket_blast.h"
 
 ENGINE_REGISTER(AirStrike);
 
@@ -151,21 +152,11 @@ void AirStrike::DropRocket(glm::vec3 from) {
 
 void AirStrike::RocketLanded(engine::Object& rocket) {
   const glm::vec3 at = rocket.transform().position();
-  bool marked = false;
-  if (fight) {
-    const auto enemies = fight->aEnemy;
-    for (const auto& handle : *enemies) {
-      Enemy* enemy = handle.TryGet();
-      if (!enemy || enemy->flying || enemy->enemyName == EnemyName::doomsday) continue;
-      const glm::vec3 p = enemy->transform().position();
-      if (!Logic::entryRangeXY({at.x, at.y}, kRocketHitRange, {p.x, p.y})) continue;
-      enemy->shootInEnemy(GLU::baza_Air_attack_damage, 1, 1, 0, kEarn, true);
-      if (enemy->life <= 0) Achiv::Collect(AA::AirStrikeKiller, 1);
-      // A vehicle killed here bursts by itself.
-      if (enemy->life <= 0 && enemy->enemyName != EnemyName::solder) marked = true;
-    }
-  }
-  if (!marked && !booms.empty()) {
+  const RocketBlast blast{kRocketHitRange, GLU::baza_Air_attack_damage, kEarn, true};
+  const bool vehicleBurst = BlastGroundEnemies(fight, at, blast, [](Enemy& enemy, bool) {
+    if (enemy.life <= 0) Achiv::Collect(AA::AirStrikeKiller, 1);
+  });
+  if (!vehicleBurst && !booms.empty()) {
     const engine::TemplateRef& burst = booms[static_cast<size_t>(currBoomIndex)];
     currBoomIndex = (currBoomIndex + 1) % static_cast<int>(booms.size());
     if (!burst.empty()) engine::Pool::Spawn(burst.path, {at.x, at.y, at.y});

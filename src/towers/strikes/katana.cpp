@@ -17,6 +17,7 @@
 #include "platform/tween/tween.h"
 #include "store/subscribes.h"
 #include "towers/strikes/free_boosters.h"
+#include "towers/strikes/rocket_blast.h"
 
 ENGINE_REGISTER(Katana);
 
@@ -42,10 +43,6 @@ constexpr float kRocketLingerSeconds = 10;
 constexpr int kSmokeDrawEnd = 3;
 
 float Degrees(float radians) { return radians * 180.0f / std::numbers::pi_v<float>; }
-
-bool Contains(glm::vec2 centre, float range, glm::vec2 point) {
-  return Logic::entryRangeXY(centre, range, point);
-}
 
 }  // namespace
 
@@ -130,7 +127,7 @@ glm::vec2 Katana::ScatterPoint(glm::vec2 target, float range) {
   while (true) {
     const glm::vec2 aim = target + glm::vec2(engine::Random::Range(-range, range),
                                              engine::Random::Range(-range / 2, range / 2));
-    if (Contains(target, range, aim)) return aim;
+    if (Logic::entryRangeXY(target, range, aim)) return aim;
   }
 }
 
@@ -218,22 +215,11 @@ void Katana::DropRocket(engine::Object& rocket) {
 void Katana::katanaShootComplete(engine::Object& rocket) {
   --katanaShootCount;
   const glm::vec3 at = rocket.transform().position();
-  bool marked = false;
-  if (fight) {
-    const auto enemies = fight->aEnemy;
-    for (const auto& handle : *enemies) {
-      Enemy* enemy = handle.TryGet();
-      if (!enemy || enemy->flying || enemy->enemyName == EnemyName::doomsday) continue;
-      const glm::vec3 p = enemy->transform().position();
-      if (!Contains({at.x, at.y}, GLU::other_Katana_rocket_radius, {p.x, p.y})) continue;
-      const bool wasAlive = enemy->life > 0;
-      enemy->shootInEnemy(katanaDamage, 1, 1, 0, kKatanaEarn, false);
-      if (wasAlive && enemy->life <= 0) Achiv::Collect(AA::KatanaKiller, 1);
-      // A vehicle killed here bursts by itself; the rocket's own burst would double it.
-      if (enemy->life <= 0 && enemy->enemyName != EnemyName::solder) marked = true;
-    }
-  }
-  if (!marked && !boom.empty()) engine::Pool::Spawn(boom.path, {at.x, at.y, at.y});
+  const RocketBlast blast{GLU::other_Katana_rocket_radius, katanaDamage, kKatanaEarn, false};
+  const bool vehicleBurst = BlastGroundEnemies(fight, at, blast, [](Enemy& enemy, bool wasAlive) {
+    if (wasAlive && enemy.life <= 0) Achiv::Collect(AA::KatanaKiller, 1);
+  });
+  if (!vehicleBurst && !boom.empty()) engine::Pool::Spawn(boom.path, {at.x, at.y, at.y});
   AFX::PlayPos(SoundType::katanaExplosion, at);
   DropRocket(rocket);
   if (katanaShootCount == 0) {
@@ -288,7 +274,7 @@ void Katana::TopolShootComplete(engine::Object& rocket) {
       // The doomsday ship is out of reach of every strike but the doomsday gun.
       if (!enemy || enemy->enemyName == EnemyName::doomsday) continue;
       const glm::vec3 p = enemy->transform().position();
-      if (!Contains({at.x, at.y}, katanaShootRange, {p.x, p.y})) continue;
+      if (!Logic::entryRangeXY({at.x, at.y}, katanaShootRange, {p.x, p.y})) continue;
       const bool wasAlive = enemy->life > 0;
       enemy->shieldDome = 0;
       enemy->life -= katanaDamage;

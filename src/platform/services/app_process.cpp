@@ -14,6 +14,7 @@ namespace engine {
 std::optional<StartedProgram> StartProgram(const std::vector<std::string>& arguments, bool readOutput) {
   if (arguments.empty()) return std::nullopt;
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 

@@ -27,7 +27,7 @@ class DialogRunner {
     if (waiter.joinable()) waiter.join();
   }
 
-  bool Show(std::vector<std::string> arguments, std::string defaultExtension, FileDialog::Done done) {
+  bool Show(const std::vector<std::string>& arguments, std::string defaultExtension, FileDialog::Done done) {
     if (showing) {
       log::Warning("A file dialog is already open");
       return Refuse(std::move(done));
@@ -106,7 +106,7 @@ bool FileDialog::Open(std::string_view title, std::string_view folder, std::stri
                       Done done) {
   std::vector<std::string> arguments = CommonArguments(title, extension);
   if (!folder.empty()) arguments.push_back("--filename=" + (std::filesystem::path(folder) / "").string());
-  return Runner().Show(std::move(arguments), "", std::move(done));
+  return Runner().Show(arguments, "", std::move(done));
 }
 
 bool FileDialog::Save(std::string_view title, std::string_view folder, std::string_view proposedName,
@@ -116,7 +116,7 @@ bool FileDialog::Save(std::string_view title, std::string_view folder, std::stri
   arguments.emplace_back("--confirm-overwrite");
   if (!folder.empty() || !proposedName.empty())
     arguments.push_back("--filename=" + (std::filesystem::path(folder) / std::string(proposedName)).string());
-  return Runner().Show(std::move(arguments), std::string(extension), std::move(done));
+  return Runner().Show(arguments, std::string(extension), std::move(done));
 }
 
 bool FileDialog::IsShowing() { return Runner().IsShowing(); }

@@ -176,8 +176,8 @@ std::vector<ChapterPlan> MakePlans() {
   // earns only by playing keeps up with, most in the glacier and the last chapters: found by playing
   // each chapter's levels with the bot, then eased a little more for the campaign, whose player has
   // some twenty-five research nodes fewer than the bot's profile by the seventh chapter.
-  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 70, 64, 66, 52, 46, 48, 46, 48,
-                                                   44, 38, 40, 42, 40, 37, 35, 33, 35, 35, 35};
+  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 70, 64, 66, 52, 46, 43, 42, 44,
+                                                   40, 35, 36, 38, 36, 33, 32, 30, 32, 32, 32};
   for (ChapterPlan& plan : plans) {
     plan.waves = kWaves[static_cast<size_t>(plan.chapter - 1)];
     plan.mapKoefPercent = kMapKoefPercent[static_cast<size_t>(plan.chapter - 1)];
@@ -232,12 +232,12 @@ int MapKoefPercentOfLevel(int level) {
   // bot's doomsday gun now answers their ship.
   static constexpr Eased kEased[] = {
       {16, 45},  {57, 50},  {89, 50},  {94, 35},  {101, 62}, {123, 35}, {124, 40}, {130, 50},
-      {132, 32}, {140, 50}, {144, 60}, {172, 50}, {176, 50}, {177, 50}, {219, 58}, {221, 58},
-      {223, 58}, {231, 48}, {239, 45}, {242, 45}, {245, 45}, {248, 45}, {251, 45}, {252, 45},
-      {254, 45}, {257, 45}, {260, 45}, {262, 42}, {264, 42}, {270, 52}, {290, 45}, {302, 52},
-      {308, 42}, {310, 52}, {314, 42}, {323, 42}, {325, 52}, {327, 38}, {332, 38}, {337, 38},
-      {340, 38}, {347, 38}, {351, 48}, {354, 48}, {364, 45}, {367, 35}, {370, 35}, {373, 35},
-      {377, 35}, {381, 35}, {394, 32}, {396, 32}, {397, 32}, {399, 32}, {409, 32}};
+      {132, 32}, {140, 50}, {144, 60}, {149, 30}, {172, 50}, {176, 50}, {177, 50}, {219, 58},
+      {221, 58}, {223, 58}, {231, 48}, {239, 45}, {242, 45}, {245, 45}, {248, 45}, {251, 45},
+      {252, 45}, {254, 45}, {257, 45}, {260, 45}, {262, 42}, {264, 42}, {270, 52}, {290, 45},
+      {302, 52}, {308, 42}, {310, 52}, {314, 42}, {323, 42}, {325, 52}, {327, 38}, {332, 38},
+      {337, 38}, {340, 38}, {347, 38}, {351, 48}, {354, 48}, {364, 45}, {367, 35}, {370, 35},
+      {373, 35}, {377, 35}, {381, 35}, {394, 32}, {396, 32}, {397, 32}, {399, 32}, {409, 32}};
   const int ofChapter = PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;
   // An eased level is never harder than its chapter, whose difficulty may since have come down.
   for (const Eased& eased : kEased)

@@ -34,6 +34,8 @@ constexpr float kShakeScale = 1.12f;
 constexpr float kShakeSeconds = 0.35f;
 constexpr int kShakeLoops = 4;
 constexpr float kRefuseSeconds = 0.2f;
+// What is left of the repair offer's height when it is hidden: the gap between text and buttons.
+constexpr float kRepairGap = 40;
 constexpr int kRefuseLoops = 2;
 constexpr glm::vec4 kRefuseColour{1, 0.2f, 0.15f, 1};
 
@@ -57,6 +59,7 @@ void LoseWindow::SetParams() {
   Show(AgainBtn, !exitShown || LevelExit::CanPayRetry());
   // The lessons' defeats teach the retry alone; from then on crystals can buy the base back.
   Show(repairOffer, exitShown);
+  FitPanel(exitShown);
   if (smallRepairAmount)
     smallRepairAmount->SetText(
         engine::Localization::Percent(std::round(Baza::kSmallRepairShare * 100), 0, engine::PlusSign::Shown));
@@ -84,6 +87,19 @@ void LoseWindow::Lose() {
   engine::Tweens::Scale(part->transform(), glm::vec3(kShakeScale, kShakeScale, 1), kShakeSeconds)
       .SetLoops(kShakeLoops, engine::LoopType::Yoyo)
       .SetTarget(*part);
+}
+
+void LoseWindow::FitPanel(bool withRepair) {
+  engine::Object* part = banner.TryGet();
+  engine::Object* offer = repairOffer.TryGet();
+  auto* panel = part && part->parent() ? part->parent()->GetComponent<engine::RectTransform>() : nullptr;
+  auto* offerRect = offer ? offer->GetComponent<engine::RectTransform>() : nullptr;
+  if (!panel || !offerRect) return;
+  if (fullPanelHeight <= 0) fullPanelHeight = panel->sizeDelta().y;
+  // Without the offer the panel closes up round the text and the buttons, which keep to its top
+  // and bottom edges, so no empty well is left between them.
+  const float height = withRepair ? fullPanelHeight : fullPanelHeight - offerRect->sizeDelta().y + kRepairGap;
+  panel->SetSizeDelta({panel->sizeDelta().x, height});
 }
 
 void LoseWindow::StopAnimation() {

@@ -48,10 +48,14 @@ class LoseWindow : public engine::Component {
   void Exit();
   // Too few crystals for repair 1 (a part) or 2 (all): its price flashes red, with the error sound.
   void RefuseRepair(int num);
+  // The panel's height with the repair offer or without it.
+  void FitPanel(bool withRepair);
   // Ends the defeat's shake, leaving the banner at rest.
   void StopAnimation();
 
   bool isReported = false;
   // The prices' own colour, which a refusal's red flash returns to.
   engine::Color restingPriceColour{1, 1, 1, 1};
+  // The panel's laid-out height, which holds the repair offer.
+  float fullPanelHeight = 0;
 };

@@ -343,11 +343,25 @@ TEST_F(LevelEnd, APaidRepairClearsTheFieldAndFightsOnAndTooFewCrystalsAreRefused
   EXPECT_FLOAT_EQ(Baza::armor, Baza::totalArmor);
 }
 
-TEST_F(LevelEnd, TheLessonsDefeatsOfferNoRepair) {
+TEST_F(LevelEnd, TheLessonsDefeatsOfferNoRepairAndTheirPanelClosesUpAroundTheRetry) {
+  LoseWindow& window = *scene.ui->loseWindow;
+  const auto panelHeight = [&] {
+    return window.banner->parent()->GetComponent<engine::RectTransform>()->sizeDelta().y;
+  };
+  const float full = panelHeight();
   WonLevels(1);
   Baza::armor = 0;
   scene.map->fight->SetBaseArmor(false);
-  EXPECT_FALSE(scene.ui->loseWindow->repairOffer->activeSelf());
+  EXPECT_FALSE(window.repairOffer->activeSelf());
+  EXPECT_LT(panelHeight(),
+            full - window.repairOffer->GetComponent<engine::RectTransform>()->sizeDelta().y / 2);
+
+  WonLevels(2);
+  window.isReported = false;
+  scene.ui->openWindow.clear();
+  scene.map->fight->SetBaseArmor(false);
+  EXPECT_TRUE(window.repairOffer->activeSelf());
+  EXPECT_EQ(panelHeight(), full);
 }
 
 }  // namespace

@@ -74,7 +74,10 @@ class CollectionsPlay : public PlayerFolderTest {
         "the fight", 3 * PlayDriver::kDefaultWaitFrames))
         << driver.error();
     driver.RunFrames(kSettleFrames);
+    DeclineTheMoneyOffer();
+    if (HasFatalFailure()) return;
     TutorManager::isActive = false;
+    StepOutOfTheLesson();
   }
 
   engine::Object& Canvas() {

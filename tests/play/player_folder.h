@@ -7,7 +7,12 @@
 #include <string>
 
 #include "app/driver.h"
+#include "battlefield/fight.h"
+#include "battlefield/map.h"
 #include "core/prefs_m.h"
+#include "fight_ui/tutor_manager.h"
+#include "fight_ui/ui_manager.h"
+#include "store/ads_before_fight.h"
 
 // The game played by taps on a user folder of the test's own, which a restart of the game (a
 // second driver opened on the same folder) reads back; the folder goes with the test. The player
@@ -36,6 +41,26 @@ class PlayerFolderTest : public testing::Test {
     driver.RunFrames(1);
   }
 
+  // Past six won levels a fight first offers its money video, and its window holds the map until
+  // it is answered; the player declines it.
+  void DeclineTheMoneyOffer() {
+    if (const AdsBeforeFight* offer = AdsBeforeFight::Current();
+        offer && offer->window->activeInHierarchy()) {
+      ASSERT_TRUE(driver.Tap("AdsBeforeFight/Window/Panel/Close")) << driver.error();
+    }
+  }
+
+  // The fight's lesson set aside, as a player who knows it: its highlights hidden, the map it held
+  // released, the fight running and its interface shown.
+  void StepOutOfTheLesson() {
+    TutorManager::HideAll();
+    Map::IsLockMove = false;
+    Fight::instance->SetPause(false);
+    if (UIManager::instance) UIManager::instance->ShowHideMainUI(true);
+    driver.RunFrames(kSettleFramesAfterTheLesson);
+  }
+
+  static constexpr int kSettleFramesAfterTheLesson = 10;
   std::filesystem::path folder;
   PlayDriver driver;
 };

@@ -20,7 +20,6 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
 #include "player_folder.h"
-#include "store/ads_before_fight.h"
 
 namespace {
 
@@ -75,17 +74,10 @@ class QuestPlay : public PlayerFolderTest {
         "the fight", kLongWait))
         << driver.error();
     driver.RunFrames(kSettleFrames);
-    // Past six won levels the fight first offers its money video; the player declines it.
-    if (const AdsBeforeFight* offer = AdsBeforeFight::Current();
-        offer && offer->window->activeInHierarchy()) {
-      ASSERT_TRUE(driver.Tap("AdsBeforeFight/Window/Panel/Close")) << driver.error();
-    }
-    TutorManager::HideAll();
+    DeclineTheMoneyOffer();
+    if (HasFatalFailure()) return;
     TutorManager::isActive = false;
-    Map::IsLockMove = false;
-    Fight::instance->SetPause(false);
-    if (UIManager::instance) UIManager::instance->ShowHideMainUI(true);
-    driver.RunFrames(kSettleFrames);
+    StepOutOfTheLesson();
   }
 
   // Taps the drive where the fight's camera shows it.

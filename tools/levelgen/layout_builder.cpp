@@ -409,14 +409,7 @@ void LayoutBuilder::AddCrossingCorners(MapCell centre) {
     for (const int sy : {-1, 1}) {
       const int x = sx > 0 ? centre.x + 1 : centre.x - kCornerSide;
       const int y = sy > 0 ? centre.y + 1 : centre.y - kCornerSide;
-      if (!RectIsFree(x, y, kCornerSide, kCornerSide, 0)) continue;
-      std::vector<MapCell> island;
-      for (int i = x; i < x + kCornerSide; ++i)
-        for (int j = y; j < y + kCornerSide; ++j) {
-          layout_.use(i, j) = CellUse::Plate;
-          island.push_back({i, j});
-        }
-      layout_.islands.push_back(std::move(island));
+      if (RectIsFree(x, y, kCornerSide, kCornerSide, 0)) LayPlateIsland(x, y, kCornerSide, kCornerSide);
     }
 }
 

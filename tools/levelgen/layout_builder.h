@@ -58,6 +58,8 @@ class LayoutBuilder {
 
   // Plates beside the road and hazards.
   void AddIslands();
+  // A w x h rectangle of plates from (x, y), kept as one island.
+  void LayPlateIsland(int x, int y, int w, int h);
   void AddCrossingCorners(MapCell centre);
   void AddHazards();
   bool AddWaterBridge();

@@ -38,15 +38,19 @@ void LayoutBuilder::AddIslands() {
     const int y = near.y + engine::Random::Range(-kIslandReach - h, kIslandReach + 1);
     if (x < 1 || y < 1 || x + w > layout_.RoadWidth() - 1 || y + h > layout_.RoadHeight() - 1) continue;
     if (!RectIsFree(x, y, w, h, 1)) continue;
-    std::vector<MapCell> island;
-    for (int i = x; i < x + w; ++i)
-      for (int j = y; j < y + h; ++j) {
-        layout_.use(i, j) = CellUse::Plate;
-        island.push_back({i, j});
-      }
-    layout_.islands.push_back(std::move(island));
+    LayPlateIsland(x, y, w, h);
     ++placed;
   }
+}
+
+void LayoutBuilder::LayPlateIsland(int x, int y, int w, int h) {
+  std::vector<MapCell> island;
+  for (int i = x; i < x + w; ++i)
+    for (int j = y; j < y + h; ++j) {
+      layout_.use(i, j) = CellUse::Plate;
+      island.push_back({i, j});
+    }
+  layout_.islands.push_back(std::move(island));
 }
 
 void LayoutBuilder::AddHazards() {

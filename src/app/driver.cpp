@@ -90,6 +90,7 @@ bool PlayDriver::Open(const Options& options) {
     engine::Audio::Init(false);
   }
   headless_ = options.headless;
+  drawEveryFrame_ = options.drawEveryFrame;
   open_ = true;
   return ChooseLanguage(options.language);
 }
@@ -138,11 +139,11 @@ bool PlayDriver::LoadScene(const std::string& name) {
 
 void PlayDriver::RunFrames(int frames) {
   if (mixRate_ == 0) {
-    engine::AppLoop::RunFrames(frames);
+    engine::AppLoop::RunFrames(frames, drawEveryFrame_);
     return;
   }
   for (int i = 0; i < frames && !engine::AppLoop::quitting(); ++i) {
-    engine::AppLoop::RunFrames(1);
+    engine::AppLoop::RunFrames(1, drawEveryFrame_);
     MixFrame();
   }
 }

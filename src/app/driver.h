@@ -20,6 +20,9 @@ class PlayDriver {
     glm::ivec2 size{1280, 720};
     // No window and no drawing: faster, but nothing to photograph and no text measured by pixels.
     bool headless = false;
+    // False draws only for Screenshot: the software renderer spends far longer on a picture than
+    // the game on a frame, so a tool that photographs where a run ends need not draw every frame.
+    bool drawEveryFrame = true;
     // The player's language by its catalogue's name ("English", "Russian"), whatever this
     // machine's own is, so that runs are alike everywhere.
     std::string language = "English";
@@ -100,6 +103,7 @@ class PlayDriver {
   bool ownsUserDir_ = false;
   bool open_ = false;
   bool headless_ = false;
+  bool drawEveryFrame_ = true;
   int mixRate_ = 0;
   size_t mixLimit_ = 0;
   size_t mixSkip_ = 0;

@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
   tourCommand->add_option("--language", tour.language, "Language name, e.g. English or Russian");
   tourCommand->add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)");
   tourCommand->add_option("--screen", tour.only, "Only the screen of this name");
+  tourCommand->add_flag("--draw-every-frame", tour.drawEveryFrame,
+                        "Draw each frame on the way, not only the screen's picture (slower)");
 
   BotOptions bot;
   std::string mode = "normal";

@@ -42,6 +42,9 @@ int VisitScreen(const TourScreen& screen, const TourOptions& options) {
   PlayDriver driver;
   PlayDriver::Options open;
   open.size = options.size;
+  // Only the state a screen reaches is photographed: drawing every frame on the way made the tour
+  // ten times slower.
+  open.drawEveryFrame = options.drawEveryFrame;
   if (!options.language.empty()) open.language = options.language;
   if (!driver.Open(open)) {
     std::printf("FAIL %-14s cannot start the game: %s\n", screen.name, driver.error().c_str());

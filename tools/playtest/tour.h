@@ -26,6 +26,8 @@ struct TourOptions {
   glm::ivec2 size{1280, 720};
   // Only the screen of this name; empty for all.
   std::string only;
+  // Draws every frame on the way to a screen, as a player's window does, not only its picture.
+  bool drawEveryFrame = false;
 };
 
 // Opens each screen in a process of its own, saves its picture and checks it: no missing sprite or

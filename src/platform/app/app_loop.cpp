@@ -204,11 +204,11 @@ int AppLoop::Run() {
   return s.exitCode;
 }
 
-void AppLoop::RunFrames(int frames) {
+void AppLoop::RunFrames(int frames, bool draw) {
   for (int i = 0; i < frames && !quitting(); ++i) {
     if (!S().headless) PumpEvents();
     World::RunFrame();
-    if (!S().headless) Present();
+    if (draw && !S().headless) Present();
   }
 }
 

@@ -40,8 +40,9 @@ class AppLoop {
   // paced by real time, then a picture. Headless, frames run back to back. Returns the code given
   // to Quit, else 0.
   static int Run();
-  // Runs `frames` logic frames now, drawing after each (tests and tools).
-  static void RunFrames(int frames);
+  // Runs `frames` logic frames now, drawing after each unless `draw` is false (tests and tools; a
+  // tool that only photographs the state it reaches draws once, with DrawNow).
+  static void RunFrames(int frames, bool draw = true);
   // Draws a picture of the current state now.
   static void DrawNow();
 

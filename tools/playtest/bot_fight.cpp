@@ -124,7 +124,10 @@ void Look(Fight& fight, BotPlayer& player, BotPlanner& planner, OnField& onField
     now.insert(enemy);
     if (onField.contains(enemy)) continue;
     ++enemies;
-    if (enemy->flying) ++flyers;
+    if (enemy->flying)
+      ++flyers;
+    else
+      planner.NoteGroundLife(enemy->category, enemy->totalLife);
   }
   onField = std::move(now);
   // The wave-type panel shows, before a wave, an icon for each kind of enemy it brings.
@@ -132,6 +135,10 @@ void Look(Fight& fight, BotPlayer& player, BotPlanner& planner, OnField& onField
   const bool announced =
       panel && panel->object().activeInHierarchy() && panel->fly && panel->fly->activeInHierarchy();
   planner.NoteFlyersSeen(flyers, enemies, announced);
+  if (panel && panel->object().activeInHierarchy() &&
+      ((panel->heavy && panel->heavy->activeInHierarchy()) ||
+       (panel->spec && panel->spec->activeInHierarchy())))
+    planner.NoteHeavyAnnounced();
   // Several moves may fit the money; a refused one (the path check) ends the look.
   while (!FightEnded()) {
     const std::optional<BotPlanner::Move> move = planner.Choose(Fight::money, BuildablePlates(player));

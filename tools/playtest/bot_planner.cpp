@@ -39,6 +39,42 @@ constexpr int kBaseAirWeight = 3;
 // The doomsday gun is raised to this level, from this many waves before the first boss ship.
 constexpr int kGunLevel = 4;
 constexpr int kGunWavesAhead = 2;
+// Once the wave-type panel has announced heavy or special enemies (the healers and freezers are
+// heavy too), at least this share of the life to come counts as heavy.
+constexpr float kAnnouncedHeavyShare = 0.5f;
+
+using C = Enemy::CategoryList;
+constexpr std::array<C, 5> kGroundCategories = {C::Solder, C::Light, C::Middle, C::Truck, C::Heavy};
+
+// What a kind's shot does to an enemy of a category against its damage on paper, as the towers'
+// own shots reckon it (a player reads it in the towers' descriptions).
+float CategoryFactor(W kind, C category) {
+  switch (kind) {
+    case W::GHouse:
+      switch (category) {
+        case C::Solder: return GLU::ghouse_ON_solder_damage;
+        case C::Light: return GLU::ghouse_ON_light_damage;
+        case C::Middle: return GLU::ghouse_ON_middle_damage;
+        case C::Heavy: return GLU::ghouse_ON_heavy_damage;
+        default: return 1;
+      }
+    case W::Minigun:
+      switch (category) {
+        case C::Light: return GLU::minigun_ON_light_damage;
+        case C::Middle: return GLU::minigun_ON_middle_damage;
+        case C::Truck: return GLU::minigun_ON_truck_damage;
+        default: return 1;
+      }
+    case W::Tank:
+      switch (category) {
+        case C::Middle: return GLU::tank_ON_middle_damage;
+        case C::Truck: return GLU::tank_ON_truck_damage;
+        case C::Heavy: return GLU::tank_ON_heavy_damage;
+        default: return 1;
+      }
+    default: return 1;
+  }
+}
 
 glm::vec2 CellPosition(MapCell cell) {
   const glm::vec3 at = Map::iMapToStage(static_cast<float>(cell.x), static_cast<float>(cell.y), Map::ST);
@@ -89,6 +125,33 @@ void BotPlanner::NoteFlyersSeen(int flyers, int enemies, bool announced) {
   enemiesSeen_ += enemies;
 }
 
+void BotPlanner::NoteHeavyAnnounced() { heavyAnnounced_ = true; }
+
+void BotPlanner::NoteGroundLife(Enemy::CategoryList category, float life) {
+  const auto index = static_cast<size_t>(category);
+  if (index < groundLife_.size() && life > 0) groundLife_[index] += life;
+}
+
+float BotPlanner::GroundFactor(int kind) const {
+  return GroundFactorOf(kind, groundLife_, heavyAnnounced_ ? kAnnouncedHeavyShare : 0.0f);
+}
+
+float BotPlanner::GroundFactorOf(int kind, const GroundLife& groundLife, float leastHeavyShare) {
+  // A kind's damage on paper already reckons with its strengths on the usual mix of enemies; what
+  // it misses is the heavy armour that only some of them shrug off (the siege house and the
+  // minigun barely scratch it, the tank is made for it). So the share of heavy life seen moves a
+  // kind's fire from its paper value towards what it does to heavies against its even-mix mean.
+  float seen = 0;
+  for (const C category : kGroundCategories) seen += groundLife[static_cast<size_t>(category)];
+  const float heavy =
+      std::max(seen > 0 ? groundLife[static_cast<size_t>(C::Heavy)] / seen : 0.0f, leastHeavyShare);
+  if (heavy <= 0) return 1;
+  float even = 0;
+  for (const C category : kGroundCategories) even += CategoryFactor(static_cast<W>(kind), category);
+  even /= static_cast<float>(kGroundCategories.size());
+  return (1 - heavy) + heavy * CategoryFactor(static_cast<W>(kind), C::Heavy) / even;
+}
+
 size_t BotPlanner::Routes::Points() const {
   size_t points = 0;
   for (const auto& route : ofEntry) points += route.size();
@@ -135,24 +198,25 @@ std::vector<glm::vec2> BotPlanner::AirPoints() const {
   return points;
 }
 
-BotPlanner::Tower BotPlanner::TowerOf(const Weapon& weapon) {
+BotPlanner::Tower BotPlanner::TowerOf(const Weapon& weapon) const {
   Tower tower;
   tower.at = CellPosition({weapon.mapX, weapon.mapY});
   tower.range = weapon.range;
   const float fire = FirePerTick(weapon.damage, weapon.fireRate);
-  if (HitsGround(weapon.buildName)) tower.groundFire = fire;
+  if (HitsGround(weapon.buildName))
+    tower.groundFire = fire * GroundFactor(static_cast<int>(weapon.buildName));
   if (HitsAir(weapon.buildName)) tower.airFire = fire;
   return tower;
 }
 
-std::optional<BotPlanner::Tower> BotPlanner::NewTower(int kind, glm::vec2 at) {
+std::optional<BotPlanner::Tower> BotPlanner::NewTower(int kind, glm::vec2 at) const {
   const std::array<float, 3>* params = StartParams(kind);
   if (!params) return std::nullopt;
   Tower tower;
   tower.at = at;
   tower.range = (*params)[1];
   const float fire = FirePerTick((*params)[0], (*params)[2]);
-  if (HitsGround(static_cast<W>(kind))) tower.groundFire = fire;
+  if (HitsGround(static_cast<W>(kind))) tower.groundFire = fire * GroundFactor(kind);
   if (HitsAir(static_cast<W>(kind))) tower.airFire = fire;
   return tower;
 }

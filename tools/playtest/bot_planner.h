@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "battlefield/grid.h"
+#include "enemies/enemy.h"
 
 class Map;
 class Weapon;
@@ -21,6 +23,9 @@ class Weapon;
 // counts as one more route, weighted by the share of flyers among the enemies seen.
 class BotPlanner {
  public:
+  static constexpr size_t kCategoryCount = static_cast<size_t>(Enemy::CategoryList::FlyOther) + 1;
+  // Full life of the ground enemies seen, by category.
+  using GroundLife = std::array<float, kCategoryCount>;
   struct Move {
     enum class Kind { Build, Upgrade } kind = Kind::Build;
     MapCell cell;       // the plate, or the tower's cell
@@ -36,6 +41,14 @@ class BotPlanner {
   // look, of which `flyers` fly, and whether the wave-type panel announces flyers in the coming
   // wave.
   void NoteFlyersSeen(int flyers, int enemies, bool announced);
+  // Tells the planner the full life of a ground enemy that came onto the field: the towers' fire
+  // is weighed by how hard each kind hits the categories that make up the life still to come.
+  void NoteGroundLife(Enemy::CategoryList category, float life);
+  // What a kind's ground fire is worth against its damage on paper, given the ground life seen
+  // with at least `leastHeavyShare` of it counted as heavy (1 while nothing counts as heavy).
+  static float GroundFactorOf(int kind, const GroundLife& groundLife, float leastHeavyShare = 0);
+  // Tells the planner that the wave-type panel has shown heavy enemies to come.
+  void NoteHeavyAnnounced();
   // The best move for the money at hand; nullopt when nothing is worth buying now, or the best
   // move is dear enough to be worth saving for.
   std::optional<Move> Choose(int money, const std::vector<MapCell>& buildable);
@@ -59,8 +72,10 @@ class BotPlanner {
   Routes RoutesWithout(MapCell plate) const;
   std::vector<glm::vec2> AirPoints() const;
   std::vector<Tower> Towers() const;
-  static Tower TowerOf(const Weapon& weapon);
-  static std::optional<Tower> NewTower(int kind, glm::vec2 at);
+  Tower TowerOf(const Weapon& weapon) const;
+  std::optional<Tower> NewTower(int kind, glm::vec2 at) const;
+  // How hard a kind's ground fire hits the mix of ground enemies seen, against its fire on paper.
+  float GroundFactor(int kind) const;
   bool AirCounts() const;
   Exposure ExposureOf(const std::vector<Tower>& towers, const Routes& routes) const;
   void Add(Exposure& exposure, const Tower& tower, const Routes& routes, float sign) const;
@@ -81,4 +96,6 @@ class BotPlanner {
   int flyersSeen_ = 0;   // flyers counted over all looks
   int enemiesSeen_ = 0;  // enemies counted over all looks
   bool flyersKnown_ = false;
+  GroundLife groundLife_{};
+  bool heavyAnnounced_ = false;
 };

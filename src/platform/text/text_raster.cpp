@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/base/log.h"
+#include "platform/text/line_breaks.h"
 #include "platform/text/markup.h"
 #include "platform/text/text_language.h"
 
@@ -106,6 +107,29 @@ void SetLanguage(PangoLayout* layout, const std::string& languageCode) {
   pango_attr_list_unref(attributes);
 }
 
+// Keeps each phrase of a Japanese text on one line, where the lines have room for it: a phrase
+// wider than the box leaves the whole text to the shaper's own breaks, which never overflow.
+void KeepPhrasesWhole(PangoLayout* layout, const TextRequest& request) {
+  if (!BreaksBetweenPhrases(request.style.language) || pango_layout_get_width(layout) < 0) return;
+  const std::vector<TextRange> phrases = JapanesePhrases(pango_layout_get_text(layout));
+  if (phrases.empty()) return;
+  PangoAttrList* own = pango_layout_get_attributes(layout);
+  PangoAttrList* before = own ? pango_attr_list_ref(own) : nullptr;
+  PangoAttrList* attributes = own ? pango_attr_list_copy(own) : pango_attr_list_new();
+  for (const TextRange& phrase : phrases) {
+    PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+    whole->start_index = static_cast<guint>(phrase.begin);
+    whole->end_index = static_cast<guint>(phrase.end);
+    pango_attr_list_insert(attributes, whole);
+  }
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  if (logical.width > pango_layout_get_width(layout)) pango_layout_set_attributes(layout, before);
+  if (before) pango_attr_list_unref(before);
+}
+
 LayoutPtr MakeLayout(const TextRequest& request, float size) {
   LayoutPtr layout(pango_layout_new(SharedContext()));
   // A text of a right-to-left language without right-to-left letters (figures, the editor's English)
@@ -134,6 +158,7 @@ LayoutPtr MakeLayout(const TextRequest& request, float size) {
   const bool wraps = request.style.wrap && request.box.x > 0;
   pango_layout_set_width(layout.get(), wraps ? static_cast<int>(request.box.x * PANGO_SCALE) : -1);
   pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  KeepPhrasesWhole(layout.get(), request);
   // A factor of 0 keeps the font's own line height.
   pango_layout_set_line_spacing(layout.get(),
                                 request.style.lineSpacing == 1.0f ? 0.0f : request.style.lineSpacing);

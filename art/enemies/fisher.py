@@ -24,4 +24,4 @@ def model():
 
 
 render = unit("fisher", road=model, frame=(176, 160), parts=[
-    ("crate", debris_box((0.06, 0.05, 0.04), "wood")), ("wheel", debris_wheel(0.04))])
+    ("crate", debris_box((0.06, 0.05, 0.04), "wood")), ("wheel", debris_wheel(0.034))])

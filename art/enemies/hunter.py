@@ -50,4 +50,4 @@ def extra(atlas):
 
 
 render = unit("hunter", road=model, frame=(176, 160), extra=extra,
-              parts=[("door", debris_plate()), ("wheel", debris_wheel(0.042))])
+              parts=[("door", debris_plate("rust", (0.06, 0.08, 0.012))), ("wheel", debris_wheel(0.037))])

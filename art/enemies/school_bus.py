@@ -25,4 +25,4 @@ def model():
 
 
 render = unit("school_bus", road=model, frame=(240, 192), parts=[
-    ("sign", debris_plate("red_light", (0.05, 0.05, 0.006))), ("wheel", debris_wheel(0.04))])
+    ("sign", debris_plate("red_light", (0.05, 0.05, 0.006))), ("wheel", debris_wheel(0.047))])

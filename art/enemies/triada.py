@@ -28,4 +28,4 @@ def model():
 
 
 render = unit("triada", road=model, frame=(240, 176), parts=[
-    ("turret", debris_cyl(0.08, 0.06, "rust")), ("barrel", debris_barrel(0.3))])
+    ("turret", debris_cyl(0.08, 0.06, "rust")), ("barrel", debris_barrel(0.24, 0.02))])

@@ -49,6 +49,10 @@ def dust_ring(img, cx, cy, r, t, field):
     band = np.clip(1 - np.abs(d - r * (0.8 + 0.2 * n)) / (0.28 * r + 1), 0, 1)
     fill = np.clip(1 - d / (r * 1.05), 0, 1) * 0.5
     alpha = np.clip(band + fill, 0, 1) * (1 - t) ** 1.2 * (0.35 + 0.5 * n)
+    # The widest ring reaches the frame's sides: fade it out there rather than cut it straight.
+    h, w = img.shape[:2]
+    ys, xs = np.mgrid[0:h, 0:w].astype(np.float32)
+    alpha = alpha * np.clip(np.minimum.reduce([xs, w - 1 - xs, ys, h - 1 - ys]) / (0.1 * w), 0, 1)
     over(img, np.broadcast_to(np.array(DUST, np.float32), img.shape[:2] + (3,)), alpha)
 
 
@@ -93,8 +97,10 @@ def explosion(atlas, name, size, frames, seed, ground=True):
         if ground:
             dust_ring(img, cx, cy, size * 0.46 * (0.3 + 0.7 * grow), t, field)
         r = size * (0.12 + 0.24 * grow)
-        rise = size * 0.2 * t if ground else size * 0.05 * t
-        fireball(img, cx, cy - r * 0.55 - rise, r, t, field)
+        # A ground burst sits on the ground and rises; one in the air keeps its centre, so
+        # that its smoke ball stays inside the frame as it grows.
+        rise = size * 0.2 * t + r * 0.55 if ground else size * 0.05 * t
+        fireball(img, cx, cy - rise, r, t, field)
         if ground:
             fireball(img, cx - r * 0.7, cy - r * 0.3, r * 0.55, min(1.0, t * 1.2), field.T)
             fireball(img, cx + r * 0.75, cy - r * 0.35, r * 0.5, min(1.0, t * 1.25),
@@ -159,7 +165,7 @@ def muzzle(atlas, name, frames, seed):
         temp = np.clip((1 - u) * (1 - np.abs(v)) * 1.4 * (1 - t * 0.7), 0, 1)
         img = canvas(w, h)
         over(img, ramp(temp * 0.7 + 0.3, FIRE), inside * (1 - t) ** 0.8)
-        save(img, atlas, f"{name}_{i + 1:02d}", (1.0, 0.5))
+        save(img, atlas, f"{name}_{i + 1:02d}", (1.0, 0.5), fills=True)
 
 
 def coin(atlas, frames):
@@ -245,7 +251,10 @@ def upgrade(atlas, frames=10):
         r = w * (0.2 + 0.25 * t)
         ring = np.clip(1 - np.abs(d - r) / 5, 0, 1) * (1 - t)
         over(img, np.broadcast_to(np.array((1.0, 0.85, 0.35), np.float32), (h, w, 3)), ring)
-        beam = np.clip(1 - np.abs(xs - w / 2) / (w * 0.22), 0, 1) * (ys < cy) * np.clip(
+        # The column of light stands on the whole disc of the ring, so its foot follows the
+        # ring's near arc rather than ending in a straight line across its middle.
+        foot = cy + 0.5 * np.sqrt(np.clip(r * r - (xs - w / 2) ** 2, 0, None))
+        beam = np.clip(1 - np.abs(xs - w / 2) / (w * 0.22), 0, 1) * np.clip((foot - 4 - ys) / 8, 0, 1) * np.clip(
             (ys - cy + h * 0.7 * t) / (h * 0.3), 0, 1) * (1 - t) * 0.35
         over(img, np.broadcast_to(np.array((1.0, 0.95, 0.7), np.float32), (h, w, 3)), beam)
         for sx, sy, sp in stars:

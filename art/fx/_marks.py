@@ -17,12 +17,12 @@ def sheet(w, h):
     return img, ImageDraw.Draw(img)
 
 
-def keep(img, atlas, name, pivot=(0.5, 0.5), ppu=200, border=None, blur=0):
+def keep(img, atlas, name, pivot=(0.5, 0.5), ppu=200, border=None, blur=0, fills=False):
     small = img.resize((img.width // SS, img.height // SS), Image.LANCZOS)
     if blur:
         small = small.filter(ImageFilter.GaussianBlur(blur))
     small.save(atlas.path(name))
-    atlas.add(name, pivot, ppu, border=border)
+    atlas.add(name, pivot, ppu, border=border, fills=fills)
 
 
 def s(v):
@@ -183,7 +183,7 @@ def links(atlas):
                 1 - dist / 7, 0, 1) * 0.35
             rgb = np.broadcast_to(np.array(colour, np.float32), (h, w, 3))
             over(img, rgb, alpha)
-            save(img, atlas, f"fx/link_{kind}_{axis}", (x0 / w, 1 - y0 / h))
+            save(img, atlas, f"fx/link_{kind}_{axis}", (x0 / w, 1 - y0 / h), fills=True)
 
 
 def aura(atlas, name, colour, seed):
@@ -211,7 +211,7 @@ def bolts(atlas):
             x = float(np.clip(x + rng.uniform(-10, 10), 8, w - 8))
         d.line([tuple(s(p)) for p in pts], fill=(120, 170, 255, 160), width=7 * SS)
         d.line([tuple(s(p)) for p in pts], fill=(235, 245, 255, 255), width=2 * SS)
-        keep(img, atlas, f"fx/bolt_{k + 1:02d}", pivot=(0.5, 1.0))
+        keep(img, atlas, f"fx/bolt_{k + 1:02d}", pivot=(0.5, 1.0), fills=True)
 
 
 def projection(atlas, name, draw, frames=6):
@@ -288,7 +288,7 @@ def ship_cursor(atlas):
         for x0, y0, x1, y1 in ((48, 0, 48, 18), (48, 38, 48, 56), (0, 28, 26, 28),
                                (70, 28, 96, 28)):
             d.line(s([x0, y0, x1, y1]), fill=colour + (255,), width=3 * SS)
-        keep(img, atlas, f"enemy/doomsday/target_{look}")
+        keep(img, atlas, f"enemy/doomsday/target_{look}", fills=True)
     img, d = sheet(32, 44)
     d.rectangle(s([4, 2, 28, 6]), fill=(200, 160, 90, 255))
     d.rectangle(s([4, 38, 28, 42]), fill=(200, 160, 90, 255))
@@ -303,8 +303,10 @@ def range_marks(atlas):
     that the game squashes to 2:1, and the dead-zone circle, 1/4 unit across at scale 1."""
     for name, size, ppu, ring in (("fx/range", 400, 100, 6), ("fx/range_dead", 100, 400, 5)):
         img = canvas(size, size)
-        d, _ = grid(size, size, size / 2, size / 2)
-        r = size / 2 - ring
+        # Centred on the middle pixel's centre, the soft rim a pixel clear of the frame on every
+        # side (centred on size / 2 it sat half a pixel low and right and was cut there).
+        d, _ = grid(size, size, (size - 1) / 2, (size - 1) / 2)
+        r = size / 2 - ring - 1
         edge = np.clip(1 - np.abs(d - r) / ring, 0, 1)
         fill = (d < r) * (0.12 + 0.1 * (d / r) ** 4)
         over(img, np.ones((size, size, 3), np.float32), np.clip(edge + fill, 0, 1))

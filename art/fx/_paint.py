@@ -60,8 +60,8 @@ def canvas(w, h):
     return np.zeros((h, w, 4), np.float32)
 
 
-def save(img, atlas, name, pivot, ppu=200, border=None):
+def save(img, atlas, name, pivot, ppu=200, border=None, fills=False):
     """Write a float RGBA image (colours 0..1) as a sprite of `atlas`."""
     data = (np.clip(img, 0, 1) * 255 + 0.5).astype(np.uint8)
     Image.fromarray(data, "RGBA").save(atlas.path(name))
-    atlas.add(name, pivot, ppu, border=border)
+    atlas.add(name, pivot, ppu, border=border, fills=fills)

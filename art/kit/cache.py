@@ -24,13 +24,17 @@ class Atlas:
         """File for a sprite: its name with '/' turned into '.'."""
         return self.dir / (sprite_name.replace("/", ".") + ".png")
 
-    def add(self, sprite_name, pivot, ppu, border=None, file=None):
+    def add(self, sprite_name, pivot, ppu, border=None, file=None, fills=False):
+        """`fills`: the picture is meant to reach its frame's edges (a beam, a strip, a flash
+        starting at its muzzle), so the packer does not take that for a cut."""
         if sprite_name in self.sprites:
             raise ValueError(f"sprite {sprite_name} added twice to {self.name}")
         entry = {"file": file or self.path(sprite_name).name,
                  "pivot": [round(pivot[0], 5), round(pivot[1], 5)], "ppu": ppu}
         if border:
             entry["border"] = list(border)
+        if fills:
+            entry["fills"] = True
         self.sprites[sprite_name] = entry
 
     def save(self):

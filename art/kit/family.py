@@ -6,7 +6,8 @@
 
 It starts ART_JOBS Blender processes (default 1) under `nice`, each rendering its share of the
 family's models (see run.py), with ART_THREADS (default 4) render threads split between them.
-Arguments: model names to render again (all when none), `--force` to ignore the stamps.
+Arguments: model names to render again (all when none), `--force` (or ART_FORCE=1 in the
+environment, as art/build --force sets it) to ignore the stamps.
 """
 
 import os
@@ -24,6 +25,8 @@ def main(argv):
     models = sorted(p.stem for p in family.glob("*.py") if not p.name.startswith("_"))
     wanted = [a for a in argv if not a.startswith("--")] or models
     flags = [a for a in argv if a.startswith("--")]
+    if os.environ.get("ART_FORCE") and "--force" not in flags:
+        flags.append("--force")  # art/build --force: every model, whatever its stamp
     if not [a for a in argv if not a.startswith("--")]:
         flags.append("--changed")
     jobs = max(1, min(int(os.environ.get("ART_JOBS", "1")), len(wanted)))

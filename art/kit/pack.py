@@ -111,6 +111,20 @@ def layout(sizes):
     return best[1:]
 
 
+# Atlases of things in the world, whose frames should hold the whole thing with its shadow; the
+# interface, ground, roads and flat markers fill their frames on purpose.
+WORLD = ("enemy_", "tower_", "base", "scenery_", "fx_", "strike", "projectiles", "mines")
+EDGE_ALPHA = 24         # a pixel this visible on a frame's border means the frame cut something
+EDGE_PIXELS = 3
+
+
+def touches_frame(img):
+    """The sides of the untrimmed frame that visible pixels reach."""
+    alpha = img[..., 3]
+    sides = {"top": alpha[0], "bottom": alpha[-1], "left": alpha[:, 0], "right": alpha[:, -1]}
+    return [side for side, line in sides.items() if (line >= EDGE_ALPHA).sum() >= EDGE_PIXELS]
+
+
 def pack(atlas):
     src = CACHE / atlas
     index = json.loads((src / "sprites.json").read_text())
@@ -118,10 +132,17 @@ def pack(atlas):
     pictures, seen = {}, {}
     for name in names:
         entry = index[name]
-        img, pivot = trim(load(src / entry["file"]), entry["pivot"], entry.get("border"))
+        frame = load(src / entry["file"])
+        if atlas.startswith(WORLD) and not entry.get("border") and not entry.get("fills"):
+            sides = touches_frame(frame)
+            if sides:
+                print(f"warning: {name} reaches its frame's {', '.join(sides)}: enlarge the frame "
+                      "unless it is meant to end there", file=sys.stderr)
+        img, pivot = trim(frame, entry["pivot"], entry.get("border"))
         digest = hashlib.sha1(img.tobytes() + bytes(str(img.shape), "ascii")).hexdigest()
         if digest in seen:
-            print(f"warning: {name} has the same picture as {seen[digest]}", file=sys.stderr)
+            raise SystemExit(f"{atlas}: {name} has the same picture as {seen[digest]}; "
+                             "each name needs a picture of its own")
         seen[digest] = name
         pictures[name] = (img, pivot)
     order = sorted(names, key=lambda n: (-pictures[n][0].shape[0], -pictures[n][0].shape[1], n))

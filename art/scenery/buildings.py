@@ -1,4 +1,4 @@
-"""Houses, blocks, factories, sheds, tents, garages, yards and town clusters."""
+"""Houses, sheds, tents, garages, yards and town clusters (the large buildings are in big.py)."""
 
 from _lib import Atlas, ball, block, box, crown, cyl, gable_house, math, paint, prism, render_family, tube
 
@@ -30,45 +30,6 @@ def ice_building(n, rng, root):
     else:
         gable_house(root, 0.36, 0.26, 0.16, paint("logwall", (0.36, 0.22, 0.12)), "white", rng)
         box((0.05, 0.05, 0.12), (0.08, 0.05, 0.3), "brick", parent=root, bevel=0.005)
-
-
-def building_big(n, rng, root):
-    kind = n % 5
-    wall = paint(f"bigwall{n % 6}", WALLS[(n + 2) % 6])
-    top = paint("flatroof", (0.28, 0.28, 0.29))
-    tall = n in (1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 15, 16, 17, 18, 19, 20, 23, 25, 26, 27, 28, 29)
-    if kind == 0:
-        # Factory hall with a saw-tooth roof and a chimney.
-        w, d, h = 0.7, 0.46, 0.24
-        box((w, d, h), (0, 0, h / 2), wall, parent=root, bevel=0.01)
-        for i in range(4):
-            prism([(-0.09, 0), (0.09, 0), (0.09, 0.09)], d, (-w / 2 + 0.09 + i * 0.175, 0, h), top, plane="xz", parent=root)
-        cyl(0.04, 0.6 if tall else 0.4, (w / 2 - 0.1, d / 2 - 0.1, 0.3 if tall else 0.2), "brick", parent=root, r2=0.03)
-    elif kind == 1:
-        # Apartment block.
-        h = 0.5 + 0.35 * rng.random() if tall else 0.3
-        block(root, 0.5, 0.3, h, wall, top)
-    elif kind == 2:
-        # Office tower of glass bands.
-        h = 0.8 + 0.3 * rng.random() if tall else 0.4
-        box((0.32, 0.32, h), (0, 0, h / 2), paint("glasswall", (0.16, 0.28, 0.38), rough=0.2), parent=root, bevel=0.01)
-        for f in range(int(h / 0.08)):
-            box((0.335, 0.335, 0.015), (0, 0, 0.04 + f * 0.08), wall, parent=root, bevel=0)
-        box((0.05, 0.05, 0.12), (0.08, 0.08, h + 0.06), "steel", parent=root, bevel=0.004)
-    elif kind == 3:
-        # Warehouse with a rounded roof and loading doors.
-        w, d = 0.66, 0.42
-        box((w, d, 0.18), (0, 0, 0.09), wall, parent=root, bevel=0.01)
-        tube(d / 2, w, (-w / 2, 0, 0.18), paint("tinroof", (0.45, 0.46, 0.48), metal=0.4), axis="x", parent=root, verts=24)
-        for i in range(3):
-            box((0.1, 0.01, 0.12), (-0.2 + i * 0.2, -d / 2 - 0.004, 0.06), "steel_dark", parent=root, bevel=0.003)
-        if tall:
-            block(root, 0.22, 0.22, 0.55, wall, top, at=(w / 2 - 0.11, d / 2 + 0.12))
-    else:
-        # Stepped block: a tower on a podium.
-        block(root, 0.62, 0.46, 0.16, wall, top, floors=1)
-        h = 0.6 + 0.3 * rng.random() if tall else 0.3
-        block(root, 0.34, 0.3, h, paint(f"towerwall{n % 3}", WALLS[n % 3]), top, z0=0.16)
 
 
 def building_small(n, rng, root):
@@ -103,7 +64,12 @@ def garage(n, rng, root):
         door = paint(f"gardoor{(i + n) % 4}", [(0.30, 0.36, 0.40), (0.45, 0.20, 0.12), (0.25, 0.32, 0.20),
                                               (0.50, 0.50, 0.50)][(i + n) % 4], metal=0.3)
         box((0.12, 0.01, 0.1), (x, -0.132, 0.05), door, parent=root, bevel=0.003)
-    box((count * 0.17 + 0.02, 0.28, 0.015), (0, 0, 0.145), "steel_dark", parent=root, bevel=0.003)
+    if n > 4:
+        # The names after the first four repeat their door counts: these get a sloping tin roof.
+        box((count * 0.17 + 0.04, 0.3, 0.015), (0, 0, 0.16), paint("garroof", (0.42, 0.22, 0.16), metal=0.3),
+            rot=(9, 0, 0), parent=root, bevel=0.003)
+    else:
+        box((count * 0.17 + 0.02, 0.28, 0.015), (0, 0, 0.145), "steel_dark", parent=root, bevel=0.003)
 
 
 def dvor(n, rng, root):
@@ -175,6 +141,3 @@ def render():
     render_family(atlas, "dvor", 10, dvor, frame=(160, 144), origin=(0.5, 0.3), grow=1.5)
     render_family(atlas, "city", 8, city, frame=(256, 224), origin=(0.5, 0.32), grow=1.0)
     atlas.save()
-    big = Atlas("scenery_big")
-    render_family(big, "building_big", 35, building_big, frame=(288, 384), origin=(0.5, 0.18), grow=1.2)
-    big.save()

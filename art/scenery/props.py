@@ -376,7 +376,7 @@ def render():
     render_family(atlas, "fence_hf", 12, fence_hf, frame=(208, 176), origin=(0.5, 0.38), grow=1.3)
     render_family(atlas, "wire", 9, wire, frame=(176, 128), origin=(0.5, 0.42), grow=1.3)
     render_family(atlas, "rail", 9, rail, frame=(224, 144), origin=(0.5, 0.5), grow=1.0)
-    render_family(atlas, "pilar", 12, pilar, frame=(96, 160), origin=(0.5, 0.2), grow=1.3)
+    render_family(atlas, "pilar", 12, pilar, frame=(160, 160), origin=(0.5, 0.2), grow=1.3)
     render_family(atlas, "bridge_dop", 4, bridge_dop, frame=(192, 192), origin=(0.5, 0.3), size=0.15, grow=1.3)
     render_family(atlas, "tube", 12, tube_fam, frame=(192, 144), origin=(0.5, 0.42), grow=1.3)
     render_family(atlas, "wood", 8, wood, frame=(144, 128), origin=(0.5, 0.4), grow=1.3)
@@ -390,10 +390,10 @@ def render():
     render_family(atlas, "bones", 4, bones, frame=(112, 96), origin=(0.5, 0.4), grow=1.3)
     atlas.save()
     tall = Atlas("scenery_tall")
-    render_family(tall, "lep", 6, lep, frame=(160, 320), origin=(0.5, 0.12), size=0.12, grow=1.3)
+    render_family(tall, "lep", 6, lep, frame=(224, 320), origin=(0.5, 0.12), size=0.12, grow=1.3)
     render_family(tall, "oiltank", 4, oiltank, frame=(192, 192), origin=(0.5, 0.3), grow=1.3)
     render_family(tall, "gastank", 2, gastank, frame=(224, 256), origin=(0.5, 0.25), grow=1.3)
-    render_family(tall, "tower", 10, tower, frame=(144, 320), origin=(0.5, 0.12), size=0.12, grow=1.3)
+    render_family(tall, "tower", 10, tower, frame=(224, 320), origin=(0.5, 0.12), size=0.12, grow=1.3)
     from _lib import family_frame, placed_root, restage
     from blend import clear_model, render_still
     restage(family_frame((144, 320), 1.3), (0.5, 0.12), shadow=False)

@@ -54,7 +54,9 @@ def pile(symbol_svg, count, seed, d=192, size=96):
     height = size * scale * (1 + 0.34 * (rows_used - 1))
     top = (d - height) / 2 - 6
     spots = [(d / 2 + (x - d / 2) * scale, top + (y - 28) * scale) for x, y in spots]
-    body = f'<ellipse cx="{d / 2}" cy="{d - 18}" rx="{60 + 8 * count}" ry="14" fill="#000" opacity="0.3"/>'
+    # The heap's shadow widens with the heap but stays inside the frame, where it would be cut.
+    shadow = min(d / 2 - 8, 56 + 30 * (1 - 1 / count))
+    body = f'<ellipse cx="{d / 2}" cy="{d - 18}" rx="{shadow:.1f}" ry="14" fill="#000" opacity="0.3"/>'
     for x, y in spots:
         body += f'<g transform="translate({x - size * scale / 2} {y}) scale({scale})">{symbol_svg}</g>'
     return body

@@ -1613,6 +1613,24 @@ bool OpenGroundClose(PlayDriver& driver) {
   return true;
 }
 
+// The same ground between the closest and the widest view, at a size where a ground piece spans a
+// fractional number of screen pixels, and the camera off the pixel grid: pieces not bled past
+// their edges would show hairlines of the background between them here.
+template <int chapter>
+bool OpenGroundFractionalZoom(PlayDriver& driver) {
+  if (!OpenChapterLevel<chapter>(driver) || !Map::instance) return false;
+  if (engine::Camera* camera = Map::instance->camera1.TryGet()) {
+    constexpr float kBetween = 0.37f;
+    constexpr float kOffTheGrid = 0.0123f;
+    camera->orthographicSize = Map::minOrthoSize + kBetween * (Map::maxOrthoSize - Map::minOrthoSize);
+    const glm::vec3 at = camera->transform().position();
+    camera->transform().SetPosition({at.x + kOffTheGrid, at.y + kOffTheGrid, at.z});
+    Map::instance->CheckBounds(false);
+  }
+  driver.RunFrames(kSettleFrames);
+  return true;
+}
+
 // A level's first seconds, the whole map: dots light up along the routes the enemies will take,
 // from every entry towards the bases.
 template <int chapter>
@@ -1920,6 +1938,12 @@ constexpr std::array kScreens{
     TourScreen{"ground_close_01", "a farmland level as close as the camera goes", OpenGroundClose<1>},
     TourScreen{"ground_close_08", "a snowfield level as close as the camera goes", OpenGroundClose<8>},
     TourScreen{"ground_close_15", "a lava level as close as the camera goes", OpenGroundClose<15>},
+    TourScreen{"ground_between_01",
+               "a farmland level between the closest and the widest view, off the pixel grid",
+               OpenGroundFractionalZoom<1>},
+    TourScreen{"ground_between_15",
+               "a lava level between the closest and the widest view, off the pixel grid",
+               OpenGroundFractionalZoom<15>},
     TourScreen{"craft_help", "a craft battle's help window as the fight opens", OpenCraftHelp},
     TourScreen{"craft_merge", "a craft battle: the next tower's panel and a tower's merge line",
                OpenCraftMerge},

@@ -5,6 +5,7 @@
 #include "core/global_vars.h"
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
+#include "platform/net/http.h"
 
 namespace {
 
@@ -84,11 +85,6 @@ Settings Settings::FromJson(std::string_view text) {
   return settings;
 }
 
-bool Settings::IsAllowedServer(std::string_view address) {
-  if (address.starts_with("https://")) return address.size() > 8;
-  constexpr std::string_view kLoopbacks[] = {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:",
-                                             "http://localhost/", "http://[::1]:",     "http://[::1]/"};
-  for (const auto prefix : kLoopbacks)
-    if (address.starts_with(prefix)) return true;
-  return false;
-}
+// The transport's own rule, read from the parsed address: a prefix test would let
+// "http://localhost:80@elsewhere.example/" through, whose host is not this machine.
+bool Settings::IsAllowedServer(std::string_view address) { return engine::Http::IsAllowed(address); }

@@ -38,6 +38,9 @@ TEST(Settings, PlainHttpOnlyReachesThisMachine) {
   EXPECT_TRUE(Settings::IsAllowedServer("http://localhost/"));
   EXPECT_FALSE(Settings::IsAllowedServer("http://127.0.0.1.example.org/"));
   EXPECT_FALSE(Settings::IsAllowedServer("http://saves.example.org/"));
+  EXPECT_FALSE(Settings::IsAllowedServer("http://localhost:80@saves.example.org/"));
+  EXPECT_FALSE(Settings::IsAllowedServer("ftp://127.0.0.1/"));
+  EXPECT_FALSE(Settings::IsAllowedServer("https://"));
   EXPECT_FALSE(Settings::IsAllowedServer(""));
 }
 

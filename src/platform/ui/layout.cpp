@@ -6,6 +6,7 @@
 
 #include "platform/scene/object.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/right_to_left.h"
 
 namespace engine {
 
@@ -75,6 +76,7 @@ void ArrangeOwnLayout(RectTransform& root) {
   if (auto* scale = root.GetComponent<ScaleToFit>(); scale && scale->enabled()) scale->Fit();
   for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
     if (group->enabled()) group->Arrange();
+  if (auto* mirror = root.GetComponent<RightToLeftMirror>(); mirror && mirror->enabled()) mirror->Apply();
 }
 
 }  // namespace
@@ -167,12 +169,16 @@ void LinearLayoutGroup::Arrange() {
   }
   float offset = leading[main] + (inner[main] - used) * AlignmentFraction(childAlignment)[main];
   if (totalFlexible > 0) offset = leading[main];
+  // A row that reads from the right is laid out as written and then mirrored in the own width.
+  const RightToLeftMirror* mirror = main == 0 ? GetComponent<RightToLeftMirror>() : nullptr;
+  const bool fromRight = mirror && mirror->MirrorsNow();
+  const float width = inner[0] + padding[0] + padding[1];
   for (size_t i = 0; i < children.size(); ++i) {
     RectTransform& child = *children[i];
     const LayoutSizes& s = sizes[i];
     const float mainSize = control[main] ? slots[i] : child.size()[main];
-    PlaceChild(child, main, offset + (slots[i] - mainSize) * AlignmentFraction(childAlignment)[main],
-               mainSize);
+    const float start = offset + (slots[i] - mainSize) * AlignmentFraction(childAlignment)[main];
+    PlaceChild(child, main, fromRight ? width - start - mainSize : start, mainSize);
     float crossSize = child.size()[cross];
     if (control[cross])
       crossSize = s.flexible[cross] > 0

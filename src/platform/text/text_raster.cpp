@@ -20,20 +20,27 @@ constexpr float kFitSlack = 0.5f;
 // the boxes other languages fit rather than shrinking to half their size.
 constexpr float kArabicLineHeight = 1.45f;
 
-PangoContext* SharedContext() {
-  static PangoContext* context = [] {
-    PangoFontMap* fontMap = pango_cairo_font_map_get_default();
-    PangoContext* made = pango_font_map_create_context(fontMap);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
-    // Unhinted metrics keep a text's width proportional to its size, which best fit relies on.
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(made, options);
-    cairo_font_options_destroy(options);
-    return made;
-  }();
-  return context;
+// One context for each direction a paragraph without letters of its own takes ("$2.99", "3 / 70"):
+// in a right-to-left language it starts at the right like the text around it. A paragraph that
+// opens with a letter still takes that letter's direction.
+PangoContext* MakeContext(PangoDirection neutralDirection) {
+  PangoFontMap* fontMap = pango_cairo_font_map_get_default();
+  PangoContext* made = pango_font_map_create_context(fontMap);
+  pango_context_set_base_dir(made, neutralDirection);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+  // Unhinted metrics keep a text's width proportional to its size, which best fit relies on.
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(made, options);
+  cairo_font_options_destroy(options);
+  return made;
+}
+
+PangoContext* SharedContext(bool rightToLeft) {
+  static PangoContext* leftToRight = MakeContext(PANGO_DIRECTION_LTR);
+  static PangoContext* rightToLeftContext = MakeContext(PANGO_DIRECTION_RTL);
+  return rightToLeft ? rightToLeftContext : leftToRight;
 }
 
 struct LayoutDeleter {
@@ -131,7 +138,7 @@ void KeepPhrasesWhole(PangoLayout* layout, const TextRequest& request) {
 }
 
 LayoutPtr MakeLayout(const TextRequest& request, float size) {
-  LayoutPtr layout(pango_layout_new(SharedContext()));
+  LayoutPtr layout(pango_layout_new(SharedContext(IsRightToLeftLanguage(request.style.language))));
   // A text of a right-to-left language without right-to-left letters (figures, the editor's English)
   // keeps the game's typeface: the other typeface is there for brackets in right-to-left lines.
   const bool latinOnly =

@@ -167,6 +167,15 @@ TEST(TextRasterTest, AlignmentStartsOnTheParagraphsOwnSide) {
   EXPECT_EQ(engine::MeasureText(english).size.x, width);
   arabic.style.wrap = false;
   EXPECT_LT(InkCentre(*engine::RasterizeText(arabic)), 200) << "a one-line label keeps its side";
+
+  // A price has no letters to tell its direction: in Arabic it starts at the right like the
+  // sentences around it, in English at the left; English words stay left to right in both.
+  TextRequest price = Label("$2.99", {800, 100});
+  EXPECT_LT(InkCentre(*engine::RasterizeText(price)), 200);
+  price.style.language = "ar";
+  EXPECT_GT(InkCentre(*engine::RasterizeText(price)), 600) << "a figure of an Arabic screen";
+  english.box = {800, 100};
+  EXPECT_LT(InkCentre(*engine::RasterizeText(english)), 200) << "an English word in an Arabic screen";
 }
 
 struct Pixel {

@@ -67,6 +67,52 @@ TEST_F(FlyingKindsTest, AParatrooperOffTheRoadVanishesAndOneOfADeadBossCarrierLa
   EXPECT_FLOAT_EQ(landed[0]->totalLife, total / 50);
 }
 
+// A road flyer shot down leaves the wave at once and is paid, but its wreck still falls onto the
+// next cell, the visible copy sinking to its shadow, before it bursts; it lets out no children.
+// The sapsan and the tribola fall in half the time.
+struct RoadFlyerFall {
+  const char* kind;
+  float seconds;
+};
+
+void PrintTo(const RoadFlyerFall& fall, std::ostream* out) { *out << fall.kind; }
+
+class RoadFlyerFallTest : public KindsFixture, public testing::WithParamInterface<RoadFlyerFall> {};
+
+TEST_P(RoadFlyerFallTest, AShotDownRoadFlyerIsPaidFallsOntoTheNextCellAndBurstsThere) {
+  const RoadFlyerFall fall = GetParam();
+  // A later unit keeps the fight from being won, which would pause it, while the wreck falls.
+  Enemy* flyer = StartWith(std::string("1 ") + fall.kind + " 1 1 40 0 0 0, 2 atv 1 1 10 0 0 0");
+  ASSERT_NE(flyer, nullptr);
+  ASSERT_TRUE(flyer->shadow);
+  RunUntilNodesLeft(*flyer, 12);
+  const glm::vec3 next = Map::iMapToStage(static_cast<float>(flyer->mapX + flyer->dX),
+                                          static_cast<float>(flyer->mapY + flyer->dY), Map::ST);
+  const int money = Fight::money;
+  flyer->life = 0;
+  RunFrames(1);
+  EXPECT_EQ(Fight::money - money, 40) << "paid when shot";
+  EXPECT_TRUE(fight->aEnemy->empty()) << "no longer a target";
+  const int fallFrames = static_cast<int>(fall.seconds * kFramesPerSecond);
+  RunFrames(fallFrames * 4 / 5);
+  EXPECT_TRUE(flyer->object().activeSelf()) << "still falling";
+  EXPECT_GT(flyer->shadow->transform().localPosition().y, 0);
+  RunFrames(fallFrames / 5 + 3);
+  EXPECT_FALSE(flyer->object().activeSelf()) << "burst on the ground";
+  EXPECT_NEAR(flyer->transform().position().x, next.x, 1e-3f);
+  EXPECT_NEAR(flyer->transform().position().y, next.y, 1e-3f);
+  EXPECT_NEAR(flyer->shadow->transform().localPosition().y, 0, 1e-4f) << "the copy sank to its shadow";
+  EXPECT_TRUE(LivingOfKind(EnemyName::solder).empty() && LivingOfKind(EnemyName::solder2).empty())
+      << "no children";
+}
+
+INSTANTIATE_TEST_SUITE_P(SlowAndFast, RoadFlyerFallTest,
+                         testing::Values(RoadFlyerFall{"dirigible", 2}, RoadFlyerFall{"sapsan", 1},
+                                         RoadFlyerFall{"tribola", 1}),
+                         [](const testing::TestParamInfo<RoadFlyerFall>& info) {
+                           return std::string(info.param.kind);
+                         });
+
 TEST_F(FlyingKindsTest, BarracudaDivesAndRisesAndItsShieldAndStarStayOnTheVisibleCopy) {
   const std::vector<std::string> rows = {"......................................................B"};
   Enemy* unit = StartWith("1 barracuda 1 1 40 0 0 1", rows, {0, 0}, {54, 0});

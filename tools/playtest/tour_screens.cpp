@@ -1137,6 +1137,8 @@ bool OpenMixedWave(PlayDriver& driver) {
   driver.RunFrames(kMixedWaveFrames);
   LookAt(map, ColumnMiddle(wave));
   if (engine::Camera* camera = map.camera1.TryGet()) camera->orthographicSize = kMixedWaveView;
+  // The first wave's banner would stand over the middle of the column.
+  UIManager::EndWaveBanner();
   driver.RunFrames(1);
   return true;
 }

@@ -31,7 +31,23 @@ bool IsHonorific(gunichar c) {
   return false;
 }
 
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace
+
+std::string KeepNumbersWhole(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' && i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]))
+      out += kNoBreakSpace;
+    else
+      out += text[i];
+  }
+  return out;
+}
 
 bool BreaksBetweenPhrases(std::string_view languageCode) {
   return languageCode == "ja" || languageCode.starts_with("ja_") || languageCode.starts_with("ja-");

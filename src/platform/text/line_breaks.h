@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct TextRange {
   size_t end = 0;
   friend bool operator==(const TextRange&, const TextRange&) = default;
 };
+
+// The text with each space between two digits ("1 240", as the game groups thousands) made a
+// no-break space: a line never breaks inside the number, and in a right-to-left line the two
+// groups stay one number instead of trading places ("240 1").
+std::string KeepNumbersWhole(std::string_view text);
 
 // Whether the language's lines break between phrases ("ja").
 bool BreaksBetweenPhrases(std::string_view languageCode);

@@ -20,27 +20,20 @@ constexpr float kFitSlack = 0.5f;
 // the boxes other languages fit rather than shrinking to half their size.
 constexpr float kArabicLineHeight = 1.45f;
 
-// One context for each direction a paragraph without letters of its own takes ("$2.99", "3 / 70"):
-// in a right-to-left language it starts at the right like the text around it. A paragraph that
-// opens with a letter still takes that letter's direction.
-PangoContext* MakeContext(PangoDirection neutralDirection) {
-  PangoFontMap* fontMap = pango_cairo_font_map_get_default();
-  PangoContext* made = pango_font_map_create_context(fontMap);
-  pango_context_set_base_dir(made, neutralDirection);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
-  // Unhinted metrics keep a text's width proportional to its size, which best fit relies on.
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(made, options);
-  cairo_font_options_destroy(options);
-  return made;
-}
-
-PangoContext* SharedContext(bool rightToLeft) {
-  static PangoContext* leftToRight = MakeContext(PANGO_DIRECTION_LTR);
-  static PangoContext* rightToLeftContext = MakeContext(PANGO_DIRECTION_RTL);
-  return rightToLeft ? rightToLeftContext : leftToRight;
+PangoContext* SharedContext() {
+  static PangoContext* context = [] {
+    PangoFontMap* fontMap = pango_cairo_font_map_get_default();
+    PangoContext* made = pango_font_map_create_context(fontMap);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    // Unhinted metrics keep a text's width proportional to its size, which best fit relies on.
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(made, options);
+    cairo_font_options_destroy(options);
+    return made;
+  }();
+  return context;
 }
 
 struct LayoutDeleter {
@@ -61,6 +54,17 @@ bool HasRightToLeftLetters(std::string_view text) {
     const gunichar c = g_utf8_get_char_validated(at, end - at);
     if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) return false;
     if (IsArabicLetter(c) || (c >= 0x0590 && c <= 0x05FF)) return true;
+  }
+  return false;
+}
+
+// A text of figures and signs alone ("$2.99", "+10", "3 / 70") has no direction of its own.
+bool HasLetters(std::string_view text) {
+  const char* end = text.data() + text.size();
+  for (const char* at = text.data(); at < end; at = g_utf8_next_char(at)) {
+    const gunichar c = g_utf8_get_char_validated(at, end - at);
+    if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) return true;
+    if (g_unichar_isalpha(c)) return true;
   }
   return false;
 }
@@ -138,7 +142,7 @@ void KeepPhrasesWhole(PangoLayout* layout, const TextRequest& request) {
 }
 
 LayoutPtr MakeLayout(const TextRequest& request, float size) {
-  LayoutPtr layout(pango_layout_new(SharedContext(IsRightToLeftLanguage(request.style.language))));
+  LayoutPtr layout(pango_layout_new(SharedContext()));
   // A text of a right-to-left language without right-to-left letters (figures, the editor's English)
   // keeps the game's typeface: the other typeface is there for brackets in right-to-left lines.
   const bool latinOnly =
@@ -151,7 +155,9 @@ LayoutPtr MakeLayout(const TextRequest& request, float size) {
   pango_layout_set_font_description(layout.get(), font);
   pango_font_description_free(font);
 
-  const std::string markup = ToShaperMarkup(request.text, request.style.richText);
+  const std::string markup = ToShaperMarkup(
+      IsRightToLeftLanguage(request.style.language) ? KeepNumbersWhole(request.text) : request.text,
+      request.style.richText);
   GError* error = nullptr;
   if (!pango_parse_markup(markup.c_str(), -1, 0, nullptr, nullptr, nullptr, &error)) {
     log::Warning("text markup not understood, shown as written: {}", error ? error->message : "");
@@ -231,6 +237,10 @@ std::vector<PlacedLine> PlaceLines(PangoLayout* layout, const TextRequest& reque
     case TextVerticalAlign::Middle: top = (box.y - metrics.size.y) / 2; break;
     case TextVerticalAlign::Bottom: top = box.y - metrics.size.y; break;
   }
+  // Figures alone are laid out left to right, so that a sign stays before its number ("+10", not
+  // "10+"), but in a right-to-left language they start at the right like the sentences around them.
+  const bool figuresFromRight =
+      IsRightToLeftLanguage(request.style.language) && !HasLetters(StripMarkup(request.text));
   std::vector<PlacedLine> placed;
   PangoLayoutIter* iter = pango_layout_get_iter(layout);
   do {
@@ -239,7 +249,8 @@ std::vector<PlacedLine> PlaceLines(PangoLayout* layout, const TextRequest& reque
     pango_layout_line_get_extents(one.line, &one.ink, &one.logical);
     const float width = ToPixels(one.logical.width);
     TextAlign align = request.style.align;
-    if (request.style.wrap && one.line->resolved_dir == PANGO_DIRECTION_RTL && align != TextAlign::Center)
+    const bool fromRight = one.line->resolved_dir == PANGO_DIRECTION_RTL || figuresFromRight;
+    if (request.style.wrap && fromRight && align != TextAlign::Center)
       align = align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
     switch (align) {
       case TextAlign::Left: one.x = 0; break;

@@ -60,3 +60,28 @@ TEST(LineBreaksTest, JapaneseLinesEndBetweenPhrasesAndStillFitNarrowBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LineBreaksTest, GroupedNumbersStayOneNumber) {
+  EXPECT_EQ(engine::KeepNumbersWhole("1 240 gold, 3 / 70, 12 345 678"),
+            "1\u00A0240 gold, 3 / 70, 12\u00A0345\u00A0678");
+  EXPECT_EQ(engine::KeepNumbersWhole(" 5 "), " 5 ");
+
+  // Figures drawn in an Arabic screen look as they do elsewhere: the two groups of "1 240" came
+  // out as "240 1" and a sign went behind its number ("10+").
+  for (const char* figures : {"1 240", "+10", "$2.99", "-5 %"}) {
+    engine::TextRequest number;
+    number.text = figures;
+    number.style.size = 32;
+    number.style.wrap = false;
+    const auto english = engine::RasterizeText(number);
+    number.style.language = "ar";
+    const auto arabic = engine::RasterizeText(number);
+    EXPECT_EQ(arabic->width, english->width) << figures;
+    EXPECT_TRUE(arabic->pixels == english->pixels)
+        << figures << ": the same signs and digits in the same order";
+  }
+}
+
+}  // namespace

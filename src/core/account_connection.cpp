@@ -110,8 +110,10 @@ void AccountConnection::OnOkSelectProgress() {
   RebootGame();
 }
 
+// Closing the choice unconfirmed chooses nothing: the earlier state comes back.
 void AccountConnection::OnCloseSelectProgress() {
   if (stage == Stage::Choosing) Abandon();
+  view.CloseChoice();
 }
 
 void AccountConnection::RebootGame() {

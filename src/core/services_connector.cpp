@@ -9,6 +9,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/text/localization.h"
+#include "platform/ui/rect_transform.h"
 
 ENGINE_REGISTER(ServicesConnector);
 ENGINE_REGISTER(ProgressSelectWindow);
@@ -94,8 +95,16 @@ void ServicesConnector::ShowChoice(const std::string& serverSave) {
   if (settings) settings->SetActive(false);
 }
 
+// The choice keeps a tap on its backdrop from closing it (`isOnFadeClick` is false), which also
+// makes its Close do nothing: the flow's own end lifts that for the one call, so that the window
+// goes and the settings come back with every closing step of the frame.
 void ServicesConnector::CloseChoice() {
-  if (ProgressSelectWindow* choice = progressSelectWindow.TryGet()) choice->Close();
+  ProgressSelectWindow* choice = progressSelectWindow.TryGet();
+  if (!choice || !choice->object().activeSelf()) return;
+  const bool backdropCloses = choice->isOnFadeClick;
+  choice->isOnFadeClick = true;
+  choice->Close();
+  choice->isOnFadeClick = backdropCloses;
 }
 
 void ServicesConnector::Reboot() {
@@ -138,7 +147,23 @@ void ProgressSelectWindow::SetStart(const std::string& serverSave) {
     if (i < chaptersTxt.size() && chaptersTxt[i])
       chaptersTxt[i]->SetText(chapterWord + " " + std::to_string(ChapterOfLevel(std::max(levels[i], 1))));
   }
-  if (modules.size() >= 2) SetShown(modules[1], !serverSave.empty());
+  if (modules.size() >= 2) {
+    SetShown(modules[1], !serverSave.empty());
+    CentreLoneCard(!serverSave.empty());
+  }
+}
+
+// The two cards stand mirrored about the window's middle; this device's card alone takes the
+// middle, so that the window is not lopsided when the server holds no save.
+void ProgressSelectWindow::CentreLoneCard(bool serverShown) {
+  engine::Object* device = modules[0].TryGet();
+  engine::Object* server = modules[1].TryGet();
+  if (!device || !server) return;
+  auto* deviceRect = device->GetComponent<engine::RectTransform>();
+  const auto* serverRect = server->GetComponent<engine::RectTransform>();
+  if (!deviceRect || !serverRect) return;
+  const glm::vec2 at = deviceRect->anchoredPosition();
+  deviceRect->SetAnchoredPosition({serverShown ? -serverRect->anchoredPosition().x : 0.0f, at.y});
 }
 
 void ProgressSelectWindow::OnSelect(int num) {

@@ -86,4 +86,7 @@ class ProgressSelectWindow : public SmallWindowsClass {
   static int MaxWonLevel(const std::vector<int>& results);
   static int MaxWonLevelInSave(const std::string& save);
   static int ChapterOfLevel(int level);
+
+ private:
+  void CentreLoneCard(bool serverShown);
 };

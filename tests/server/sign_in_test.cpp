@@ -143,4 +143,44 @@ TEST_F(SignInAgainstServer, DeclinedSignInsStopTheServiceAskingAndASignedInPlaye
   EXPECT_EQ(failed, LocalGameServices::kMaxDeclined + 1);
 }
 
+// A new player connects from the first fight's own settings, by taps: the sign-in and the progress
+// choice with this device's card alone. Its close button goes back to the settings unconnected; a
+// second try's OK closes the choice too and connects. Neither left the choice standing once.
+TEST_F(SignInAgainstServer, ANewPlayerConnectsByTapsFromTheFirstFightsSettings) {
+  ASSERT_TRUE(driver.Start()) << driver.error();
+  ASSERT_TRUE(driver.AnswerConsent()) << driver.error();
+  ASSERT_TRUE(RunUntil([&] { return driver.Shows("Accept and play"); }));
+  ASSERT_TRUE(driver.Tap("Accept")) << driver.error();
+  // The settings button shows once the first fight has loaded.
+  ASSERT_TRUE(driver.RunUntil([&] { return driver.Tap("TutorSettingsCanvas/Settings"); },
+                              "the first fight's settings", 3 * PlayDriver::kDefaultWaitFrames))
+      << driver.error();
+  driver.RunFrames(PlayDriver::kTapFrames);
+  const auto openChoice = [&] {
+    ASSERT_TRUE(driver.Tap("Account/Connect")) << driver.error();
+    driver.RunFrames(PlayDriver::kTapFrames);
+    if (Dialog()) {
+      ASSERT_TRUE(driver.Tap("SignIn/Panel/Confirm")) << driver.error();
+    }
+    ASSERT_TRUE(RunUntil([&] { return driver.Shows("Choose your progress"); })) << "the choice";
+    EXPECT_TRUE(driver.Shows("This device"));
+    EXPECT_FALSE(driver.Shows("Saved online")) << "the server holds no save yet";
+  };
+  openChoice();
+  ASSERT_TRUE(driver.Tap("Progress/Panel/Close")) << driver.error();
+  driver.RunFrames(PlayDriver::kTapFrames);
+  EXPECT_FALSE(driver.Shows("Choose your progress")) << "the close button closes the choice";
+  EXPECT_TRUE(driver.Shows("Connect")) << "back in the settings";
+  EXPECT_EQ(GlobalVars::UserID, "111");
+  EXPECT_FALSE(AccountConnection::HasPlayerConnectID());
+
+  openChoice();
+  ASSERT_TRUE(driver.Tap("Progress/Panel/Ok")) << driver.error();
+  driver.RunFrames(PlayDriver::kTapFrames);
+  EXPECT_FALSE(driver.Shows("Choose your progress")) << "OK closes the choice";
+  EXPECT_TRUE(driver.Shows("Connect")) << "back in the settings";
+  EXPECT_TRUE(ids::IsUserIdForm(GlobalVars::UserID));
+  EXPECT_EQ(AccountConnection::GetPlayerConnectID(), GlobalVars::UserID);
+}
+
 }  // namespace

@@ -132,13 +132,15 @@ void Look(Fight& fight, BotPlayer& player, BotPlanner& planner, OnField& onField
   onField = std::move(now);
   // The wave-type panel shows, before a wave, an icon for each kind of enemy it brings.
   const EnemiesTypePanel* panel = EnemiesTypePanel::instance;
-  const bool announced =
-      panel && panel->object().activeInHierarchy() && panel->fly && panel->fly->activeInHierarchy();
+  const bool panelShown = panel && panel->object().activeInHierarchy();
+  const auto shows = [](const engine::Ref<engine::Object>& icon) {
+    return icon && icon->activeInHierarchy();
+  };
+  // Flyers come with the flyers' icon or the road flyers' (airships and drones over the road; the
+  // jumpers it also stands for are no flyers, but the icon does not tell them apart).
+  const bool announced = panelShown && (shows(panel->fly) || shows(panel->onRoad));
   planner.NoteFlyersSeen(flyers, enemies, announced);
-  if (panel && panel->object().activeInHierarchy() &&
-      ((panel->heavy && panel->heavy->activeInHierarchy()) ||
-       (panel->spec && panel->spec->activeInHierarchy())))
-    planner.NoteHeavyAnnounced();
+  if (panelShown && (shows(panel->heavy) || shows(panel->spec))) planner.NoteHeavyAnnounced();
   // Several moves may fit the money; a refused one (the path check) ends the look.
   while (!FightEnded()) {
     const std::optional<BotPlanner::Move> move = planner.Choose(Fight::money, BuildablePlates(player));

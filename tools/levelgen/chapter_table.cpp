@@ -175,9 +175,10 @@ std::vector<ChapterPlan> MakePlans() {
   // the sixth chapter on the waves' bosses and bigger maps outgrow what the research of a player who
   // earns only by playing keeps up with, most in the glacier and the last chapters: found by playing
   // each chapter's levels with the bot, then eased a little more for the campaign, whose player has
-  // some twenty-five research nodes fewer than the bot's profile by the seventh chapter.
-  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 70, 64, 66, 52, 46, 43, 42, 44,
-                                                   40, 35, 36, 38, 36, 33, 32, 30, 32, 32, 32};
+  // some twenty-five research nodes fewer than the bot's profile by the seventh chapter and some
+  // thirty-five by the eleventh, where the chapters from the volcanic fields on came down by a sixth.
+  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 70, 64, 66, 52, 46, 43, 36, 37,
+                                                   34, 30, 30, 32, 30, 28, 27, 26, 32, 32, 32};
   for (ChapterPlan& plan : plans) {
     plan.waves = kWaves[static_cast<size_t>(plan.chapter - 1)];
     plan.mapKoefPercent = kMapKoefPercent[static_cast<size_t>(plan.chapter - 1)];
@@ -232,7 +233,7 @@ int MapKoefPercentOfLevel(int level) {
   // bot's doomsday gun now answers their ship.
   static constexpr Eased kEased[] = {
       {16, 45},  {57, 50},  {89, 50},  {94, 35},  {101, 62}, {123, 35}, {124, 40}, {130, 50}, {132, 32},
-      {140, 50}, {144, 60}, {149, 30}, {169, 30}, {172, 15}, {176, 25}, {177, 25}, {178, 30}, {219, 58},
+      {140, 50}, {144, 60}, {149, 30}, {169, 30}, {172, 15}, {176, 25}, {177, 25}, {178, 20}, {219, 58},
       {221, 58}, {223, 58}, {231, 48}, {239, 45}, {242, 45}, {245, 45}, {248, 45}, {251, 45}, {252, 45},
       {254, 45}, {257, 45}, {260, 45}, {262, 42}, {264, 42}, {270, 52}, {290, 45}, {302, 52}, {308, 42},
       {310, 52}, {314, 42}, {323, 42}, {325, 52}, {327, 38}, {332, 38}, {337, 38}, {340, 38}, {347, 38},

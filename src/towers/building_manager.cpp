@@ -1,5 +1,7 @@
 #include "towers/building_manager.h"
 
+#include <optional>
+
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/modes/night_mode.h"
@@ -73,6 +75,19 @@ void Append(CowArray<engine::Ref<Weapon>>& list, T& tower) {
 
 void Drop(CowArray<engine::Ref<Weapon>>& list, Weapon& tower) {
   list = Arr::Remove(list, engine::Ref<Weapon>(&tower));
+}
+
+// Clears the shadow grid under a sold tower; a merged pump or heavy launcher also stands on the
+// cell of the second building it was made from.
+void ClearFootprint(const Weapon& weap) {
+  const int kind = static_cast<int>(weap.buildName);
+  Map::WeaponSGrid(weap.mapX, weap.mapY, kind, false);
+  std::optional<MapCell> twin;
+  if (const auto* pump = dynamic_cast<const Oilpump*>(&weap); pump && pump->isBig)
+    twin = {pump->twinX, pump->twinY};
+  if (const auto* battery = dynamic_cast<const Katana*>(&weap); battery && battery->isBig)
+    twin = {battery->twinX, battery->twinY};
+  if (twin && Map::aMap.Contains(twin->x, twin->y)) Map::WeaponSGrid(twin->x, twin->y, kind, false);
 }
 
 }  // namespace
@@ -150,6 +165,8 @@ bool BuildingManager::Build(int num, const std::string& baseBuilding, Baza* baza
   tower->mapX = x;
   tower->mapY = y;
   tower->fight = fight;
+  // Enemies dying behind the tower burst over it, as behind tall scenery.
+  Map::WeaponSGrid(x, y, num, true);
   tower->SetStartParams();
   if (tower->isBase && num == static_cast<int>(W::GHouse)) {
     tower->range = kBaseHouseRange;
@@ -326,6 +343,7 @@ void BuildingManager::LevelUp() {
 
 void BuildingManager::RemoveWeaponComplete(Weapon& weap) {
   if (!fight) return;
+  ClearFootprint(weap);
   switch (weap.buildName) {
     case W::Radar: Drop(fight->aRadars, weap); break;
     case W::Buldozer: Drop(fight->aBuldozers, weap); break;
@@ -447,6 +465,8 @@ Oilpump* BuildingManager::GetOilByXY(int x, int y) {
 
 void BuildingManager::checkOil(int x, int y, bool isFast) {
   if (!fight || !map || !Map::aMap.Contains(x, y) || Map::aMap(x, y) != MapObjType::Oil) return;
+  // A pump on a hatch may be carried off at the next wave: it never merges.
+  if (WeaponTeleport::IsExist(x, y)) return;
   Oilpump* self = GetOilByXY(x, y);
   Oilpump* partner = nullptr;
   bool mirrored = false;
@@ -461,6 +481,7 @@ void BuildingManager::checkOil(int x, int y, bool isFast) {
     }
   }
   if (!self || !partner || partner->isBuilding || partner->isRemoving) return;
+  if (WeaponTeleport::IsExist(partner->mapX, partner->mapY)) return;
   engine::Object* made = engine::Templates::Instantiate(TemplatesOf(*fight).oilpumpBig.path, &map->object());
   auto* big = made ? made->GetComponent<Oilpump>() : nullptr;
   if (!big) return;

@@ -187,6 +187,7 @@ class Weapon : public engine::Component {
   glm::vec3 position() const;
 
  protected:
+  void ShowRageIcon();
   void ShowObject(const engine::Ref<engine::Object>& part, bool show);
 };
 

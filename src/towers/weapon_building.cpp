@@ -168,6 +168,7 @@ void Weapon::RemovingComplete() {
   isRemoving = false;
   BuildingManager::RemoveWeaponComplete(*this);
   if (fight) PairCheck(*fight);
+  if (auto* flame = dynamic_cast<Azs*>(this)) flame->HideSniperLine();
   BuildingManager::RecomputeNeighbourBonuses();
   object().SetActive(false);
   buildAndRemoveFreeze(false);

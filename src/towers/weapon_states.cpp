@@ -2,8 +2,11 @@
 #include "battlefield/map.h"
 #include "battlefield/pseudo_fight.h"
 #include "collections/heroes.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/tween/tween.h"
 #include "towers/kinds/azs.h"
 #include "towers/kinds/ghouse.h"
+#include "towers/kinds/hologram.h"
 #include "towers/kinds/minigun.h"
 #include "towers/kinds/pvo.h"
 #include "towers/kinds/tank.h"
@@ -12,6 +15,8 @@
 
 namespace {
 constexpr float kRageFactor = 2;
+// The rage icon comes in large and faint and settles to its own size and colour.
+constexpr float kRageIconFromScale = 3, kRageIconFromAlpha = 0.1f, kRageIconTime = 1;
 // The hero's own attack of a minigun, a hologram and a flame tower: its reach and interval.
 constexpr float kMinigunHeroRange = 4, kMinigunHeroRate = 100;
 constexpr float kHoloHeroRange = 4, kHoloHeroRate = 70;
@@ -54,6 +59,10 @@ void Weapon::SetFreeze(bool isEnabled, float totalTimer) {
       house->dopTarget2.Reset();
       house->dopTarget3.Reset();
     }
+    if (auto* flame = dynamic_cast<Azs*>(this)) {
+      flame->softStopShoot();
+      flame->HideSniperLine();
+    }
     ShowObject(freezeIco, true);
     isBlocked = true;
     freezeTimer = 0;
@@ -86,17 +95,37 @@ void Weapon::CheckRage() {
 }
 
 void Weapon::EnableRAGE(bool enable) {
-  if (buildName == WName::Hologram) return;
+  // A hologram's damage is its slow factor: only a Tesla hologram rages, with its lightning.
+  auto* hologram = dynamic_cast<Hologram*>(this);
+  if (hologram && hologram->currMode != Hologram::HoloMode::Tesla) return;
+  float& raged = hologram ? hologram->teslaDamage : damage;
   if (enable) {
     isRage = true;
-    damage *= kRageFactor;
-    ShowObject(rageIco, true);
+    raged *= kRageFactor;
+    ShowRageIcon();
   } else {
     isRage = false;
     rageTimer = 0;
     toRageTimer = 0;
-    damage /= kRageFactor;
+    raged /= kRageFactor;
     ShowObject(rageIco, false);
+  }
+}
+
+void Weapon::ShowRageIcon() {
+  engine::Object* icon = rageIco.TryGet();
+  if (!icon) return;
+  // An earlier fade still running ends first, so that the icon's own look is what it returns to.
+  engine::Tweens::Kill(*icon, true);
+  icon->SetActive(true);
+  engine::Tweens::Scale(icon->transform(), glm::vec3(kRageIconFromScale), kRageIconTime)
+      .From()
+      .SetTarget(*icon);
+  if (auto* picture = icon->GetComponent<engine::SpriteRenderer>()) {
+    engine::Tweens::To([picture] { return picture->alpha(); }, [picture](float a) { picture->SetAlpha(a); },
+                       kRageIconFromAlpha, kRageIconTime)
+        .From()
+        .SetTarget(*icon);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/path_logic.h"
+#include "enemies/storm_cloud.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
@@ -15,6 +16,7 @@
 #include "towers/kinds/hologram.h"
 #include "towers/kinds/tank.h"
 #include "towers/range_radius.h"
+#include "towers/strikes/katana.h"
 
 ENGINE_REGISTER(WeaponTeleport);
 
@@ -59,7 +61,8 @@ void WeaponTeleport::Change() {
   if (!fight || !map) return;
   if (map->rangeRadius) map->rangeRadius->Hide();
   aWeap.clear();
-  for (const auto* list : {&fight->aWeap, &fight->aBuldozers, &fight->aRadars, &fight->aOilpump})
+  for (const auto* list :
+       {&fight->aWeap, &fight->aBuldozers, &fight->aKatana, &fight->aRadars, &fight->aOilpump})
     aWeap.insert(aWeap.end(), (*list)->begin(), (*list)->end());
   // With fewer than two hatches no pair can be drawn.
   if (std::count_if(aTeleportsObj.begin(), aTeleportsObj.end(), [](const auto& h) { return bool(h); }) < 2)
@@ -150,10 +153,11 @@ void WeaponTeleport::Swap(Weapon& a, Weapon& b) {
   Map::aWeaponPlace(cellB.x, cellB.y) = &a;
   SetMapPlace(static_cast<int>(a.buildName), cellB);
   SetMapPlace(static_cast<int>(b.buildName), cellA);
-  a.mapX = cellB.x;
-  a.mapY = cellB.y;
-  b.mapX = cellA.x;
-  b.mapY = cellA.y;
+  // Both footprints go before either is laid again: a siege house's reaches its neighbours' cells.
+  Map::WeaponSGrid(cellA.x, cellA.y, static_cast<int>(a.buildName), false);
+  Map::WeaponSGrid(cellB.x, cellB.y, static_cast<int>(b.buildName), false);
+  SetCell(a, cellB);
+  SetCell(b, cellA);
   const glm::vec3 pA = a.position(), pB = b.position();
   Sink(a, pB);
   Sink(b, pA);
@@ -182,12 +186,20 @@ bool WeaponTeleport::TryReplaceOneWeap(Weapon& weap, MapCell d) {
     return false;
   }
   Open2Hatch(true);
-  weap.mapX = d.x;
-  weap.mapY = d.y;
+  Map::WeaponSGrid(s.x, s.y, static_cast<int>(weap.buildName), false);
+  SetCell(weap, d);
   WeapToMaskInvisible(&weap, true);
   Sink(weap, Map::iMapToStage(static_cast<float>(d.x), static_cast<float>(d.y), Map::ST));
   moveCounter += 1;
   return true;
+}
+
+void WeaponTeleport::SetCell(Weapon& weap, MapCell cell) {
+  weap.mapX = cell.x;
+  weap.mapY = cell.y;
+  // A battery is found by its own cell when it merges.
+  if (auto* battery = dynamic_cast<Katana*>(&weap)) battery->coords = {cell.x, cell.y};
+  Map::WeaponSGrid(cell.x, cell.y, static_cast<int>(weap.buildName), true);
 }
 
 void WeaponTeleport::Open2Hatch(bool isOpen) {
@@ -252,4 +264,6 @@ void WeaponTeleport::CheckNieghbors(Weapon& weap) {
   }
   movedKinds_.clear();
   BuildingManager::RecomputeNeighbourBonuses();
+  // A storm cloud that holds no tower looks for one among the towers where they now stand.
+  if (running->stormCloud) running->stormCloud->CheckCloudFreeze(towers, false);
 }

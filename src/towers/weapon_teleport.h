@@ -73,6 +73,8 @@ class WeaponTeleport : public engine::Component {
  private:
   static Weapon* TowerOn(MapCell cell);
   static void Sink(Weapon& weap, glm::vec3 target);
+  // Gives a moved tower its new cell, with its footprint in the shadow grid.
+  static void SetCell(Weapon& weap, MapCell cell);
   // Kinds whose pair check must run after the last tower has risen.
   static inline std::vector<Weapon::WName> movedKinds_;
 };

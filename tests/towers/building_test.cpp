@@ -271,4 +271,21 @@ TEST_F(BuildingTest, ABuildFlashesItsRangeAndABaseTowerShowsNone) {
   EXPECT_FALSE(display->object().activeSelf());
 }
 
+TEST_F(BuildingTest, ATowerCoversItsFootprintInTheShadowGridUntilItsSaleEnds) {
+  StartTowerFight(kPlatesRoad, {0, 0}, {9, 0});
+  // A siege house on (4, 1) covers its own half cell (8, 2) and six behind it.
+  const MapCell covered[] = {{8, 2}, {7, 2}, {8, 1}, {7, 1}, {7, 0}, {6, 1}, {6, 0}};
+  for (const MapCell half : covered) ASSERT_FALSE(Map::shadowGrid(half.x, half.y));
+  ASSERT_TRUE(PlayerBuild(W::GHouse, {4, 1}));
+  Weapon* house = Map::aWeaponPlace(4, 1);
+  for (const MapCell half : covered) EXPECT_TRUE(Map::shadowGrid(half.x, half.y)) << half.x << "," << half.y;
+  EXPECT_FALSE(Map::shadowGrid(9, 2));
+  RunUntil([&] { return !house->isBuilding; }, 60 * 10);
+  house->StartRemoving();
+  for (const MapCell half : covered)
+    EXPECT_TRUE(Map::shadowGrid(half.x, half.y)) << "it stands while it sells";
+  RunUntil([&] { return !house->isRemoving; }, 60 * 10);
+  for (const MapCell half : covered) EXPECT_FALSE(Map::shadowGrid(half.x, half.y)) << half.x << "," << half.y;
+}
+
 }  // namespace

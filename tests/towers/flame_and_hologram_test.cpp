@@ -1,4 +1,5 @@
 #include "collections/achiv.h"
+#include "platform/tween/tween.h"
 #include "towers/kinds/azs.h"
 #include "towers/kinds/hologram.h"
 #include "towers/tower_fixture.h"
@@ -176,6 +177,60 @@ TEST_F(HologramTest, TheLightningDamageTakesTheUpgradesAndTheSlowFactorKeepsItsT
   hologram->LevelUp();
   EXPECT_FLOAT_EQ(hologram->damage, slow * hologram->updDamage[0]);
   EXPECT_FLOAT_EQ(hologram->teslaDamage, lightning * hologram->updRange[0]);
+}
+
+TEST_F(HologramTest, OnlyATeslaHologramRagesAndThenWithItsLightningNotItsSlowFactor) {
+  StartTowerFight(kPlateBlock, {0, 0}, {9, 0});
+  auto* hologram = Finished<Hologram>(W::Hologram, {2, 1});
+  const float slow = hologram->damage, lightning = hologram->teslaDamage;
+  hologram->toRageTotalTimer = 3;
+  hologram->rageTotalTime = 4;
+  hologram->toRageTimer = 3;
+  hologram->CheckRage();
+  EXPECT_FALSE(hologram->isRage) << "a field without lightning never rages";
+  hologram->SetMode(Mode::Tesla);
+  hologram->CheckRage();
+  EXPECT_TRUE(hologram->isRage);
+  EXPECT_TRUE(hologram->rageIco->activeSelf());
+  EXPECT_FLOAT_EQ(hologram->teslaDamage, 2 * lightning);
+  EXPECT_FLOAT_EQ(hologram->damage, slow);
+  for (int i = 0; i < 3; ++i) hologram->CheckRage();
+  EXPECT_FALSE(hologram->isRage);
+  EXPECT_FLOAT_EQ(hologram->teslaDamage, lightning);
+}
+
+TEST_F(HologramTest, TheHeroTanksAuraRaisesAHologramsLightningAndLeavesItsSlowFactor) {
+  StartTowerFight(kPlateBlock, {0, 0}, {9, 0}, 10000);
+  Heroes::heroes[3].perks[6].isBuy = true;
+  auto* hologram = Finished<Hologram>(W::Hologram, {2, 1});
+  auto* tank = Finished<Tank>(W::Tank, {3, 1});
+  const float slow = hologram->damage, lightning = hologram->teslaDamage, shell = tank->damage;
+  tank->SetHero(true);
+  EXPECT_FLOAT_EQ(hologram->damage, slow);
+  EXPECT_FLOAT_EQ(hologram->teslaDamage, lightning * 1.1f);
+  EXPECT_FLOAT_EQ(tank->damage, shell * tank->heroDamageKoef * 1.1f);
+  tank->SetHero(false);
+  EXPECT_FLOAT_EQ(hologram->teslaDamage, lightning);
+  EXPECT_FLOAT_EQ(hologram->damage, slow);
+  Heroes::heroes[3].perks[6].isBuy = false;
+}
+
+TEST_F(HologramTest, AnAircraftInTheFieldSlowsWithItsLookAheadPointForTwentyFrames) {
+  StartTowerFight(kPlateBlock, {0, 0}, {9, 0});
+  GLU::holo_Is_ON_Other_air = true;
+  auto* hologram = Finished<Hologram>(W::Hologram, {2, 1});
+  Enemy* plane = Standing("fighter", *hologram);
+  ASSERT_FALSE(plane->onRoad);
+  // The body and the point it steers by, each on its own long flight.
+  plane->tween = engine::Tweens::MoveX(plane->transform(), 100, 1000).SetTarget(*plane);
+  engine::Object* pivot = engine::Object::Create("FlyPivot", &plane->object());
+  plane->tweenFP = engine::Tweens::MoveX(pivot->transform(), 100, 1000).SetTarget(*plane);
+  hologram->Iteration();
+  EXPECT_FLOAT_EQ(plane->tween.timeScale(), hologram->damage);
+  EXPECT_FLOAT_EQ(plane->tweenFP.timeScale(), hologram->damage);
+  EXPECT_FLOAT_EQ(plane->timeScaleTimer, 0);
+  EXPECT_FLOAT_EQ(plane->timeScaleTimerTotal, 20);
+  GLU::holo_Is_ON_Other_air = false;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battlefield/path_logic.h"
 #include "platform/scene/templates.h"
 #include "towers/kinds/azs.h"
+#include "towers/strikes/katana.h"
 #include "towers/strikes/mines.h"
 #include "towers/tower_fixture.h"
 #include "towers/weapon_teleport.h"
@@ -173,6 +174,29 @@ TEST_F(HatchesTest, ALoneTowerMovesToTheEmptyHatchAndNoHatchOrOneHatchNeverPause
   RunUntil([] { return WeaponTeleport::moveCounter == 0; }, 60 * 5);
   EXPECT_FALSE(Fight::isGlobalPause);
   EXPECT_EQ(house->mapX, 6);
+}
+
+TEST_F(HatchesTest, ABatteryIsCarriedWithItsCellAndFootprintAndAPumpOnAHatchNeverMerges) {
+  StartTowerFight(kRoadWithPlates, {0, 0}, {9, 0}, 100000);
+  GLU::other_Katana_Available_num = 2;
+  GLU::other_Is_Topol = false;
+  GLU::other_Oil_unity = true;
+  HatchAt({1, 1});
+  HatchAt({6, 1});
+  auto* battery = Finished<Katana>(W::Katana, {1, 1});
+  ASSERT_TRUE(Map::shadowGrid(2, 2));
+  WeaponTeleport::Change();
+  EXPECT_EQ(Map::aWeaponPlace(6, 1), battery);
+  EXPECT_EQ(battery->coords, glm::ivec2(6, 1)) << "the merge finds a battery by this cell";
+  EXPECT_TRUE(Map::shadowGrid(12, 2));
+  EXPECT_FALSE(Map::shadowGrid(2, 2));
+  RunUntil([] { return WeaponTeleport::moveCounter == 0; }, 60 * 5);
+  // Two pumps side by side, one of them on the hatch now free.
+  Finished<Oilpump>(W::Oilpump, {2, 1});
+  Finished<Oilpump>(W::Oilpump, {1, 1});
+  EXPECT_EQ(fight->aOilpump->size(), 2u);
+  EXPECT_EQ(Map::aMap(1, 1), MapObjType::Oil);
+  EXPECT_EQ(Map::aMap(2, 1), MapObjType::Oil);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ class TowerFixture : public FightFixture {
   void StartTowerFight(const std::vector<std::string>& rows, MapCell entry, MapCell base, int money = 5000) {
     Heroes::SetHeroes();
     StartFight(rows, entry, base, "");
+    // The half-cell grid that scenery and towers cover, laid empty as the map's construction does.
+    Map::shadowGrid = Grid<bool>(2 * Map::WIDTH, 2 * Map::HEIGHT, false);
     Fight::money = money;
     engine::Object* plate = engine::Object::Create("PlateX", &map->object());
     plate->AddComponent<engine::SpriteRenderer>();

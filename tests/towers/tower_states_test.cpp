@@ -1,5 +1,9 @@
+#include "battlefield/effects/booms.h"
 #include "collections/achiv.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/pool.h"
+#include "towers/kinds/azs.h"
 #include "towers/projectiles/tyre.h"
 #include "towers/tower_fixture.h"
 
@@ -73,6 +77,21 @@ TEST_F(TowerStatesTest, RageDoublesDamageForItsTimeButNeverOnABaseTower) {
   house->toRageTimer = 3;
   house->CheckRage();
   EXPECT_FALSE(house->isRage);
+}
+
+TEST_F(TowerStatesTest, AFreezePutsOutAFlameTowersFlameAndItsSniperLine) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0});
+  auto* flame = Finished<Azs>(W::AZS, {1, 1});
+  flame->startShoot();
+  ASSERT_TRUE(flame->isShoot);
+  engine::LineRenderer* line = flame->sniperLine.TryGet();
+  ASSERT_NE(line, nullptr);
+  line->object().SetActive(true);
+  flame->SetFreeze(true, 100);
+  EXPECT_FALSE(flame->isShoot) << "the flame dies down";
+  EXPECT_FALSE(line->object().activeSelf());
+  RunFrames(70);
+  EXPECT_FALSE(flame->azsFire->isPlaying()) << "and is out a second later";
 }
 
 TEST_F(TowerStatesTest, PlantingAndRemovingAHeroRestoresRangeAndDamage) {
@@ -176,6 +195,29 @@ TEST_F(TowerStatesTest, TanksSideBySideGetThePairFactor) {
   right->StartRemoving();
   RunUntil([&] { return !right->isRemoving; }, 60 * 20);
   EXPECT_FLOAT_EQ(left->Tank2DamageKoef, 1);
+}
+
+TEST_F(TowerStatesTest, AShellLeavesACraterAndBurstsOverWhatWouldHideIt) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0}, 10000);
+  auto* tank = Finished<Tank>(W::Tank, {3, 1});
+  const auto burstAt = [&](glm::vec3 at) {
+    engine::Object* made = engine::Pool::Spawn("towers/tank_bullet", at, &map->object());
+    auto* shell = made->GetComponent<TankBullet>();
+    shell->explosionCounter = 1;
+    tank->TankShootComplete(*shell);
+  };
+  const size_t craters = engine::World::FindComponents<Voronka>(false).size();
+  const int ownBurst = tank->currBoomIndex;
+  // The road at (7, 0) is open: the tank's own burst, and a crater.
+  burstAt(CellPoint({7, 0}));
+  EXPECT_NE(tank->currBoomIndex, ownBurst);
+  EXPECT_EQ(fight->groundBoomIndex, 0u);
+  EXPECT_EQ(engine::World::FindComponents<Voronka>(false).size(), craters + 1);
+  // Just behind the tank, where its picture covers the ground, the fight's burst is drawn instead.
+  const int next = tank->currBoomIndex;
+  burstAt(CellPoint({3, 1}) + glm::vec3(0, 0.14f, 0));
+  EXPECT_EQ(tank->currBoomIndex, next);
+  EXPECT_EQ(fight->groundBoomIndex, 1u);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ constexpr float kBoltHideTime = 0.2f;
 constexpr glm::vec3 kBoltFrom{0, 0.6f, 0};
 constexpr float kPanicStopTime = 0.1f;
 constexpr float kPanicDraws = 1000;
+// Frames an aircraft stays slowed after the field last touched it.
+constexpr float kAirSlowTime = 20;
 // Discharge factors: armour and shield, and the barracuda's.
 constexpr float kDischargeFactor = 0.2f;
 constexpr float kBarracudaDischargeFactor = 0.8f;
@@ -195,6 +197,12 @@ void Hologram::Affect(Enemy& enemy, bool discharge) {
     if (scale == 1 || scale > damage) {
       enemy.tween.SetTimeScale(damage);
       enemy.isFreeze = true;
+      // An aircraft's look-ahead point slows with it, and the slowdown wears off by its own count.
+      if (!enemy.onRoad && enemy.tweenFP) {
+        enemy.tweenFP.SetTimeScale(damage);
+        enemy.timeScaleTimer = 0;
+        enemy.timeScaleTimerTotal = kAirSlowTime;
+      }
     }
   }
   if (GLU::holo_KRIT_panic_koef > 0) {

@@ -25,6 +25,10 @@ bool IsBeside(const Weapon& tower, const Weapon& radar) {
   if (dx + dy == 1) return true;
   return GLU::other_Radar_diagonale && dx == 1 && dy == 1;
 }
+// In a night fight a tower's light follows its range; a base's towers carry none.
+void FollowRange(Weapon& tower) {
+  if (GlobalVars::FightMode == FightMode::Night && !tower.isBase) NightMode::UpdateRangeWeap(tower);
+}
 }  // namespace
 
 void Buldozer::SetStartParams() {
@@ -57,7 +61,7 @@ void Radar::CheckNeighbors(Fight& fight) {
         if (!tower->isRadar) {
           tower->isRadar = true;
           tower->range *= GLU::other_Radar_neighbors_radius;
-          if (GlobalVars::FightMode == FightMode::Night) NightMode::UpdateRangeWeap(*tower);
+          FollowRange(*tower);
         }
       }
     } else {
@@ -65,6 +69,7 @@ void Radar::CheckNeighbors(Fight& fight) {
       if (tower->isRadar) {
         tower->isRadar = false;
         tower->range /= GLU::other_Radar_neighbors_radius;
+        FollowRange(*tower);
       }
     }
     tower->SetDamageIco();

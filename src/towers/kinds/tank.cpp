@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battlefield/effects/booms.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "collections/achiv.h"
@@ -15,6 +16,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/pool.h"
 #include "platform/tween/tween.h"
+#include "towers/kinds/hologram.h"
 #include "towers/popups.h"
 #include "towers/turret.h"
 
@@ -235,10 +237,23 @@ void Tank::TankShootComplete(TankBullet& bullet) {
 void Tank::BoomSpawn(glm::vec3 at) {
   constexpr float kHalfCell = 0.28f;
   const MapCell half = Map::stageToIMap(at.x, at.y, kHalfCell);
-  if (half.x < 0 || half.y < 0 || half.x >= 2 * Map::WIDTH || half.y >= 2 * Map::HEIGHT || booms.empty())
-    return;
-  engine::Pool::Spawn(booms[static_cast<size_t>(currBoomIndex)].path, at, object().parent());
-  currBoomIndex = (currBoomIndex + 1) % static_cast<int>(booms.size());
+  if (half.x < 0 || half.y < 0 || half.x >= 2 * Map::WIDTH || half.y >= 2 * Map::HEIGHT) return;
+  // Behind tall scenery or a tower the fight's own burst is drawn, over what would hide a pooled one.
+  if (Map::shadowGrid.Contains(half.x, half.y) && Map::shadowGrid(half.x, half.y) && fight) {
+    fight->PlayExtendedBoom(at, false);
+  } else if (!booms.empty()) {
+    engine::Pool::Spawn(booms[static_cast<size_t>(currBoomIndex)].path, at, object().parent());
+    currBoomIndex = (currBoomIndex + 1) % static_cast<int>(booms.size());
+  }
+  VoronkaSpawn(at);
+}
+
+void Tank::VoronkaSpawn(glm::vec3 at) {
+  if (voronkaOr.empty()) return;
+  constexpr float kCraterBehind = 0.1f;
+  const glm::vec3 place{at.x, at.y, at.z + kCraterBehind};
+  if (engine::Object* crater = engine::Pool::Spawn(voronkaOr.path, place, object().parent()))
+    if (auto* look = crater->GetComponent<Voronka>()) look->SetFromTank(place);
 }
 
 void Tank::CheckTankAround(const std::vector<WeaponRef>& aWeap) {
@@ -290,16 +305,19 @@ void Tank::CheckHeroDamagePlus(const std::vector<WeaponRef>& aWeapAll) {
   for (const auto& handle : aWeapAll) {
     Weapon* tower = handle.TryGet();
     if (!tower) continue;
+    // A hologram's damage is its slow factor: the aura raises its lightning instead.
+    auto* hologram = dynamic_cast<Hologram*>(tower);
+    float& raised = hologram ? hologram->teslaDamage : tower->damage;
     if (!hero) {
       if (tower->damagePlusIsEnable) {
-        tower->damage /= kAuraFactor;
+        raised /= kAuraFactor;
         tower->damagePlusIsEnable = false;
       }
       continue;
     }
     const glm::vec3 centre = hero->position(), at = tower->position();
     if (!tower->damagePlusIsEnable && Logic::entryRangeXY({centre.x, centre.y}, hero->range, {at.x, at.y})) {
-      tower->damage *= kAuraFactor;
+      raised *= kAuraFactor;
       tower->damagePlusIsEnable = true;
     }
   }

@@ -29,6 +29,7 @@ class Tank : public Weapon {
   float Tank2DamageKoef = 1;  // pair factor
   engine::Ref<engine::Object> damageLinkLeft, damageLinkRight;
   std::vector<engine::TemplateRef> booms;
+  engine::TemplateRef voronkaOr{"effects/crater"};  // the crater a shell leaves (established name)
   int currBoomIndex = 0;
   float shootRange = 1;              // half-width of the blast ellipse
   engine::Ref<MoneyPlus> moneyPlus;  // "CRIT!" over a critical blast
@@ -42,6 +43,7 @@ class Tank : public Weapon {
         .Field("damageLinkLeft", &Tank::damageLinkLeft)
         .Field("damageLinkRight", &Tank::damageLinkRight)
         .Field("booms", &Tank::booms)
+        .Field("voronkaOr", &Tank::voronkaOr)
         .Field("moneyPlus", &Tank::moneyPlus);
   }
 
@@ -53,7 +55,9 @@ class Tank : public Weapon {
   static std::array<float, 3> frameToBulletXYR(int frame);
   void NextShoot(TankBullet& bullet);
   void TankShootComplete(TankBullet& bullet);
+  // The shell's burst at a point, and the crater it leaves there.
   void BoomSpawn(glm::vec3 at);
+  void VoronkaSpawn(glm::vec3 at);
   void CheckTankAround(const std::vector<WeaponRef>& aWeap);
   static void CheckHeroDamagePlus(const std::vector<WeaponRef>& aWeapAll);
   // The blast damage at an enemy before the pair and neighbour factors and the critical roll.

@@ -358,6 +358,8 @@ Doomsday* DoomsdayManager::StartShip() {
                     .SetTarget(*ship)
                     .OnComplete([this, ship] { OnCompleteEndPoint(*ship); });
   ship->StartWave();
+  // The demonstration's units carry no bars.
+  if (PseudoFight::isPseudoFightEnebled) PseudoFight::RemoveLifeLine(*ship);
   if (fight) fight->AddEnemy(*ship);
   currPointIndex = (currPointIndex + 1) % static_cast<int>(map->aDoomsdayPoints.size());
   return ship;

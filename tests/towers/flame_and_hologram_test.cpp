@@ -233,4 +233,24 @@ TEST_F(HologramTest, AnAircraftInTheFieldSlowsWithItsLookAheadPointForTwentyFram
   GLU::holo_Is_ON_Other_air = false;
 }
 
+TEST_F(HologramTest, ABoltStrikesAFlyersVisibleCopyAndNotItsGroundShadow) {
+  StartTowerFight(kPlateBlock, {0, 0}, {9, 0});
+  GLU::holo_Is_ON_Other_air = true;
+  auto* hologram = Finished<Hologram>(W::Hologram, {2, 1});
+  hologram->SetMode(Mode::Tesla);
+  Enemy* plane = Standing("fighter", *hologram);
+  // The pool's set-up gives a flyer its visible copy, above its own picture as a ground shadow.
+  WavePiece piece;
+  piece.naim = "fighter";
+  map->enemyPool->EnemyInit(*plane, piece);
+  plane->life = plane->totalLife = 100000;
+  ASSERT_TRUE(plane->shadow);
+  for (int tick = 0; tick <= 40; ++tick) hologram->Iteration();
+  ASSERT_FALSE(hologram->lightings.empty());
+  const glm::vec3 seen = plane->shadow->transform().position();
+  EXPECT_NEAR(hologram->lightings[0]->endPosition.x, seen.x, 1e-4f);
+  EXPECT_NEAR(hologram->lightings[0]->endPosition.y, seen.y, 1e-4f) << "the craft flies above its shadow";
+  GLU::holo_Is_ON_Other_air = false;
+}
+
 }  // namespace

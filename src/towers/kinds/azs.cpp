@@ -19,6 +19,7 @@
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
 #include "towers/building_manager.h"
+#include "towers/enemy_picture.h"
 #include "towers/kinds/hologram.h"
 #include "towers/popups.h"
 #include "towers/turret.h"
@@ -61,11 +62,6 @@ bool FlameTowerAt(int x, int y) {
 
 bool Neighbours(const Weapon& a, const Weapon& b) {
   return std::abs(a.mapX - b.mapX) + std::abs(a.mapY - b.mapY) == 1;
-}
-
-glm::vec3 PicturePosition(const Enemy& enemy) {
-  if (const engine::Object* picture = enemy.child.TryGet()) return picture->transform().position();
-  return enemy.object().transform().position();
 }
 
 }  // namespace

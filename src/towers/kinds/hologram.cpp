@@ -18,6 +18,7 @@
 #include "platform/base/random.h"
 #include "platform/render/animator.h"
 #include "platform/tween/tween.h"
+#include "towers/enemy_picture.h"
 #include "towers/popups.h"
 
 ENGINE_REGISTER(Hologram);
@@ -55,11 +56,6 @@ bool IsHologram(const Weapon* weapon) { return weapon && weapon->buildName == We
 
 bool Neighbours(const Weapon& a, const Weapon& b) {
   return std::abs(a.mapX - b.mapX) + std::abs(a.mapY - b.mapY) == 1;
-}
-
-glm::vec3 PicturePosition(const Enemy& enemy) {
-  if (const engine::Object* picture = enemy.child.TryGet()) return picture->transform().position();
-  return enemy.object().transform().position();
 }
 
 void Show(const engine::Ref<engine::Object>& part, bool show) {

@@ -177,8 +177,8 @@ std::vector<ChapterPlan> MakePlans() {
   // each chapter's levels with the bot, then eased a little more for the campaign, whose player has
   // some twenty-five research nodes fewer than the bot's profile by the seventh chapter and some
   // thirty-five by the eleventh, where the chapters from the volcanic fields on came down by a sixth.
-  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 70, 64, 66, 52, 46, 43, 36, 37,
-                                                   34, 30, 30, 32, 30, 28, 27, 26, 32, 32, 32};
+  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 70, 64, 66, 52, 46, 43, 36, 31,
+                                                   29, 26, 26, 27, 26, 24, 23, 22, 32, 32, 32};
   for (ChapterPlan& plan : plans) {
     plan.waves = kWaves[static_cast<size_t>(plan.chapter - 1)];
     plan.mapKoefPercent = kMapKoefPercent[static_cast<size_t>(plan.chapter - 1)];

@@ -14,9 +14,13 @@ bool LevelExit::CanPayRetry() {
   return GlobalVars::FuelNum > GlobalVars::FUEL_ON_LEVEL - 1 || GlobalManager::IsInfinityLife();
 }
 
+bool LevelExit::RetryCostsFuel() {
+  return LevelWon(kPaidRetriesFromLevel) && !GlobalManager::IsInfinityLife();
+}
+
 void LevelExit::PayRetry() {
   if (GlobalManager::IsInfinityLife()) return;
-  if (LevelWon(kPaidRetriesFromLevel)) GlobalVars::FuelNum -= GlobalVars::FUEL_ON_LEVEL;
+  if (RetryCostsFuel()) GlobalVars::FuelNum -= GlobalVars::FUEL_ON_LEVEL;
   PrefsM::SaveResources();
   GlobalSaveManager::SaveGame(false);
 }

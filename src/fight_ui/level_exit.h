@@ -8,6 +8,8 @@ class LevelExit {
   static void PayRetry();
   // Whether the player has the fuel of a retry.
   static bool CanPayRetry();
+  // Whether a retry takes fuel now (level 4 won, fuel not unlimited): the restart shows its price.
+  static bool RetryCostsFuel();
   // Level `level` (from 1) is won in normal mode.
   static bool LevelWon(int level);
 };

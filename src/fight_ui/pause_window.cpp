@@ -43,6 +43,8 @@ void PauseWindow::SetStartParams() {
   CloseQuestion();
   SetAFXAndMusic();
   Show(exitBtn, LevelExit::LevelWon(kLeaveFromLevel));
+  Show(againFuel, LevelExit::RetryCostsFuel());
+  if (againFuelTxt) againFuelTxt->SetText(std::to_string(GlobalVars::FUEL_ON_LEVEL));
   SetLevelNum();
 }
 

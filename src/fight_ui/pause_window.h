@@ -24,6 +24,9 @@ class PauseWindow : public engine::Component {
   Fight* fight = nullptr;
   engine::Ref<engine::Object> againBtn;
   engine::Ref<engine::Object> exitBtn;
+  // The restart's fuel price, shown only while a restart costs fuel.
+  engine::Ref<engine::Object> againFuel;
+  engine::Ref<engine::Text> againFuelTxt;
   engine::Ref<engine::Text> levelNumTxt;
   engine::Ref<SettingWindowSteam> settingWindowSteam;
 
@@ -39,6 +42,8 @@ class PauseWindow : public engine::Component {
         .Field("yesNoWindow", &PauseWindow::yesNoWindow)
         .Field("againBtn", &PauseWindow::againBtn)
         .Field("exitBtn", &PauseWindow::exitBtn)
+        .Field("againFuel", &PauseWindow::againFuel)
+        .Field("againFuelTxt", &PauseWindow::againFuelTxt)
         .Field("levelNumTxt", &PauseWindow::levelNumTxt)
         .Field("settingWindowSteam", &PauseWindow::settingWindowSteam)
         .Handler("OnSettingBtn", &PauseWindow::OnSettingBtn)

@@ -215,6 +215,20 @@ TEST_F(LevelEnd, TheRetryIsFreeUntilLevelFourIsWonAndThenCostsTheLevelsFuel) {
   EXPECT_FALSE(LevelExit::CanPayRetry());
 }
 
+// The restart's fuel badge shows the price only while a restart costs one: a free restart before
+// level 4 is won carries no badge.
+TEST_F(LevelEnd, TheRestartShowsAFuelPriceOnlyWhenItCostsFuel) {
+  PauseWindow& pause = *scene.ui->pauseWindow;
+  for (const int won : {3, 4}) {
+    WonLevels(won);
+    FightScene::Tap(FightScene::Centre(*scene.ui->pauseButton));
+    ASSERT_TRUE(pause.object().activeSelf());
+    EXPECT_EQ(pause.againFuel->activeSelf(), won == 4) << won << " levels won";
+    EXPECT_EQ(pause.againFuelTxt->text(), std::to_string(GlobalVars::FUEL_ON_LEVEL));
+    scene.ui->UnPause();
+  }
+}
+
 // Without a shop to go to, a refused restart leaves the pause window up and the map locked, so the
 // player can still resume or leave.
 TEST_F(LevelEnd, ARefusedRestartKeepsThePauseWindowWhenNoShopOpens) {

@@ -49,6 +49,21 @@ void DialogWindow::SetParams(const std::string& text, DialogHeroType heroType, T
   if (name) name->SetText(SpeakerName(heroType));
 }
 
+engine::UiRect DialogWindow::SeenRect() const {
+  const engine::Ref<engine::Object>& shown =
+      CutsceneVariant && CutsceneVariant->activeSelf() ? CutsceneVariant : TutorVariant;
+  const engine::Object* layout = shown ? shown.get() : &object();
+  const auto* rect = layout->GetComponent<engine::RectTransform>();
+  if (!rect) return {};
+  engine::UiRect seen = rect->WorldRect();
+  for (const auto* part : layout->GetComponentsInChildren<engine::RectTransform>()) {
+    const engine::UiRect more = part->WorldRect();
+    const glm::vec2 low = glm::min(seen.min, more.min);
+    seen = {low, glm::max(seen.max(), more.max()) - low};
+  }
+  return seen;
+}
+
 void DialogWindow::PlaceAt(glm::vec2 shareOfParent) {
   auto* rect = GetComponent<engine::RectTransform>();
   engine::RectTransform* parent = rect ? rect->parentRect() : nullptr;
@@ -62,14 +77,18 @@ void DialogWindow::PlaceAt(glm::vec2 shareOfParent) {
   if (shown)
     if (auto* layout = shown->GetComponent<engine::RectTransform>()) size = layout->size();
   const glm::vec2 room = parent->rect().size;
-  // The speaker's name stands out over the top edge.
+  // The speaker's name stands out over the top edge: room is kept for it above, and the lower edge
+  // may come down to the parent's.
   constexpr float kNameRoom = 40;
+  const glm::vec2 below = size / 2.0f;
+  const glm::vec2 above = below + glm::vec2(0, kNameRoom);
   size.y += 2 * kNameRoom;
   glm::vec2 share = shareOfParent;
   for (int axis = 0; axis < 2; ++axis) {
     if (room[axis] <= 0) continue;
-    const float half = std::min(0.5f, size[axis] / 2 / room[axis]);
-    share[axis] = std::clamp(share[axis], half, 1 - half);
+    const float low = std::min(0.5f, below[axis] / room[axis]);
+    const float high = std::max(low, 1 - above[axis] / room[axis]);
+    share[axis] = std::clamp(share[axis], low, high);
   }
   rect->SetAnchors(share, share);
   rect->SetPivot({0.5f, 0.5f});

@@ -11,6 +11,7 @@
 #include "platform/scene/handle.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 // The speech bubble: a speaker's portrait and name, a text and, when a tap may close it, a marker
@@ -68,6 +69,9 @@ class DialogWindow : public engine::Component {
   void Close();
   // Places the bubble's centre at a share of its parent's rectangle, kept inside it.
   void PlaceAt(glm::vec2 shareOfParent);
+  // What shows of the bubble on the screen, in world units: its shown layout with the parts that
+  // stand out of it (the speaker's name over the top edge), as laid out now.
+  engine::UiRect SeenRect() const;
 };
 
 // One line of a dialog: who speaks and the text already translated.

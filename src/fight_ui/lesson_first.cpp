@@ -191,6 +191,9 @@ void LessonSteps::FirstDo(TutorManager& tutor) {
       const engine::UiRect wave = WavePanelOnScreen(W, H);
       const glm::vec2 centre = wave.min + wave.size / 2.0f;
       TutorManager::ShowOnScreen({centre, 0}, wave.size * kWavePanelMargin, 0);
+      // The counter is only to be read (the bubble takes the tap): the arrow points it out, and a
+      // finger would ask for a tap on it.
+      if (tutor.fingerTouchPlate) tutor.fingerTouchPlate->SetActive(false);
       TutorManager::ShowDialog({1152, 648}, TwoTerms("TutorText03", "TutorText04"), Hero::AzsHero,
                                BubbleType::Tutor, true);
       if (tutor.arrow) {

@@ -66,6 +66,9 @@ float OverlapArea(const engine::UiRect& a, const engine::UiRect& b) {
 // tower it speaks of shows and can be tapped.
 // The build menu's card of what the chosen kind is good against.
 constexpr std::string_view kMenuCard = "Centre";
+// The bubble looks for a place clear of the build menu among this many steps across each axis.
+constexpr int kBubbleGridSteps = 8;
+constexpr float kMenuButtonWeight = 100;
 
 void KeepBubbleOffTheMenu(DialogWindow& bubble, glm::vec2 share) {
   const UIManager* ui = UIManager::instance;
@@ -80,24 +83,45 @@ void KeepBubbleOffTheMenu(DialogWindow& bubble, glm::vec2 share) {
   const glm::vec2 centre = menuRect ? menuRect->WorldRect().center() : glm::vec2(0.0f);
   // What the player reads or taps: the buttons with their prices, and the card. The ring behind them
   // and the pages that hold them cover the whole menu and would make every place look alike.
-  const auto matters = [menu](const engine::Object& part) {
-    for (const engine::Object* at = &part; at && at != menu; at = at->parent())
-      if (at->GetComponent<engine::Button>() || at->name() == kMenuCard) return true;
-    return false;
+  // Where no place leaves all of them clear, a button to tap weighs more than the card.
+  const auto weight = [menu](const engine::Object& part) {
+    for (const engine::Object* at = &part; at && at != menu; at = at->parent()) {
+      if (at->GetComponent<engine::Button>()) return kMenuButtonWeight;
+      if (at->name() == kMenuCard) return 1.0f;
+    }
+    return 0.0f;
   };
-  std::vector<engine::UiRect> avoid;
+  struct Avoided {
+    engine::UiRect rect;
+    float weight;
+  };
+  std::vector<Avoided> avoid;
   for (const auto* part : menu->GetComponentsInChildren<engine::RectTransform>()) {
-    if (!matters(part->object())) continue;
+    const float matters = weight(part->object());
+    if (matters == 0) continue;
     const engine::UiRect seen = part->WorldRect();
-    avoid.push_back({centre + (seen.min - centre) * grow, seen.size * grow});
+    avoid.push_back({{centre + (seen.min - centre) * grow, seen.size * grow}, matters});
   }
+  // The bubble grows in too, and a new place shows in its rectangle only once laid out again.
+  engine::Canvas* bubbleCanvas = bubbleRect->canvas() ? bubbleRect->canvas()->rootCanvas() : nullptr;
   const auto covered = [&] {
+    if (bubbleCanvas) bubbleCanvas->UpdateLayout();
+    const float bubbleScale = bubble.object().transform().localScale().x;
+    const float bubbleGrow = bubbleScale > 0 ? 1 / bubbleScale : 1;
+    const engine::UiRect seen = bubble.SeenRect();
+    const engine::UiRect full{seen.center() - seen.size * bubbleGrow / 2.0f, seen.size * bubbleGrow};
     float area = 0;
-    for (const engine::UiRect& part : avoid) area += OverlapArea(bubbleRect->WorldRect(), part);
+    for (const Avoided& part : avoid) area += part.weight * OverlapArea(full, part.rect);
     return area;
   };
-  const glm::vec2 tries[] = {
+  // The planned place first, then its mirror images, then a grid over the whole screen (PlaceAt keeps
+  // the bubble inside): a menu opened at a side often leaves room only near the far edge.
+  std::vector<glm::vec2> tries{
       share, {share.x, 1 - share.y}, {1 - share.x, share.y}, {1 - share.x, 1 - share.y}};
+  for (int row = 0; row <= kBubbleGridSteps; ++row)
+    for (int column = 0; column <= kBubbleGridSteps; ++column)
+      tries.emplace_back(static_cast<float>(column) / kBubbleGridSteps,
+                         static_cast<float>(row) / kBubbleGridSteps);
   glm::vec2 best = share;
   float least = -1;
   for (const glm::vec2 other : tries) {

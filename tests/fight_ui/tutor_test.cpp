@@ -5,6 +5,7 @@
 #include "core/global_vars.h"
 #include "core/setting_windows.h"
 #include "fight_scene.h"
+#include "fight_ui/circle_menu.h"
 #include "fight_ui/dialog_window.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/tutor_settings_canvas.h"
@@ -14,6 +15,7 @@
 #include "platform/app/app_loop.h"
 #include "platform/render/screen.h"
 #include "platform/text/localization.h"
+#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "towers/building_manager.h"
@@ -83,7 +85,8 @@ TEST_F(TutorTest, EachFightChoosesItsLevelsLessonAndAnAirLessonEndsWithItsLevel)
 }
 
 // The first level's wave lesson frames the wave counter wherever the HUD puts it, at every
-// window shape, and its arrow ends under the counter.
+// window shape, and its arrow ends under the counter; no finger asks for a tap on the counter, which
+// is only to be read.
 TEST_F(TutorTest, TheWaveLessonFramesTheWaveCounter) {
   for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{1024, 768}, glm::ivec2{2560, 1080}}) {
     engine::Screen::SetSize(size);
@@ -101,6 +104,8 @@ TEST_F(TutorTest, TheWaveLessonFramesTheWaveCounter) {
     const engine::UiRect arrow = RectOf(*tutor->arrow);
     EXPECT_LE(arrow.max().y, wave.min.y + 1) << size.x;
     EXPECT_NEAR(arrow.center().x, wave.center().x, 1) << size.x;
+    EXPECT_TRUE(tutor->arrow->activeInHierarchy()) << size.x;
+    EXPECT_FALSE(tutor->fingerTouchPlate->activeInHierarchy()) << size.x;
     EXPECT_EQ(TutorManager::stepNum, 9);
   }
 }
@@ -234,6 +239,44 @@ TEST_F(TutorTest, TheFirstLevelsSettingsButtonPausesForTheSettingsUntilTheyClose
   canvas->OnSettingBtn();
   canvas->settingWindow->Close();
   EXPECT_TRUE(Fight::isGlobalPause) << "the lesson on screen keeps its pause";
+}
+
+// Wherever on the screen the first lesson's build menu opens, the bubble that comes with it leaves
+// the kind it asks for clear to tap, and the menu's card readable: clear where the screen has room
+// for both, and never more than half covered.
+TEST_F(TutorTest, TheBuildMenusBubbleKeepsOffTheKindAndTheCardWhereverTheMenuOpens) {
+  StartOn(1);
+  CircleMenu& menu = *scene.ui->weaponPanel;
+  const engine::Object& card = *menu.object().Find("Centre");
+  const auto overlap = [](const engine::UiRect& a, const engine::UiRect& b) {
+    const glm::vec2 side = glm::max(glm::min(a.max(), b.max()) - glm::max(a.min, b.min), glm::vec2(0.0f));
+    return side.x * side.y;
+  };
+  int opened = 0, cardClear = 0;
+  for (int x = 0; x < Map::WIDTH; ++x)
+    for (int y = 0; y < Map::HEIGHT; ++y) {
+      if (Map::aMap(x, y) != MapObjType::Plate) continue;
+      TutorManager::isActive = true;
+      TutorManager::stepNum = 3;  // "Now the Minigun": the menu offers that kind alone
+      scene.map->currIMapClick = {static_cast<float>(x), static_cast<float>(y)};
+      scene.map->fight->SetPause(true);
+      scene.ui->OpenPanel("weapon");
+      engine::AppLoop::RunFrames(30);  // the menu and the bubble have grown in
+      ASSERT_TRUE(tutor->dialogWindow->object().activeInHierarchy());
+      const engine::UiRect bubble = tutor->dialogWindow->SeenRect();
+      for (const auto* button : menu.object().GetComponentsInChildren<engine::Button>())
+        EXPECT_LT(overlap(bubble, RectOf(button->object())), 1.0f)
+            << "plate " << x << "," << y << ": the bubble covers " << button->object().name();
+      const engine::UiRect shown = RectOf(card);
+      const float cardCovered = overlap(bubble, shown);
+      EXPECT_LT(cardCovered, shown.size.x * shown.size.y / 2) << "plate " << x << "," << y;
+      if (cardCovered < 1) ++cardClear;
+      scene.ui->OpenPanel("close_all");
+      TutorManager::HideAll();
+      ++opened;
+    }
+  EXPECT_GT(opened, 10);
+  EXPECT_GE(cardClear, opened * 3 / 4) << "only a menu in the screen's middle leaves no room";
 }
 
 // Level 2's nudge to upgrade runs while the fight goes on and no bubble speaks: the finger carries

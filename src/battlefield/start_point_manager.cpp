@@ -75,11 +75,21 @@ void StartPointManager::MakeIndicators() {
     aSpObj.emplace_back(indicator);
   }
   if (aSpObj.empty() || !aSpObj.front()->UpIndicator) return;
-  auto* rect = aSpObj.front()->UpIndicator->GetComponent<engine::RectTransform>();
+  const StartPointIndicator& first = *aSpObj.front();
+  auto* rect = first.UpIndicator->GetComponent<engine::RectTransform>();
   if (!rect) return;
-  // Half the gauge, rounded up, so that a gauge at the edge stays whole on the screen.
-  const int halfS = static_cast<int>(std::ceil(rect->sizeDelta().x * scaleKoef / 2));
-  const int halfT = static_cast<int>(std::ceil(rect->sizeDelta().y * scaleKoef / 2));
+  // Half the gauge rounded up keeps a gauge in view whole; one pushed to an edge keeps the reach of
+  // its edge arrow (which points off the screen) when that is further.
+  const glm::vec2 half = rect->sizeDelta() / 2.0f;
+  glm::vec2 reach = half;
+  if (const engine::Object* arrow = first.edgeArrow ? first.edgeArrow->Find("Picture") : nullptr)
+    if (const auto* picture = arrow->GetComponent<engine::RectTransform>()) {
+      const float tip = glm::length(picture->anchoredPosition()) + picture->sizeDelta().y / 2;
+      reach = glm::max(reach, glm::vec2(tip));
+    }
+  halfGauge = glm::ceil(half * scaleKoef);
+  const int halfS = static_cast<int>(std::ceil(reach.x * scaleKoef));
+  const int halfT = static_cast<int>(std::ceil(reach.y * scaleKoef));
   const glm::ivec2 screen = engine::Screen::size();
   width = screen.x - halfS;
   height = screen.y - halfT;
@@ -143,12 +153,17 @@ void StartPointManager::PlaceIndicator(StartPointIndicator& indicator, const Gra
     rect->SetAnchoredPosition(at);
   }
   if (indicator.fillImage) indicator.fillImage->SetFillAmount(totalCounter > 0 ? counter / totalCounter : 1);
-  // The edge rule: the gauge keeps to the screen, each axis on its own.
-  glm::vec2 gauge = at;
-  if (gauge.x > static_cast<float>(width)) gauge.x = static_cast<float>(width);
-  if (gauge.y > static_cast<float>(height)) gauge.y = static_cast<float>(height);
-  if (gauge.x < static_cast<float>(zeroWidth)) gauge.x = static_cast<float>(zeroWidth);
-  if (gauge.y < static_cast<float>(zeroHeight)) gauge.y = static_cast<float>(zeroHeight);
+  // The edge rule: the gauge keeps to the screen, each axis on its own, and below the HUD's top row;
+  // once pushed, it keeps room for its arrow too.
+  const glm::vec2 screen(engine::Screen::size());
+  const float hudBottom = HudRowBottom();
+  glm::vec2 gauge = glm::clamp(at, halfGauge, glm::min(screen, glm::vec2(screen.x, hudBottom)) - halfGauge);
+  if (gauge != at) {
+    const glm::vec2 low(static_cast<float>(zeroWidth), static_cast<float>(zeroHeight));
+    const glm::vec2 high(static_cast<float>(width),
+                         std::min(static_cast<float>(height), hudBottom - static_cast<float>(zeroHeight)));
+    gauge = glm::clamp(at, low, high);
+  }
   if (indicator.UpIndicator) {
     const glm::vec2 offset = (gauge - at) / scaleKoef;
     indicator.UpIndicator->transform().SetLocalPosition({offset.x, offset.y, 0});
@@ -163,6 +178,14 @@ void StartPointManager::PlaceIndicator(StartPointIndicator& indicator, const Gra
       indicator.edgeArrow->transform().SetLocalEulerAngles(
           {0, 0, glm::degrees(std::atan2(towards.y, towards.x)) - kPictureDirection});
   }
+}
+
+float StartPointManager::HudRowBottom() const {
+  const UIManager* ui = UIManager::instance;
+  const engine::Object* row = ui && ui->wavePanel ? ui->wavePanel.get() : nullptr;
+  const auto* rect = row && row->activeInHierarchy() ? row->GetComponent<engine::RectTransform>() : nullptr;
+  // The wave counter stands in the HUD's top row, with the armour, money and crystals.
+  return rect ? rect->WorldRect().min.y : static_cast<float>(engine::Screen::size().y);
 }
 
 bool StartPointManager::IsReadyToWave() {

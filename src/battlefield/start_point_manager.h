@@ -38,9 +38,11 @@ class StartPointManager : public engine::Component {
   engine::TemplateRef holderOr{"map/entry_indicators"};
   engine::Ref<engine::Object> holder;
   std::vector<engine::Ref<StartPointIndicator>> aSpObj;
-  // The screen margins that keep an indicator's gauge whole at the screen's edges, in pixels.
+  // The screen margins that keep an indicator's gauge and its edge arrow whole at the screen's
+  // edges, in pixels.
   int width = 0, height = 0, zeroWidth = 0, zeroHeight = 0;
-  float scaleKoef = 1;  // screen height / 1080
+  glm::vec2 halfGauge{0.0f};  // half the gauge in pixels: the margin of a gauge still over its entry
+  float scaleKoef = 1;        // screen height / 1080
   // The gauge hangs this far below the entry's point, in 1080-line pixels.
   static constexpr float kBelowEntry = 60;
   // The lessons' arrow at the first entry, made on first use.
@@ -80,6 +82,8 @@ class StartPointManager : public engine::Component {
   void ShowBonus(StartPointIndicator& spi, int bonus);
   void LightPathPoint(const GraphNode& node, float delay);
   void PlaceIndicator(StartPointIndicator& indicator, const GraphNode& entry, engine::Camera& camera);
+  // The lower edge of the HUD's top row in screen pixels (the screen's top without a HUD).
+  float HudRowBottom() const;
 };
 
 // One entry's countdown: a gauge that fills while the countdown runs, with a pulsing skull, over

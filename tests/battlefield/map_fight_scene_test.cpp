@@ -103,6 +103,9 @@ TEST(MapInTheFightScene, EachEntryShowsItsCountdownAndATapCallsTheWaveEarly) {
     const float half = indicator->UpIndicator->GetComponent<engine::RectTransform>()->sizeDelta().x / 2;
     EXPECT_LE(at.x + (offset.x + half) * countdown.scaleKoef, screen.x) << "the gauge stays whole";
     EXPECT_TRUE(indicator->edgeArrow->activeSelf());
+    const engine::UiRect arrow =
+        indicator->edgeArrow->Find("Picture")->GetComponent<engine::RectTransform>()->WorldRect();
+    EXPECT_LE(arrow.max().x, screen.x + 1) << "the arrow that points off the screen stays whole too";
   }
   // The lessons' arrow stands beside the first gauge, inside the screen, pointing at it.
   ASSERT_TRUE(countdown.shownEntries.front());

@@ -136,7 +136,12 @@ void UIManager::SetWeaponPanelSize() {
 
   glm::vec2 at{screen.x, screen.y};
   glm::vec2 shift{0.0f};
-  if (const float over = at.y - (H - kTopRoom * h); over > 0) shift.y -= over;
+  // The money stays in sight over the menu: the menu keeps below it as below the screen's top.
+  float top = H;
+  if (const engine::Object* money = moneyTxt ? moneyTxt->object().parent() : nullptr)
+    if (const auto* panel = money->GetComponent<engine::RectTransform>(); panel && money->activeInHierarchy())
+      top = std::min(top, panel->WorldRect().min.y);
+  if (const float over = at.y - (top - kTopRoom * h); over > 0) shift.y -= over;
   if (const float over = kBottomRoom * h - at.y; over > 0) shift.y += over;
   if (const float over = at.x - (W - w / 2); over > 0) shift.x -= over;
   if (const float over = w / 2 - at.x; over > 0) shift.x += over;

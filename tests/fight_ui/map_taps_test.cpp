@@ -7,6 +7,9 @@
 #include "fight_scene.h"
 #include "fight_ui/circle_menu.h"
 #include "fight_ui/tutor_manager.h"
+#include "platform/app/app_loop.h"
+#include "platform/render/screen.h"
+#include "platform/ui/rect_transform.h"
 #include "towers/building_manager.h"
 #include "towers/range_radius.h"
 #include "towers/weapon.h"
@@ -54,6 +57,54 @@ TEST_F(MapTaps, APlateOpensTheBuildMenuOnItsCellAndATapOutsideClosesIt) {
   EXPECT_FALSE(scene.map->selecter->activeSelf());
   EXPECT_TRUE(scene.ui->pauseButton->activeSelf());
   EXPECT_FALSE(scene.ui->fade->object().activeSelf());
+}
+
+// The menu grows to its full size in a tenth of a second, whether the fight ran at normal or double
+// speed and whether a menu was open on another plate before; a tap outside it runs the fight again.
+TEST_F(MapTaps, TheBuildMenuGrowsToItsFullSizeAtEitherSpeed) {
+  engine::Transform& menu = scene.ui->weaponPanel->object().transform();
+  for (const bool doubled : {false, true}) {
+    if (doubled) scene.map->fight->SpeedX2();
+    for (int open = 0; open < 2; ++open) {
+      FightScene::Tap(scene.ScreenOf(plate.x, plate.y));
+      ASSERT_TRUE(MenuOpen());
+      engine::AppLoop::RunFrames(8);
+      EXPECT_FLOAT_EQ(menu.localScale().x, 1.0f)
+          << (doubled ? "double speed" : "normal speed") << ", opening " << open;
+      scene.map->OnCloseBtnUpdWindow();
+      ASSERT_FALSE(Fight::isGlobalPause);
+      engine::AppLoop::RunFrames(3);
+    }
+  }
+  scene.map->fight->SpeedX2();
+}
+
+// A menu opened on a plate at the screen's top comes down under the money, which stays in sight
+// while the menu is up: no button of it covers the money's panel.
+TEST_F(MapTaps, AMenuOpenedAtTheTopKeepsBelowTheMoney) {
+  std::optional<MapCell> highest;
+  float highestY = 0;
+  const float H = static_cast<float>(engine::Screen::height());
+  for (int x = 0; x < Map::WIDTH; ++x)
+    for (int y = 0; y < Map::HEIGHT; ++y) {
+      const float at = scene.ScreenOf(x, y).y;
+      if (Map::aMap(x, y) == MapObjType::Plate && at < H && (!highest || at > highestY)) {
+        highest = MapCell{x, y};
+        highestY = at;
+      }
+    }
+  ASSERT_TRUE(highest.has_value());
+  FightScene::Tap(scene.ScreenOf(highest->x, highest->y));
+  ASSERT_TRUE(MenuOpen());
+  engine::AppLoop::RunFrames(8);
+  const engine::Object& money = *scene.ui->moneyTxt->object().parent();
+  ASSERT_TRUE(money.activeInHierarchy());
+  const float moneyBottom = money.GetComponent<engine::RectTransform>()->WorldRect().min.y;
+  for (const auto& button : scene.ui->weaponBtns) {
+    if (!button || !button->object().activeInHierarchy()) continue;
+    EXPECT_LE(button->GetComponent<engine::RectTransform>()->WorldRect().max().y, moneyBottom)
+        << button->object().name();
+  }
 }
 
 TEST_F(MapTaps, ATapOnAButtonNeverReachesTheMap) {

@@ -31,5 +31,5 @@ def turret_piece():
     return root
 
 
-render = unit("abrams", road=model, frame=(224, 176), parts=[
+render = unit("abrams", road=model, frame=(256, 176), parts=[
     ("turret", turret_piece), ("barrel", debris_barrel(0.3)), ("plate", debris_plate())])

@@ -9,6 +9,7 @@ skyline packer in a fixed order, and writes the same bytes for the same input.
 
 import hashlib
 import json
+import re
 import sys
 
 
@@ -118,6 +119,11 @@ EDGE_ALPHA = 24         # a pixel this visible on a frame's border means the fra
 EDGE_PIXELS = 3
 
 
+def thing(name):
+    """What a sprite shows: its name without a frame number."""
+    return re.sub(r"_[0-9]+$", "", name)
+
+
 def touches_frame(img):
     """The sides of the untrimmed frame that visible pixels reach."""
     alpha = img[..., 3]
@@ -140,10 +146,11 @@ def pack(atlas):
                       "unless it is meant to end there", file=sys.stderr)
         img, pivot = trim(frame, entry["pivot"], entry.get("border"))
         digest = hashlib.sha1(img.tobytes() + bytes(str(img.shape), "ascii")).hexdigest()
-        if digest in seen:
+        # Frames of one animation (names apart only in their last "_NN") may hold a pose.
+        if digest in seen and thing(seen[digest]) != thing(name):
             raise SystemExit(f"{atlas}: {name} has the same picture as {seen[digest]}; "
                              "each name needs a picture of its own")
-        seen[digest] = name
+        seen.setdefault(digest, name)
         pictures[name] = (img, pivot)
     order = sorted(names, key=lambda n: (-pictures[n][0].shape[0], -pictures[n][0].shape[1], n))
     width, height, spots = layout([(pictures[n][0].shape[1], pictures[n][0].shape[0])

@@ -119,7 +119,9 @@ def tone_leaf(n):
 
 
 def ice_tree(n, rng, root):
-    conifer(n, rng, root, 1.3 if n <= 5 else 0.9, snow=True)
+    # The first five are tall firs; the later ones each a size of their own (at one size two of
+    # them came out alike).
+    conifer(n, rng, root, 1.3 if n <= 5 else 0.72 + 0.07 * (n - 6), snow=True)
     if n == 9:
         garland(root, lit=None)
 
@@ -147,12 +149,12 @@ def garland(root, lit):
 
 def render():
     atlas = Atlas("scenery_trees")
-    render_family(atlas, "tree", 35, tree, frame=(176, 240), origin=(0.5, 0.18), grow=1.55)
+    render_family(atlas, "tree", 35, tree, frame=(224, 240), origin=(0.5, 0.18), grow=1.55)
     render_family(atlas, "tree_broken", 27, tree_broken, frame=(160, 176), origin=(0.5, 0.22), grow=1.55)
     render_family(atlas, "tree_palm", 14, tree_palm, frame=(192, 224), origin=(0.5, 0.18), grow=1.55)
     render_family(atlas, "tree_set", 10, tree_set, frame=(224, 224), origin=(0.5, 0.28), grow=1.55)
     render_family(atlas, "tree_small", 21, tree_small, frame=(112, 96), origin=(0.5, 0.3), grow=1.55)
-    render_family(atlas, "ice_tree", 9, ice_tree, frame=(160, 256), origin=(0.5, 0.15), grow=1.55)
+    render_family(atlas, "ice_tree", 9, ice_tree, frame=(208, 256), origin=(0.5, 0.15), grow=1.55)
     from _lib import family_frame, placed_root, restage
     from blend import clear_model, render_still
     restage(family_frame((160, 256), 1.55), (0.5, 0.15), shadow=False)

@@ -66,9 +66,10 @@ class ShippedAtlases : public testing::Test {
 
 // The atlases are stored lossily: the same picture packed at two places decodes a little
 // differently (measured: under 1 level on average, never more than 18 in a channel). Two
-// pictures within that of each other are one picture to the eye.
+// pictures within that of each other, but for a speck, are one picture to the eye.
 constexpr double kSameMeanDifference = 1.0;
-constexpr int kSameLargestDifference = 32;
+constexpr int kClearDifference = 32;
+constexpr double kSpeck = 0.005;  // of the picture's pixels
 
 // Frames of one animation or turn (names that differ only in their last "_NN") may repeat a
 // pose; numbered names of a family ("building_big12") are things of their own. Ground and road pieces are
@@ -92,14 +93,20 @@ bool Indistinguishable(const Cut& a, const Cut& b) {
   const int w = a.rect.z;
   const int h = a.rect.w;
   const double limit = kSameMeanDifference * w * h * 4;
+  const double speck = kSpeck * w * h;
   double total = 0;
+  int clearlyApart = 0;
   for (int y = 0; y < h; ++y) {
     const uint8_t* pa = a.pixels->At(a.rect.x, a.rect.y + y);
     const uint8_t* pb = b.pixels->At(b.rect.x, b.rect.y + y);
-    for (int i = 0; i < w * 4; ++i) {
-      const int d = std::abs(static_cast<int>(pa[i]) - static_cast<int>(pb[i]));
-      if (d > kSameLargestDifference) return false;
-      total += d;
+    for (int x = 0; x < w; ++x) {
+      int largest = 0;
+      for (int c = 0; c < 4; ++c) {
+        const int d = std::abs(static_cast<int>(pa[x * 4 + c]) - static_cast<int>(pb[x * 4 + c]));
+        largest = std::max(largest, d);
+        total += d;
+      }
+      if (largest > kClearDifference && ++clearlyApart > speck) return false;
     }
     if (total > limit) return false;
   }
@@ -145,7 +152,8 @@ TEST(ShippedAtlasNames, FramesOfOneThingAreToldFromThings) {
 constexpr int kDepth = 3;
 constexpr int kVisible = 16;
 constexpr int kSolid = 235;
-constexpr int kLongestStraightStretch = 7;
+// The shadow of a pole or a barrel is only a few pixels thick where a frame cuts it.
+constexpr int kLongestStraightStretch = 2;
 
 // Pictures of things in the world; the interface, ground, roads and flat markers are cut to
 // their frames on purpose.
@@ -155,10 +163,12 @@ bool IsWorldAtlas(std::string_view atlas) {
     if (atlas.starts_with(prefix)) return true;
   return false;
 }
-// Pictures meant to end at their frame: health bars are drawn as flat strips, a muzzle flash
-// starts at the muzzle (its pivot), a ship's wake starts under its stern.
+// Pictures meant to end at their frame (the art build knows them as pictures that fill it):
+// health bars and lightning are drawn as flat strips, the ship's target marks as flat squares, a
+// muzzle flash starts at the muzzle (its pivot), a ship's wake starts under its stern.
 bool EndsAtItsFrame(std::string_view name) {
-  for (std::string_view prefix : {"fx/bar_", "fx/tank_fire_", "enemy/doomsday/wake"})
+  for (std::string_view prefix :
+       {"fx/bar_", "fx/bolt_", "enemy/doomsday/target_", "fx/tank_fire_", "enemy/doomsday/wake"})
     if (name.starts_with(prefix)) return true;
   return false;
 }

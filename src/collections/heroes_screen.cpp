@@ -27,7 +27,8 @@ const engine::Color kLockedPerk{65 / 255.0f, 65 / 255.0f, 65 / 255.0f, 1};
 const engine::Color kLockedLabel{113 / 255.0f, 103 / 255.0f, 46 / 255.0f, 1};
 const engine::Color kOpenLabel{1, 0.86f, 0.2f, 1};
 const engine::Color kWhite{1, 1, 1, 1};
-const engine::Color kBlack{0, 0, 0, 1};
+// A hero not yet opened shows as a dim figure on its card: the player sees who waits, not a hole.
+const engine::Color kLockedPortrait{0.2f, 0.22f, 0.28f, 1};
 constexpr float kBadgePulseScale = 0.8f;
 constexpr float kBadgePulseSeconds = 0.2f;
 constexpr int kDoneBlinks = 7;
@@ -152,7 +153,7 @@ void Heroes::Select(int num) {
   if (hero.level == 0) {
     SetShown(levelPanel, false);
     SetShown(noPanel, true);
-    if (picture) picture->color = kBlack;
+    if (picture) picture->color = kLockedPortrait;
     SetFill(perksBarLine, 0);
     SetText(noPanelTxt,
             engine::Localization::WithColon(engine::Localization::Get("Чтобы открыть героя нужно изучить")) +

@@ -200,7 +200,7 @@ void Weapon::CheckHeroPerks(bool isEnable) {
       auto& tank = static_cast<Tank&>(*this);
       range = Scale(range, FirstPerk(hero, {{3, 1.25f}, {1, 1.15f}}), isEnable);
       deadZoneRange = Scale(deadZoneRange, FirstPerk(hero, {{8, 0.01f}, {4, 0.7f}}), isEnable);
-      tank.shootRange = Scale(tank.shootRange, FirstPerk(hero, {{0, 1.2f}}), isEnable);
+      tank.shootRange = Scale(tank.shootRange, FirstPerk(hero, {{5, 1.4f}, {0, 1.2f}}), isEnable);
       break;
     }
     case WName::PVO: {

@@ -129,12 +129,17 @@ TEST_F(GlobalMapScene, ATapSelectsASecondTapEntersTheFightForTenFuel) {
   TapSector(4);
   ASSERT_EQ(GlobalManager::currSelectedSector.TryGet(), &Sector(4));
   EXPECT_TRUE(Sector(4).selecter->activeSelf());
+  clockNow += 45;  // 45 s of the fuel's minute served on the map
+  driver.RunFrames(2);
   TapSector(4);
   ASSERT_TRUE(WaitForScene(Preloader::kFightScene)) << driver.error();
   EXPECT_EQ(GlobalVars::CurrLevel, 4);
   EXPECT_EQ(GlobalVars::FightMode, FightMode::Normal);
   EXPECT_EQ(GlobalVars::FuelNum, 15);
   EXPECT_EQ(ExtPrefs::GetInt("fuel", 0), 15);
+  // The entry restarts the minute: the stamp is the entry's moment, so the next count starts afresh.
+  PrefsM::LoadLastTime();
+  EXPECT_EQ(GlobalVars::LastTime, TimeManager::Now());
 }
 
 TEST_F(GlobalMapScene, TooLittleFuelEntersNothing) {

@@ -19,6 +19,7 @@
 #include "core/small_windows.h"
 #include "fight_ui/tutor_manager.h"
 #include "global_map/global_manager.h"
+#include "global_map/gsector.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
@@ -35,6 +36,9 @@ using engine::World;
 
 constexpr int kSettleFrames = 10;
 constexpr int kCommitFrames = 3;
+constexpr int kLongWait = 3 * PlayDriver::kDefaultWaitFrames;
+// A level past the lessons and story scenes, whose fight the capsule is won in.
+constexpr int kCapsuleLevel = 7;
 
 // Heroes, cards and capsules played by taps, each test on a user folder of its own that a restart
 // of the game (a second driver on the same folder) reads back.
@@ -78,6 +82,91 @@ class CollectionsPlay : public PlayerFolderTest {
     if (HasFatalFailure()) return;
     TutorManager::isActive = false;
     StepOutOfTheLesson();
+  }
+
+  // A player past the lessons and the map's research lesson, with the levels before
+  // `kCapsuleLevel` won, so that the start leads to the map.
+  void PastTheLessons() {
+    GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 0);
+    for (int won = 0; won < kCapsuleLevel - 1; ++won)
+      GlobalVars::levels_normal[static_cast<size_t>(won)] = 100;
+    PrefsM::SaveLevels();
+    GLU::updates.assign(GLU::kCategoryCount, std::vector<int>(PrefsM::kUpgradeFlagLength, 0));
+    GLU::updates[0][0] = GLU::updates[1][0] = 1;
+    PrefsM::SaveUpdates();
+    driver.RunFrames(kCommitFrames);
+  }
+
+  void ToTheMap() {
+    ASSERT_TRUE(driver.RunUntil(
+        [] {
+          return engine::SceneManager::ActiveName() == Preloader::kGlobalMapScene && GlobalManager::instance;
+        },
+        "the global map", kLongWait))
+        << driver.error();
+    driver.RunFrames(2 * kSettleFrames);
+  }
+
+  // The game closed and started again on the same folder, up to its map; the statics that a new
+  // process would start without are set back first.
+  void RestartToTheMap() {
+    driver.RunFrames(kCommitFrames);
+    driver.Close();
+    Preloader::isGameStart = true;
+    GlobalVars::isFight = false;
+    GlobalVars::CurrLevel = 0;
+    Open();
+    ASSERT_TRUE(driver.Start()) << driver.error();
+    ToTheMap();
+  }
+
+  // The level's fight entered from the map, as its sector's confirmation enters it.
+  void EnterFromTheMap(int level) {
+    CloseTheGreetings();
+    ASSERT_NE(GlobalManager::instance->GetGSectorByLevel(level), nullptr) << "level " << level;
+    GlobalVars::CurrLevel = level;
+    GlobalVars::FightMode = FightMode::Normal;
+    GlobalManager::GoToScene(SceneName::Figth);
+    // Past six won levels the fight's money offer comes first and holds the map until declined.
+    ASSERT_TRUE(driver.RunUntil(
+        [this] {
+          if (const AdsBeforeFight* offer = AdsBeforeFight::Current();
+              offer && offer->window->activeInHierarchy())
+            driver.Tap("AdsBeforeFight/Window/Panel/Close");
+          return engine::SceneManager::ActiveName() == Preloader::kFightScene && Map::instance;
+        },
+        "the fight", kLongWait))
+        << driver.error() << " (fuel " << GlobalVars::FuelNum << ", scene "
+        << engine::SceneManager::ActiveName() << ")";
+    driver.RunFrames(kSettleFrames);
+    DeclineTheMoneyOffer();
+    if (HasFatalFailure()) return;
+    TutorManager::isActive = false;
+    StepOutOfTheLesson();
+  }
+
+  // The windows the map's queue opens after a win, each closed by its own button.
+  void CloseTheGreetings() {
+    static constexpr const char* kClosers[] = {"NewLevelWeapWindow/Panel/Ok"};
+    for (int round = 0; round < 4; ++round) {
+      bool closed = false;
+      for (const char* closer : kClosers)
+        if (driver.Tap(closer)) closed = true;
+      if (!closed) break;
+      driver.RunFrames(kSettleFrames);
+    }
+  }
+
+  // The win window's way on, tapped until the fight is left.
+  void LeaveTheWonFight() {
+    ASSERT_TRUE(driver.RunUntil(
+        [this] {
+          if (engine::SceneManager::ActiveName() != Preloader::kFightScene) return true;
+          driver.Tap("Buttons/Continue");
+          return false;
+        },
+        "the way on", kLongWait))
+        << driver.error();
   }
 
   engine::Object& Canvas() {
@@ -172,12 +261,45 @@ TEST_F(CollectionsPlay, APlantedHeroGivesItsTowerTheDamageOfTheFormulaAndTakingH
   EXPECT_FLOAT_EQ(tower->damage, plain);
 }
 
-TEST_F(CollectionsPlay, ACapsuleTakenAndWonGivesOneCardThatIsInstalledUsedInTheNextFightAndSoldOnce) {
-  InFight();
+// The card factors of a fight multiplied together, and its build discounts summed: 1 and 0 without
+// cards.
+float CardFactors() {
+  return GLUCards::gh_damage * GLUCards::gh_radius * GLUCards::gh_firerate * GLUCards::gh_gren_dmg *
+         GLUCards::gh_gren_firerate * GLUCards::gh_rpg_dmg * GLUCards::gh_rpg_firerate *
+         GLUCards::minig_damage * GLUCards::minig_radius * GLUCards::minig_firerate *
+         GLUCards::minig_gren_dmg * GLUCards::minig_gren_firerate * GLUCards::holo_damage *
+         GLUCards::holo_radius * GLUCards::holo_firerate * GLUCards::tank_damage * GLUCards::tank_radius *
+         GLUCards::tank_firerate * GLUCards::pvo_damage * GLUCards::pvo_radius * GLUCards::pvo_firerate *
+         GLUCards::azs_damage * GLUCards::azs_radius * GLUCards::azs_firerate * GLUCards::baza_armor;
+}
+int CardDiscounts() {
+  return GLUCards::gh_minus_price + GLUCards::minig_minus_price + GLUCards::holo_minus_price +
+         GLUCards::tank_minus_price + GLUCards::pvo_minus_price + GLUCards::azs_minus_price +
+         GLUCards::katana_minus_price + GLUCards::radar_minus_price + GLUCards::oil_minus_price;
+}
+
+// From the map into a fight and back, by the map's and the win window's own controls: the capsule
+// is picked up on the field, the win awards it, the map offers it, its card goes into a slot, and
+// after a restart the slot still holds it and the next fight uses its factor; it is sold once, and
+// a second restart keeps the sale and pays nothing more.
+// From scene to scene by the game's own ways, with nothing drawn.
+class CapsulePlay : public CollectionsPlay {
+ protected:
+  CapsulePlay() { headless = true; }
+};
+
+TEST_F(CapsulePlay, ACapsuleTakenAndWonGivesOneCardThatIsInstalledUsedInTheNextFightAndSoldOnce) {
+  PastTheLessons();
+  ASSERT_TRUE(driver.Start()) << driver.error();
+  ToTheMap();
+  EnterFromTheMap(kCapsuleLevel);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(CardFactors(), 1.0f) << "no card installed yet";
+
   CapsuleInFight* capsule = CapsuleInFight::instance;
   ASSERT_NE(capsule, nullptr);
   const glm::vec3 centre = engine::Camera::main()->transform().position();
-  CapsuleInFight::isAvailable = true;
+  CapsuleInFight::isAvailable = true;  // a killed enemy leaves it where it fell
   capsule->Activation(centre.x, centre.y, 0);
   driver.RunFrames(kSettleFrames);
   driver.TapAt(ScreenOf(capsule->capsule->transform().position()));
@@ -186,12 +308,15 @@ TEST_F(CollectionsPlay, ACapsuleTakenAndWonGivesOneCardThatIsInstalledUsedInTheN
   EXPECT_FALSE(capsule->capsule->activeSelf()) << "the capsule left the field";
   EXPECT_TRUE(capsule->capsuleInUI->activeSelf()) << "the capsule sits in the interface";
 
-  // The win window's award, then the opening window as the global map shows it.
-  Capsules::SetCurrCapsule(CapsuleInFight::AwardedRarity());
-  ASSERT_GE(Capsules::GetCurrCapsule(), 1);
-  HoldAtPreloader();
-  ASSERT_TRUE(CapsulesOpenWindow::Open(Canvas(), nullptr));
-  ASSERT_TRUE(driver.RunUntil([this] { return driver.Tap("Open"); }, "the open button"));
+  // The win window awards it and shows it; its way on leads back to the map.
+  Fight::instance->StartWin();
+  ASSERT_TRUE(
+      driver.RunUntil([] { return Capsules::GetCurrCapsule() >= 1; }, "the awarded capsule", kLongWait))
+      << driver.error();
+  LeaveTheWonFight();
+  ToTheMap();
+  ASSERT_NE(CapsulesOpenWindow::instance, nullptr) << "the map offers the won capsule";
+  ASSERT_TRUE(driver.RunUntil([this] { return driver.Tap("Open"); }, "the open button")) << driver.error();
   ASSERT_TRUE(driver.RunUntil([] { return CapsulesOpenWindow::IsEndAnimation; }, "the card"));
   ASSERT_TRUE(driver.Tap("Take")) << driver.error();
   driver.RunFrames(80);
@@ -200,51 +325,55 @@ TEST_F(CollectionsPlay, ACapsuleTakenAndWonGivesOneCardThatIsInstalledUsedInTheN
   EXPECT_FALSE(driver.Tap("Take")) << "the window is gone with its card";
   EXPECT_FALSE(CapsulesOpenWindow::Open(Canvas(), nullptr)) << "no capsule waits any more";
   const CardObj card = GLUCards::MyCards[0];
+  const auto slot = [&card]() -> const std::optional<CardObj>& {
+    return GLUCards::MyInstallCards[static_cast<size_t>(card.category)][0];
+  };
 
-  ASSERT_TRUE(GLUCards::Show(Canvas(), card.category + 1));
+  // The map's card button, the card's tab, and a drag into the first slot.
+  CloseTheGreetings();
+  ASSERT_TRUE(driver.Tap("CardsButton")) << driver.error();
+  driver.RunFrames(kSettleFrames);
+  ASSERT_TRUE(driver.Tap("Tabs/Tab" + std::to_string(card.category + 1))) << driver.error();
   driver.RunFrames(kSettleFrames);
   const std::string name = ViewName(card);
   ASSERT_FALSE(name.empty());
   ASSERT_TRUE(driver.Drag("Owned/" + name, "Slots/Slot1")) << driver.error();
-  ASSERT_TRUE(GLUCards::MyInstallCards[static_cast<size_t>(card.category)][0].has_value());
+  ASSERT_TRUE(slot().has_value());
   EXPECT_TRUE(GLUCards::MyCards.empty());
 
-  // The next fight folds the installed card into its factors.
-  GLUCards::ClearVars();
-  ASSERT_TRUE(driver.LoadScene(Preloader::kFightScene)) << driver.error();
-  driver.RunFrames(kSettleFrames);
-  const float factors =
-      GLUCards::gh_damage * GLUCards::gh_radius * GLUCards::gh_firerate * GLUCards::gh_gren_dmg *
-      GLUCards::gh_gren_firerate * GLUCards::gh_rpg_dmg * GLUCards::gh_rpg_firerate * GLUCards::minig_damage *
-      GLUCards::minig_radius * GLUCards::minig_firerate * GLUCards::minig_gren_dmg *
-      GLUCards::minig_gren_firerate * GLUCards::holo_damage * GLUCards::holo_radius *
-      GLUCards::holo_firerate * GLUCards::tank_damage * GLUCards::tank_radius * GLUCards::tank_firerate *
-      GLUCards::pvo_damage * GLUCards::pvo_radius * GLUCards::pvo_firerate * GLUCards::azs_damage *
-      GLUCards::azs_radius * GLUCards::azs_firerate * GLUCards::baza_armor;
-  const int discounts = GLUCards::gh_minus_price + GLUCards::minig_minus_price + GLUCards::holo_minus_price +
-                        GLUCards::tank_minus_price + GLUCards::pvo_minus_price + GLUCards::azs_minus_price +
-                        GLUCards::katana_minus_price + GLUCards::radar_minus_price +
-                        GLUCards::oil_minus_price;
-  EXPECT_TRUE(factors != 1 || discounts > 0) << CardObj::ObjToStr(card);
+  // After a restart the slot holds the card, nothing is offered again, and the next fight folds
+  // the installed card into its factors.
+  RestartToTheMap();
+  ASSERT_TRUE(slot().has_value());
+  EXPECT_TRUE(CardObj::MatchCardsObj(*slot(), card));
+  EXPECT_EQ(Capsules::GetCurrCapsule(), 0);
+  EXPECT_FALSE(CapsulesOpenWindow::instance && CapsulesOpenWindow::instance->object().activeInHierarchy());
+  EnterFromTheMap(kCapsuleLevel);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(CardFactors() != 1.0f || CardDiscounts() > 0) << CardObj::ObjToStr(card);
 
-  // Sold from its slot for its level's crystals, once.
-  HoldAtPreloader();
-  GlobalVars::CrystalNum = 0;
-  ASSERT_TRUE(GLUCards::Show(Canvas(), card.category + 1));
+  // Back on the map, sold from its slot for its level's crystals, once.
+  RestartToTheMap();
+  CloseTheGreetings();
+  const int crystals = GlobalVars::CrystalNum;
+  const int price = card.level * GLUCards::kCrystalsPerLevel;
+  ASSERT_TRUE(driver.Tap("CardsButton")) << driver.error();
+  driver.RunFrames(kSettleFrames);
+  ASSERT_TRUE(driver.Tap("Tabs/Tab" + std::to_string(card.category + 1))) << driver.error();
   driver.RunFrames(kSettleFrames);
   ASSERT_TRUE(driver.Drag("Slot1/" + ViewName(card), "Sell")) << driver.error();
   driver.RunFrames(kSettleFrames);
   ASSERT_TRUE(driver.Tap("SellWindow/Panel/Yes")) << driver.error();
-  EXPECT_EQ(GlobalVars::CrystalNum, card.level * GLUCards::kCrystalsPerLevel);
-  EXPECT_FALSE(GLUCards::MyInstallCards[static_cast<size_t>(card.category)][0].has_value());
+  EXPECT_EQ(GlobalVars::CrystalNum, crystals + price);
+  EXPECT_FALSE(slot().has_value());
   EXPECT_FALSE(driver.Tap("SellWindow/Panel/Yes"));
-  EXPECT_EQ(GlobalVars::CrystalNum, card.level * GLUCards::kCrystalsPerLevel);
+  EXPECT_EQ(GlobalVars::CrystalNum, crystals + price);
 
-  Restart();
+  RestartToTheMap();
   ASSERT_EQ(GLUCards::MyCards.size(), 1u);
   EXPECT_EQ(GLUCards::MyCards[0].isNew, CardObj::kSold);
-  EXPECT_FALSE(GLUCards::MyInstallCards[static_cast<size_t>(card.category)][0].has_value());
-  EXPECT_EQ(GlobalVars::CrystalNum, card.level * GLUCards::kCrystalsPerLevel);
+  EXPECT_FALSE(slot().has_value());
+  EXPECT_EQ(GlobalVars::CrystalNum, crystals + price);
   EXPECT_EQ(Capsules::GetCurrCapsule(), 0);
 }
 

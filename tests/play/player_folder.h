@@ -35,6 +35,7 @@ class PlayerFolderTest : public testing::Test {
   void Open() {
     PlayDriver::Options options;
     options.userDir = folder;
+    options.headless = headless;
     ASSERT_TRUE(driver.Open(options)) << driver.error();
     constexpr int kTermsAcceptedFlag = 2;
     PrefsM::SetINIT(kTermsAcceptedFlag, '1');
@@ -61,6 +62,9 @@ class PlayerFolderTest : public testing::Test {
   }
 
   static constexpr int kSettleFramesAfterTheLesson = 10;
+  // Nothing drawn, for a test that goes from scene to scene without holding at the preloader: the
+  // taps, the drags and the screen's texts need no picture.
+  bool headless = false;
   std::filesystem::path folder;
   PlayDriver driver;
 };

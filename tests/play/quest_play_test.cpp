@@ -33,7 +33,7 @@ constexpr int kLongWait = 3 * PlayDriver::kDefaultWaitFrames;
 // lies in the normal fight of level 9.
 class QuestPlay : public PlayerFolderTest {
  protected:
-  QuestPlay() : PlayerFolderTest("quest") {}
+  QuestPlay() : PlayerFolderTest("quest") { headless = true; }
 
   void SetUp() override {
     PlayerFolderTest::SetUp();

@@ -113,6 +113,30 @@ TEST_F(TowerStatesTest, PlantingAndRemovingAHeroRestoresRangeAndDamage) {
   EXPECT_FLOAT_EQ(house->kHeroGrenadeFireRate, 1);
 }
 
+// The tank hero's blast: perk 0 widens it by a fifth, perk 5 by two fifths in its place; the
+// range perks follow the same rule, and taking the hero off gives every value back.
+TEST_F(TowerStatesTest, AHeroTanksLaterPerkReplacesTheEarlierBlastAndRangeFactor) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0}, 10000);
+  Hero& hero = Heroes::heroes[3];
+  hero.level = 1;
+  auto* tank = Finished<Tank>(W::Tank, {3, 1});
+  const float blast = tank->shootRange, range = tank->range;
+  const struct {
+    std::vector<int> perks;
+    float blast, range;
+  } cases[] = {{{}, 1, 1}, {{0}, 1.2f, 1}, {{0, 5}, 1.4f, 1}, {{5}, 1.4f, 1}, {{1, 3, 5}, 1.4f, 1.25f}};
+  for (const auto& c : cases) {
+    for (auto& perk : hero.perks) perk.isBuy = false;
+    for (int perk : c.perks) hero.perks[static_cast<size_t>(perk)].isBuy = true;
+    tank->SetHero(true);
+    EXPECT_FLOAT_EQ(tank->shootRange, blast * c.blast) << c.perks.size();
+    EXPECT_FLOAT_EQ(tank->range, range * c.range) << c.perks.size();
+    tank->SetHero(false);
+    EXPECT_FLOAT_EQ(tank->shootRange, blast);
+    EXPECT_FLOAT_EQ(tank->range, range);
+  }
+}
+
 TEST_F(TowerStatesTest, AnInstantLevelUpStopsAtTheTopLevel) {
   StartTowerFight(kPlateRow, {0, 0}, {9, 0});
   map->currIMapClick = {1, 1};

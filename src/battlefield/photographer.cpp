@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battlefield/map.h"
 #include "platform/base/log.h"
@@ -28,20 +29,25 @@ bool DrawnUnshrunk(const engine::SpriteRenderer& renderer) {
 // The atlases that only the shot draws, and only at their own size (the ground's pieces at 100
 // pixels a unit), are loaded without mipmaps: a quarter smaller and faster to upload, and freed
 // after the shot. An atlas that any other renderer uses, shown or not, or that the shot draws
-// shrunk (a relief piece at half size), keeps its mipmaps.
-void LoadShotOnlyAtlases(engine::LayerMask shot) {
-  std::set<std::string, std::less<>> inShot;
+// shrunk (a relief piece at half size), keeps its mipmaps. All that the shot draws are loaded
+// together before it, so that their pictures are read side by side.
+void LoadShotAtlases(engine::LayerMask shot) {
+  std::set<std::string, std::less<>> drawn;
+  std::set<std::string, std::less<>> unshrunk;
   std::set<std::string, std::less<>> elsewhere;
   for (const engine::SpriteRenderer* renderer :
        engine::World::FindComponents<engine::SpriteRenderer>(/*includeInactive=*/true)) {
     if (!renderer->sprite || renderer->sprite->atlas().empty()) continue;
     const bool drawnByShot = renderer->enabled() && renderer->object().activeInHierarchy() &&
                              shot.Contains(renderer->object().layer());
-    (drawnByShot && DrawnUnshrunk(*renderer) ? inShot : elsewhere).emplace(renderer->sprite->atlas());
+    if (drawnByShot) drawn.emplace(renderer->sprite->atlas());
+    (drawnByShot && DrawnUnshrunk(*renderer) ? unshrunk : elsewhere).emplace(renderer->sprite->atlas());
   }
-  for (const std::string& atlas : inShot)
-    if (!elsewhere.contains(atlas) && !engine::Sprites::IsAtlasLoaded(atlas))
-      engine::Sprites::LoadAtlas(atlas, /*mipmaps=*/false);
+  std::vector<engine::Sprites::AtlasLoad> loads;
+  for (const std::string& atlas : drawn)
+    if (!engine::Sprites::IsAtlasLoaded(atlas))
+      loads.push_back({atlas, /*mipmaps=*/!unshrunk.contains(atlas) || elsewhere.contains(atlas)});
+  engine::Sprites::LoadAtlases(loads);
 }
 
 // Masks need a stencil buffer; the ground's pieces use none, and its 4 bytes a pixel are spared.
@@ -71,7 +77,7 @@ void Photographer::TakeShot(Map& shotMap) {
   camera.cullingMask = Layer1;
   // The pieces' atlases are needed by the shot alone; after it the fight draws the tiles.
   const uint64_t shotMark = engine::Sprites::NewUseMark();
-  LoadShotOnlyAtlases(camera.cullingMask);
+  LoadShotAtlases(camera.cullingMask);
   const auto stencil = ShotUsesMasks(camera.cullingMask) ? engine::RenderTexture::Stencil::With
                                                          : engine::RenderTexture::Stencil::Without;
   for (int i = 0; i < columns; ++i)

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 namespace {
 
@@ -166,8 +167,8 @@ MapCell LayoutBuilder::FieldPort(const Field& field, Side side) {
   std::vector<MapCell>& used = portsUsed_[index];
   const bool vertical = side == Side::Left || side == Side::Right;
   const int length = vertical ? field.h : field.w;
-  std::vector<int> offsets;
-  for (int t = 0; t < length; ++t) offsets.push_back(t);
+  std::vector<int> offsets(static_cast<size_t>(std::max(length, 0)));
+  std::iota(offsets.begin(), offsets.end(), 0);
   // Ports away from the corners first, in a random order.
   std::sort(offsets.begin(), offsets.end(), [length](int a, int b) {
     return std::abs(2 * a - (length - 1)) < std::abs(2 * b - (length - 1));
@@ -316,7 +317,7 @@ bool LayoutBuilder::BuildChainedFields() {
     if (!entry || !JoinEntryToField(*entry, layout_.fields[0])) return false;
   }
   for (int k = 0; k + 1 < fieldCount; ++k)
-    if (!JoinFields(layout_.fields[static_cast<size_t>(k)], layout_.fields[static_cast<size_t>(k + 1)]))
+    if (!JoinFields(layout_.fields[static_cast<size_t>(k)], layout_.fields[static_cast<size_t>(k) + 1]))
       return false;
   return JoinFieldToBase(layout_.fields.back(), *base);
 }

@@ -1,6 +1,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "platform/base/log.h"
@@ -44,13 +45,19 @@ std::vector<std::function<void()>> AtlasSteps(const std::string& scene) {
   const std::optional<std::string> text = Paths::ReadData("scenes/" + scene + ".xml");
   if (!text) return steps;
   const std::vector<std::string> lazy = LazyAtlasPrefixes(*text);
-  for (const std::string& atlas : Sprites::AtlasesUsedBy(*text)) {
-    if (Sprites::IsAtlasLoaded(atlas)) continue;
-    if (IsLazy(atlas, lazy)) continue;
-    steps.emplace_back([atlas] {
-      if (!Sprites::LoadAtlas(atlas)) log::Warning("the atlas {} could not be loaded", atlas);
+  std::vector<std::string> atlases = Sprites::AtlasesUsedBy(*text);
+  std::erase_if(atlases, [&lazy](const std::string& atlas) {
+    return Sprites::IsAtlasLoaded(atlas) || IsLazy(atlas, lazy);
+  });
+  // Each step reads the pictures of the next few ahead, so that they decode side by side.
+  const auto shared = std::make_shared<const std::vector<std::string>>(std::move(atlases));
+  for (size_t i = 0; i < shared->size(); ++i)
+    steps.emplace_back([shared, i] {
+      const std::vector<std::string>& names = *shared;
+      for (size_t next = i; next < std::min(names.size(), i + Sprites::ReadersAhead()); ++next)
+        Sprites::ReadAhead(names[next]);
+      if (!Sprites::LoadAtlas(names[i])) log::Warning("the atlas {} could not be loaded", names[i]);
     });
-  }
   return steps;
 }
 
@@ -67,8 +74,11 @@ void FreeUnusedAtlases(const std::string& scene) {
       if (renderer->sprite && !renderer->sprite->atlas().empty())
         kept.emplace_back(renderer->sprite->atlas());
   }
+  // An atlas that a bake drew is left to the bake's own release, after the next frame: the scene
+  // that the bake was made for may draw it too (the road's style), and then keeps it.
   for (const std::string& atlas : Sprites::Atlases())
-    if (std::find(kept.begin(), kept.end(), atlas) == kept.end()) Sprites::UnloadAtlas(atlas);
+    if (std::find(kept.begin(), kept.end(), atlas) == kept.end() && !Sprites::AwaitsRelease(atlas))
+      Sprites::UnloadAtlas(atlas);
 }
 
 [[maybe_unused]] const bool kInstalled =

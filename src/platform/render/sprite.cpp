@@ -1,17 +1,18 @@
 #include "platform/render/sprite.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/base/log.h"
 #include "platform/base/paths.h"
+#include "platform/render/atlas_picture.h"
 #include "platform/render/gpu.h"
 #include "platform/scene/templates.h"
 
@@ -48,11 +49,21 @@ struct SpriteAtlas {
   bool failed = false;
   // The use mark of the last drawing that needed the picture; 0 before any.
   uint64_t lastUse = 0;
+  // The picture being read ahead of its upload, if it is.
+  std::future<AtlasPicture> reading;
 
   const Texture& Ensure() {
     lastUse = CurrentUseMark();
     if (!texture || (!decoded && !failed && gpu::Ready())) Load();
     return texture;
+  }
+
+  // Starts reading the picture on a worker thread, when the format allows it and nothing has.
+  void ReadAhead() {
+    if (decoded || failed || reading.valid() || !gpu::Ready()) return;
+    std::filesystem::path path = Paths::Data() / "sprites" / image;
+    if (!ReadsOnAnyThread(path)) return;
+    reading = std::async(std::launch::async, [path = std::move(path)] { return ReadAtlasPicture(path); });
   }
 
   bool Load(bool mipmaps = true) {
@@ -61,32 +72,21 @@ struct SpriteAtlas {
       if (!texture) texture = Texture::SizeOnly(size.x, size.y);
       return true;
     }
-    const std::filesystem::path path = Paths::Data() / "sprites" / image;
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!rgba) {
-      log::Error("sprites/{}: the atlas picture cannot be read: {}", image, IMG_GetError());
+    AtlasPicture picture =
+        reading.valid() ? reading.get() : ReadAtlasPicture(Paths::Data() / "sprites" / image);
+    if (!picture.ok()) {
+      log::Error("sprites/{}: the atlas picture cannot be read: {}", image, picture.error);
       failed = true;
       if (!texture) texture = Texture::SizeOnly(size.x, size.y);
       return false;
     }
-    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
-    for (int row = 0; row < rgba->h; ++row)
-      std::memcpy(pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(rgba->w) * 4,
-                  static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(row) * rgba->pitch,
-                  static_cast<size_t>(rgba->w) * 4);
-    if (rgba->w != size.x || rgba->h != size.y)
-      log::Warning("sprites/{}: the index says {}x{}, the picture is {}x{}", image, size.x, size.y, rgba->w,
-                   rgba->h);
-    const int width = rgba->w;
-    const int height = rgba->h;
-    SDL_FreeSurface(rgba);
-    PremultiplyAlpha(pixels);
-    texture =
-        Texture::Create(width, height, pixels, mipmaps ? TextureFilter::Mipmapped : TextureFilter::Linear);
+    if (picture.width != size.x || picture.height != size.y)
+      log::Warning("sprites/{}: the index says {}x{}, the picture is {}x{}", image, size.x, size.y,
+                   picture.width, picture.height);
+    texture = Texture::Create(picture.width, picture.height, picture.pixels,
+                              mipmaps ? TextureFilter::Mipmapped : TextureFilter::Linear);
     decoded = true;
-    log::Debug("atlas {} loaded ({}x{})", name, width, height);
+    log::Debug("atlas {} loaded ({}x{})", name, picture.width, picture.height);
     return true;
   }
 };
@@ -250,6 +250,37 @@ bool Sprites::LoadAtlas(std::string_view atlas, bool mipmaps) {
   return found->second->Load(mipmaps);
 }
 
+bool Sprites::LoadAtlases(std::span<const AtlasLoad> loads) {
+  Catalogue& catalogue = TheCatalogue();
+  std::vector<SpriteAtlas*> atlases;
+  bool all = true;
+  for (const AtlasLoad& load : loads) {
+    const auto found = catalogue.atlases.find(load.atlas);
+    atlases.push_back(found == catalogue.atlases.end() ? nullptr : found->second.get());
+    all = all && atlases.back();
+  }
+  // A few pictures are read ahead of the one uploaded, each held decoded until its upload.
+  const size_t ahead = ReadersAhead();
+  for (size_t i = 0; i < atlases.size(); ++i) {
+    for (size_t next = i; next < std::min(atlases.size(), i + ahead); ++next)
+      if (atlases[next]) atlases[next]->ReadAhead();
+    if (atlases[i]) all = atlases[i]->Load(loads[i].mipmaps) && all;
+  }
+  return all;
+}
+
+void Sprites::ReadAhead(std::string_view atlas) {
+  Catalogue& catalogue = TheCatalogue();
+  if (const auto found = catalogue.atlases.find(atlas); found != catalogue.atlases.end())
+    found->second->ReadAhead();
+}
+
+size_t Sprites::ReadersAhead() {
+  // One thread is the main one's, uploading; the software renderer wants some of the others.
+  constexpr unsigned kMostReaders = 3;
+  return std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostReaders);
+}
+
 bool Sprites::IsAtlasLoaded(std::string_view atlas) {
   Catalogue& catalogue = TheCatalogue();
   const auto found = catalogue.atlases.find(atlas);
@@ -308,6 +339,15 @@ std::vector<std::string> Sprites::AtlasesUsedBy(std::string_view xml) {
 uint64_t Sprites::NewUseMark() { return ++CurrentUseMark(); }
 
 void Sprites::ReleaseAfterNextFrame(uint64_t mark) { PendingReleases().push_back({mark, CurrentUseMark()}); }
+
+bool Sprites::AwaitsRelease(std::string_view atlas) {
+  Catalogue& catalogue = TheCatalogue();
+  const auto found = catalogue.atlases.find(atlas);
+  if (found == catalogue.atlases.end() || !found->second->decoded) return false;
+  const uint64_t lastUse = found->second->lastUse;
+  return std::any_of(PendingReleases().begin(), PendingReleases().end(),
+                     [lastUse](const PendingRelease& entry) { return entry.mark == lastUse; });
+}
 
 void Sprites::BeginFrame() {
   // A frame has been drawn under the current mark once the next one begins.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,18 @@ class Sprites {
   // a quarter less and uploads faster, for drawing at its own size only (a bake); one already
   // loaded stays as it is.
   static bool LoadAtlas(std::string_view atlas, bool mipmaps = true);
+  // Loads several atlases in the order given, their pictures read a few at a time on other
+  // threads while the ones before are uploaded; false when any is missing or unreadable.
+  struct AtlasLoad {
+    std::string atlas;
+    bool mipmaps = true;
+  };
+  static bool LoadAtlases(std::span<const AtlasLoad> loads);
+  // Starts reading an atlas's picture on another thread for a LoadAtlas soon after (a scene's
+  // loads spread over frames); nothing in headless runs or for one already loaded.
+  static void ReadAhead(std::string_view atlas);
+  // How many pictures are read ahead at once.
+  static size_t ReadersAhead();
   static bool IsAtlasLoaded(std::string_view atlas);
   // Frees an atlas's picture; its sprites stay valid and load it again when next drawn.
   static void UnloadAtlas(std::string_view atlas);
@@ -99,6 +112,8 @@ class Sprites {
   // has been drawn without them.
   static uint64_t NewUseMark();
   static void ReleaseAfterNextFrame(uint64_t mark);
+  // Whether the atlas was last drawn under a mark whose release waits for the next frame.
+  static bool AwaitsRelease(std::string_view atlas);
   // Called by the renderer as each frame begins.
   static void BeginFrame();
   // Forgets every index and picture (tests that change the data folder).

@@ -193,6 +193,83 @@ TEST(AtlasScene, AtlasesOnlyABakeDrewAreFreedAfterTheNextFrame) {
   engine::AppLoop::Close();
 }
 
+// A bake made while a scene is built (the fight's ground) draws atlases that the scene names as
+// waiting for their first draw. Built, the scene frees such atlases, but not those a bake drew: the
+// bake's own release decides after the next frame, and the scene's frames may keep them. The road's
+// style was otherwise decoded twice on every way into a fight.
+TEST(AtlasScene, AnAtlasABakeDrewDuringTheBuildIsLeftToTheBakesRelease) {
+  const fs::path source = engine::Paths::Data();
+  const fs::path folder =
+      fs::temp_directory_path() / ("iron-detour-atlas-bake-" + std::to_string(::getpid()));
+  fs::create_directories(folder / "scenes");
+  fs::create_directory_symlink(source / "sprites", folder / "sprites");
+  fs::copy_file(source / "project.xml", folder / "project.xml");
+  std::ofstream(folder / "scenes" / "road.xml") << R"(<scene lazyAtlases="road_;base">
+    <object name="Camera" position="0 0 -50"><Camera/></object>
+    <object name="Plate"><SpriteRenderer sprite="road/plate_01"/></object></scene>)";
+  engine::Paths::SetData(folder);
+  engine::Sprites::Reset();
+  engine::World::Reset();
+  std::string error;
+  engine::AppOptions options;
+  options.size = {64, 64};
+  ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+  // The bake, as far as the atlases can tell: its own mark, a plate and the base drawn under it.
+  engine::SceneManager::AddPreparation([](const std::string&) {
+    std::vector<std::function<void()>> steps;
+    steps.emplace_back([] {
+      const uint64_t bakeMark = engine::Sprites::NewUseMark();
+      engine::Sprites::Find("road/plate_01")->texture();
+      engine::Sprites::Find("base/main_01")->texture();
+      engine::Sprites::NewUseMark();
+      engine::Sprites::ReleaseAfterNextFrame(bakeMark);
+    });
+    return steps;
+  });
+  ASSERT_TRUE(engine::SceneManager::LoadNow("road"));
+  EXPECT_TRUE(engine::Sprites::AwaitsRelease("road_plate"));
+  ASSERT_TRUE(engine::Sprites::IsAtlasLoaded("road_plate")) << "freed as the scene was built";
+  const unsigned plateTexture = engine::Sprites::Find("road/plate_01")->texture().glName();
+  engine::AppLoop::RunFrames(2);
+  EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("road_plate"));
+  EXPECT_EQ(engine::Sprites::Find("road/plate_01")->texture().glName(), plateTexture) << "not loaded again";
+  EXPECT_FALSE(engine::Sprites::AwaitsRelease("road_plate"));
+  EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("base")) << "only the bake drew it";
+
+  engine::World::Reset();
+  engine::AppLoop::Close();
+  fs::remove_all(folder);
+}
+
+// Several atlases load in one call, their pictures read side by side: each with or without its
+// mipmaps as asked, and one name that no index lists fails the call without stopping the others.
+TEST(AtlasScene, AtlasesLoadTogetherEachAsAsked) {
+  engine::World::Reset();
+  std::string error;
+  engine::AppOptions options;
+  options.size = {64, 64};
+  ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+  const size_t plateSize = 160 * 240 * 4;  // road_plate's picture
+  const std::vector<engine::Sprites::AtlasLoad> loads = {
+      {"road_plate", false}, {"no_such_atlas", true}, {"base", true}, {"markers", true}};
+  EXPECT_FALSE(engine::Sprites::LoadAtlases(loads));
+  for (const char* atlas : {"road_plate", "base", "markers"})
+    EXPECT_TRUE(engine::Sprites::IsAtlasLoaded(atlas)) << atlas;
+  const size_t withPlate = engine::Sprites::UploadedAtlasBytes();
+  engine::Sprites::UnloadAtlas("road_plate");
+  EXPECT_EQ(withPlate - engine::Sprites::UploadedAtlasBytes(), plateSize) << "the plate had no mipmaps";
+  ASSERT_TRUE(engine::Sprites::LoadAtlases(std::vector<engine::Sprites::AtlasLoad>{{"road_plate", true}}));
+  EXPECT_GT(engine::Sprites::UploadedAtlasBytes() - (withPlate - plateSize), plateSize + plateSize / 4);
+  // An atlas read ahead loads from what was read.
+  engine::Sprites::UnloadAtlas("base");
+  engine::Sprites::ReadAhead("base");
+  ASSERT_TRUE(engine::Sprites::LoadAtlas("base"));
+  EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("base"));
+
+  engine::World::Reset();
+  engine::AppLoop::Close();
+}
+
 // An atlas drawn at its own size only (a bake's) may be loaded without mipmaps, a quarter smaller;
 // a render texture for such a bake needs no stencil, and is drawn into all the same.
 TEST(AtlasScene, ABakeCanDoWithoutMipmapsAndStencil) {

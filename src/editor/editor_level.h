@@ -64,7 +64,7 @@ struct EditorLevel {
   // The size in background sectors.
   int WIDTH = 1;
   int HEIGHT = 1;
-  // The world origin of every grid, fixed by the last ClearArrays.
+  // The world origin of every grid, fixed when the editor is made.
   float OFFSETX = 0;
   float OFFSETY = 0;
 

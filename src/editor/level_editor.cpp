@@ -25,23 +25,12 @@ void LevelEditor::AfterBackground() {
   scenery.reBuildRefresh(level.WIDTH, level.HEIGHT);
 }
 
-void LevelEditor::ClearArrays() {
+bool LevelEditor::NewMapGUI() {
+  // A new ground under the level as it stands: roads, relief, scenery and markers stay (the other
+  // layers re-fit to the unchanged size), the balance tab starts over with neutral sliders.
   CalcBalance::KMapKoefCorrection = 1.0f;
   CalcBalance::KBudget = 1.0f;
-  relief.clearAll();
-  scenery.clearAll();
-  road.clearAll();
-  level.ClearPointLists();
-  level.aBGStr = Grid<std::string>(level.WIDTH, level.HEIGHT);
-  level.graph = Grid<bool>(level.WIDTH, level.HEIGHT, true);
-  level.aBG = Grid<int>(level.WIDTH, level.HEIGHT, 0);
-  level.ComputeOrigin();
-  balance.StopAll();
-}
-
-bool LevelEditor::NewMapGUI() {
-  ClearArrays();
-  return background.genBg();
+  return refreshBG(level.WIDTH, level.HEIGHT);
 }
 
 bool LevelEditor::newMap(int width, int height) {

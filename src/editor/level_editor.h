@@ -47,10 +47,8 @@ class LevelEditor {
   // The relief brush draws only on cells whose x and y are both odd.
   bool isBigCellForDraw = false;
 
-  // New empty point lists, neutral sliders and the origin for the current size; the grids' old
-  // contents are removed.
-  void ClearArrays();
-  // ClearArrays, then a generated background at the current size.
+  // A new generated background at the current size under everything else, and neutral balance
+  // sliders.
   bool NewMapGUI();
   // A new empty map of width x height sectors with a generated background. A size that is not
   // 1 to BackgroundLayer::kMaxSectors changes nothing.

@@ -110,11 +110,6 @@ void MapCanvas::switchPanel(const std::string& str) {
       ObjectPage(tab.page);
       return;
     }
-  if (str == "relief") {
-    ActivateMode("relief");
-    ReliefPage("stone_wall");
-    return;
-  }
   ActivateMode(str);
 }
 
@@ -122,8 +117,11 @@ void MapCanvas::ActivateMode(const std::string& str) {
   if (str == "bg") {
     mouseStep_ = kSectorStep;
     switchBGPen(1);
-  } else if (str == "relief" || str == "builds") {
+  } else if (str == "relief") {
     mouseStep_ = kHalfStep;
+    ReliefPage("stone_wall");
+  } else if (str == "builds") {
+    mouseStep_ = kHalfStep;  // the page comes with the tab
   } else if (str == "roads") {
     mouseStep_ = kRoadStep;
     editor_->road.changeRoadType(1);
@@ -178,7 +176,10 @@ void MapCanvas::refreshBGFromFields() {
 
 void MapCanvas::NewMapGUI() {
   editor_->NewMapGUI();
-  CentreCamera();
+  for (const auto* slider : {&kMapSlider, &kBudgetSlider})
+    if (*slider) (*slider)->SetValueWithoutNotify(1.0f);
+  OnKMapKoefSlider();
+  OnKBudgetSlider();
 }
 
 void MapCanvas::newMap() {

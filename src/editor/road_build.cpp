@@ -441,6 +441,8 @@ void RoadBuild::LoadConstruct() {
     level_.aTeleportObj.push_back(marker);
     LinkTeleport(marker);
   }
+  // A ship point without a direction keeps its 0, so that the level's bytes stay; its marker
+  // shows it as direction 2.
   CountColorAllTeleports();
   isBaza = false;
 }
@@ -464,6 +466,7 @@ void RoadBuild::reBuildRefreshBG() {
   level_.aRoad = std::move(tiles);
   level_.aRoadStr = std::move(tokens);
   level_.roadPlan = std::move(plan);
+  DropCutOffBaseCells();
   const auto outside = [&](const MarkerPoint& p) { return !Inside(p.x, p.y); };
   for (MarkerList* list :
        {&level_.aStartPoints, &level_.aAccCells, &level_.aWeaponTeleports, &level_.aEndPoints,
@@ -478,4 +481,26 @@ void RoadBuild::reBuildRefreshBG() {
   CountColorAllTeleports();
   for (MarkerPoint& point : level_.aDoomsdayPoints)
     if (point.dir == 0) point.dir = kDefaultDoomsdayDirection;
+}
+
+void RoadBuild::DropCutOffBaseCells() {
+  // A base whose first anchor fell beyond the new edge would leave cells that every tool refuses
+  // and no eraser reaches: only the blocks of the bases that stay keep their base cells.
+  Grid<bool> kept(rWIDTH(), rHEIGHT(), false);
+  for (int X = 0; X < rWIDTH(); ++X)
+    for (int Y = 0; Y < rHEIGHT(); ++Y)
+      if (level_.aRoadStr(X, Y) == "baza|1")
+        for (int x = X - kBaseLeft; x <= X + kBaseRight; ++x)
+          for (int y = Y - kBaseUp; y <= Y; ++y)
+            if (Inside(x, y)) kept(x, y) = true;
+  for (int x = 0; x < rWIDTH(); ++x)
+    for (int y = 0; y < rHEIGHT(); ++y) {
+      std::string& token = level_.aRoadStr(x, y);
+      if (kept(x, y) || (token != "b" && token != "baza|2")) continue;
+      if (token == "baza|2")
+        std::erase_if(level_.aEndPoints, [&](const MarkerPoint& p) { return p.x == x && p.y == y; });
+      token.clear();
+      level_.aRoad(x, y).reset();
+      level_.roadPlan(x, y) = 0;
+    }
 }

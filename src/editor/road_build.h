@@ -106,6 +106,7 @@ class RoadBuild {
   void PlaceArm(int x, int y, int number, int version);
   int FacingCode(int x, int y, size_t side) const;
   void EraseBase(int x, int y);
+  void DropCutOffBaseCells();
 
   EditorLevel& level_;
   const EditorPieces& pieces_;

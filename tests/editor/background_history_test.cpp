@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battlefield/calc_balance.h"
 #include "editor/level_editor.h"
 #include "platform/base/random.h"
 
@@ -57,6 +58,30 @@ TEST(Background, GivesUpWhenTheColoursAllowNoTilingAndRefusesABadSize) {
   EXPECT_FALSE(sized.refreshBG(3, BackgroundLayer::kMaxSectors + 1));
   EXPECT_EQ(sized.level.WIDTH, 2);
   EXPECT_TRUE(sized.level.aRoad(2, 2));
+}
+
+TEST(Background, ANewGroundKeepsTheLevelOnIt) {
+  engine::Random::Seed(13);
+  LevelEditor editor;
+  ASSERT_TRUE(editor.newMap(3, 3));
+  editor.road.changeRoadType(1);
+  for (int x = 0; x < 6; ++x) editor.road.Click(x, 5);
+  editor.road.setCursor(RoadBuild::kStartTool);
+  editor.road.Click(0, 5);
+  editor.relief.Draw(7, 7, true);
+  editor.scenery.Draw(9, 3, true);
+  editor.level.graph(1, 1) = false;
+  CalcBalance::KBudget = 1.4f;
+  const Grid<std::string> road = editor.level.aRoadStr;
+
+  ASSERT_TRUE(editor.NewMapGUI());
+  ExpectEdgesMatch(editor.level, EditorPieces::Shared());
+  EXPECT_TRUE(editor.level.graph(1, 1));  // every sector of the new ground is shown
+  EXPECT_EQ(editor.level.aRoadStr.Cells(), road.Cells());
+  EXPECT_EQ(editor.level.aStartPoints, (MarkerList{{0, 5}}));
+  EXPECT_EQ(editor.relief.aMapStr(7, 7), "stone_wall1|0|1");
+  EXPECT_EQ(editor.scenery.aMapStr(9, 3), "tree1|0|1");
+  EXPECT_EQ(CalcBalance::KBudget, 1.0f);
 }
 
 TEST(Background, APenStrokeRepaintsASectorAndMatchesItsNeighbours) {

@@ -208,6 +208,30 @@ TEST(RoadTool, AResizeKeepsWhatLiesInsideAndDropsTheRest) {
   EXPECT_TRUE(f.level().aRoad(7, 2));
 }
 
+TEST(RoadTool, AResizeThatCutsABaseOffItsFirstAnchorFreesTheCellsLeftOfIt) {
+  // Cut across x: the first anchor goes, its block's left cells stay inside.
+  RoadFixture wide(3, 2);
+  wide.road().IsBazaBuilding();
+  wide.road().Click(9, 5);
+  ASSERT_EQ(wide.Token(7, 5), "b");
+  ASSERT_TRUE(wide.editor.refreshBG(2, 2));
+  // Cut across y: the first anchor goes, the second anchor and the block's top stay.
+  RoadFixture tall(2, 2);
+  tall.road().IsBazaBuilding();
+  tall.road().Click(3, 5);
+  ASSERT_EQ(tall.Token(4, 2), "baza|2");
+  ASSERT_TRUE(tall.editor.refreshBG(2, 1));
+  for (RoadFixture* f : {&wide, &tall}) {
+    for (const std::string& token : f->level().aRoadStr.Cells()) EXPECT_EQ(token, "");
+    EXPECT_TRUE(f->level().aEndPoints.empty());
+  }
+  // The freed cells take road again.
+  wide.RoadRow(5, 6, 7);
+  EXPECT_TRUE(wide.level().aRoad(7, 5));
+  tall.RoadRow(2, 3, 4);
+  EXPECT_TRUE(tall.level().aRoad(4, 2));
+}
+
 TEST(RoadTool, LoadingRebuildsTilesTeleportsAndBasesFromTheText) {
   RoadFixture f;
   f.RoadRow(2, 0, 11);

@@ -96,8 +96,11 @@ void RunLayout(RectTransform& root) {
 }
 
 glm::vec2 AlignmentFraction(ChildAlignment alignment) {
+  // The alignments run in rows of three, from the upper left; the row is a whole number.
   const int index = static_cast<int>(alignment);
-  return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+  const int row = index / 3;
+  const int column = index % 3;
+  return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {

@@ -191,6 +191,7 @@ class MapCanvas : public engine::Component {
   void Save();
   void SaveAs();
   void Load();
+  // Saves the level (asking for a name when it has none) and fights it.
   void TestMapFromEditor();
   // An unfinished tool kept as it is: a quad bike put on the first entry, facing along its path,
   // with the fight's map origin set to the editor's. Nothing moves it; what it was to measure
@@ -214,6 +215,8 @@ class MapCanvas : public engine::Component {
   void CentreCamera();
   void SetConsole(const std::string& text);
   void refreshBGFromFields();
+  // Hands the level to a fight in normal mode; a level without an entry or a base stays here.
+  void StartTestFight();
   bool IsTyping() const;
 
   void MoveCursor(glm::vec2 cell, bool isShown);

@@ -72,7 +72,24 @@ void MapCanvas::MyAtvDamageOnRoad() {
 }
 
 void MapCanvas::TestMapFromEditor() {
-  if (!editor_->filename.empty()) editor_->Save();
+  const EditorLevel& level = editor_->level;
+  if (!editor_->filename.empty() || level.aStartPoints.empty() || level.aEndPoints.empty()) {
+    // A level that cannot be fought is saved when named, but not asked for a name.
+    if (!editor_->filename.empty()) editor_->Save();
+    StartTestFight();
+    return;
+  }
+  // A level without a name is asked for one first. A cancelled dialog, or one that cannot be
+  // shown (its answer is then ""), fights the level unsaved.
+  engine::FileDialog::Save("Save File", "", LevelEditor::getFileName(""), "txt",
+                           [this](const std::string& path) {
+                             if (instance != this) return;
+                             if (!path.empty()) editor_->SaveAs(path);
+                             StartTestFight();
+                           });
+}
+
+void MapCanvas::StartTestFight() {
   const int entries = static_cast<int>(editor_->level.aStartPoints.size());
   if (entries == 0 || editor_->level.aEndPoints.empty()) {
     SetConsole("a test fight needs an entry and a base");

@@ -253,6 +253,38 @@ TEST_F(EditorSceneHeadless, ALevelMadeByMouseAndKeysIsSavedReopenedAndWonInItsTe
   std::filesystem::remove_all(folder);
 }
 
+// Play on a level without a name asks for one, writes the level there and fights it.
+TEST_F(EditorSceneHeadless, PlayOnAnUnnamedLevelAsksForANameAndSavesBeforeTheFight) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("iron-editor-play-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  ScriptedFileDialog dialog(folder);
+  Tap("Bottom/Files/F1");
+  Tap("Tabs/roads");
+  Tap("roads/Buttons/B1");
+  for (int x = 4; x <= 17; ++x) Click(static_cast<float>(x), 11, kRoadStep);
+  Tap("roads/Buttons/B7");
+  Click(16, 15, kRoadStep);
+  Tap("roads/Buttons/B8");
+  Click(4, 11, kRoadStep);
+  ASSERT_TRUE(editor().filename.empty());
+  const std::string made = editor().LevelText();
+  const std::string path = (folder / "unnamed.txt").string();
+  dialog.WillAnswer(path);
+
+  Tap("Bottom/Files/F7");
+  ASSERT_TRUE(
+      driver.RunUntil([] { return engine::SceneManager::ActiveName() == "1" && Map::instance; }, "the fight"))
+      << driver.error();
+  std::string saved;
+  std::getline(std::ifstream(path), saved);
+  EXPECT_EQ(saved, made);
+  Keys({Key::Escape});
+  ASSERT_TRUE(driver.RunUntil([] { return MapCanvas::instance != nullptr; }, "the editor")) << driver.error();
+  EXPECT_EQ(editor().filename, path);
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(EditorScene, ALevelIsMadeSavedReopenedAndFoughtByMouseAndKeys) {
   const auto folder =
       std::filesystem::temp_directory_path() / ("iron-editor-scene-" + std::to_string(::getpid()));

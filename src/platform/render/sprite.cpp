@@ -291,7 +291,10 @@ bool Sprites::IsAtlasLoaded(std::string_view atlas) {
 void Sprites::UnloadAtlas(std::string_view atlas) {
   Catalogue& catalogue = TheCatalogue();
   const auto found = catalogue.atlases.find(atlas);
-  if (found == catalogue.atlases.end() || !found->second->decoded) return;
+  if (found == catalogue.atlases.end()) return;
+  // A picture read ahead for a load that never came is not held either (its reader is waited for).
+  found->second->reading = {};
+  if (!found->second->decoded) return;
   found->second->texture = Texture();
   found->second->decoded = false;
   log::Debug("atlas {} unloaded", found->second->name);

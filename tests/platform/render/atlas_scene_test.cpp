@@ -260,9 +260,16 @@ TEST(AtlasScene, AtlasesLoadTogetherEachAsAsked) {
   EXPECT_EQ(withPlate - engine::Sprites::UploadedAtlasBytes(), plateSize) << "the plate had no mipmaps";
   ASSERT_TRUE(engine::Sprites::LoadAtlases(std::vector<engine::Sprites::AtlasLoad>{{"road_plate", true}}));
   EXPECT_GT(engine::Sprites::UploadedAtlasBytes() - (withPlate - plateSize), plateSize + plateSize / 4);
-  // An atlas read ahead loads from what was read.
+  // An atlas read ahead loads from what was read; one read ahead and freed before its load is
+  // dropped, and loads afresh later.
   engine::Sprites::UnloadAtlas("base");
   engine::Sprites::ReadAhead("base");
+  ASSERT_TRUE(engine::Sprites::LoadAtlas("base"));
+  EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("base"));
+  engine::Sprites::UnloadAtlas("base");
+  engine::Sprites::ReadAhead("base");
+  engine::Sprites::UnloadAtlas("base");
+  EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("base"));
   ASSERT_TRUE(engine::Sprites::LoadAtlas("base"));
   EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("base"));
 

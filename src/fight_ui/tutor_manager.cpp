@@ -62,28 +62,31 @@ float OverlapArea(const engine::UiRect& a, const engine::UiRect& b) {
   return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.0f;
 }
 
-// A bubble that would cover the open build menu moves to where it covers least of it, so that the
-// tower it speaks of shows and can be tapped.
 // The build menu's card of what the chosen kind is good against.
 constexpr std::string_view kMenuCard = "Centre";
-// The bubble looks for a place clear of the build menu among this many steps across each axis.
+// The bubble looks for a clear place among this many steps across each axis.
 constexpr int kBubbleGridSteps = 8;
+// What is to be tapped weighs this much more than what is to be read.
 constexpr float kMenuButtonWeight = 100;
 
-void KeepBubbleOffTheMenu(DialogWindow& bubble, glm::vec2 share) {
+struct Avoided {
+  engine::UiRect rect;
+  float weight;
+};
+
+// What the player reads or taps on the open build menu: the buttons with their prices, and the
+// card. The ring behind them and the pages that hold them cover the whole menu and would make every
+// place look alike. Where no place leaves all of them clear, a button to tap weighs more than the
+// card. The menu may still be growing in: its parts are taken at their full size about its centre.
+void AvoidTheMenu(std::vector<Avoided>& avoid) {
   const UIManager* ui = UIManager::instance;
   const engine::Object* menu = ui && ui->weaponPanel ? &ui->weaponPanel->object() : nullptr;
-  auto* bubbleRect = bubble.GetComponent<engine::RectTransform>();
-  if (!bubbleRect || !menu || !menu->activeInHierarchy()) return;
+  if (!menu || !menu->activeInHierarchy()) return;
   auto* menuRect = menu->GetComponent<engine::RectTransform>();
   if (engine::Canvas* canvas = menuRect ? menuRect->canvas() : nullptr) canvas->rootCanvas()->UpdateLayout();
-  // The menu is still growing in: its parts are taken at their full size about its centre.
   const float scale = menu->transform().localScale().x;
   const float grow = scale > 0 ? 1 / scale : 1;
   const glm::vec2 centre = menuRect ? menuRect->WorldRect().center() : glm::vec2(0.0f);
-  // What the player reads or taps: the buttons with their prices, and the card. The ring behind them
-  // and the pages that hold them cover the whole menu and would make every place look alike.
-  // Where no place leaves all of them clear, a button to tap weighs more than the card.
   const auto weight = [menu](const engine::Object& part) {
     for (const engine::Object* at = &part; at && at != menu; at = at->parent()) {
       if (at->GetComponent<engine::Button>()) return kMenuButtonWeight;
@@ -91,17 +94,27 @@ void KeepBubbleOffTheMenu(DialogWindow& bubble, glm::vec2 share) {
     }
     return 0.0f;
   };
-  struct Avoided {
-    engine::UiRect rect;
-    float weight;
-  };
-  std::vector<Avoided> avoid;
   for (const auto* part : menu->GetComponentsInChildren<engine::RectTransform>()) {
     const float matters = weight(part->object());
     if (matters == 0) continue;
     const engine::UiRect seen = part->WorldRect();
     avoid.push_back({{centre + (seen.min - centre) * grow, seen.size * grow}, matters});
   }
+}
+
+// A bubble that would cover the open build menu or the frame the lesson asks the player to tap
+// moves to where it covers least of them, so that what it speaks of shows and can be tapped.
+void KeepBubbleOffWhatItShows(DialogWindow& bubble, glm::vec2 share, const engine::Object* frame) {
+  auto* bubbleRect = bubble.GetComponent<engine::RectTransform>();
+  if (!bubbleRect) return;
+  std::vector<Avoided> avoid;
+  AvoidTheMenu(avoid);
+  if (frame && frame->activeInHierarchy())
+    if (const auto* rect = frame->GetComponent<engine::RectTransform>()) {
+      if (engine::Canvas* canvas = rect->canvas()) canvas->rootCanvas()->UpdateLayout();
+      avoid.push_back({rect->WorldRect(), kMenuButtonWeight});
+    }
+  if (avoid.empty()) return;
   // The bubble grows in too, and a new place shows in its rectangle only once laid out again.
   engine::Canvas* bubbleCanvas = bubbleRect->canvas() ? bubbleRect->canvas()->rootCanvas() : nullptr;
   const auto covered = [&] {
@@ -147,7 +160,7 @@ void TutorManager::LateFrame() {
   if (!bubbleAwaitsMenu) return;
   bubbleAwaitsMenu = false;
   if (dialogWindow && dialogWindow->object().activeInHierarchy())
-    KeepBubbleOffTheMenu(*dialogWindow, bubbleShare);
+    KeepBubbleOffWhatItShows(*dialogWindow, bubbleShare, psevdoMask.TryGet());
 }
 
 void TutorManager::Destroyed() {

@@ -82,7 +82,6 @@ void DialogWindow::PlaceAt(glm::vec2 shareOfParent) {
   constexpr float kNameRoom = 40;
   const glm::vec2 below = size / 2.0f;
   const glm::vec2 above = below + glm::vec2(0, kNameRoom);
-  size.y += 2 * kNameRoom;
   glm::vec2 share = shareOfParent;
   for (int axis = 0; axis < 2; ++axis) {
     if (room[axis] <= 0) continue;
@@ -92,7 +91,8 @@ void DialogWindow::PlaceAt(glm::vec2 shareOfParent) {
   }
   rect->SetAnchors(share, share);
   rect->SetPivot({0.5f, 0.5f});
-  // The whole bubble takes the tap, and no more than the shown layout.
+  // The shown layout takes the tap, and no more: a rectangle grown by the name's room below as well
+  // as above would reach under the screen's edge when the bubble stands on it.
   rect->SetSizeDelta(size);
   rect->SetAnchoredPosition({0, 0});
 }

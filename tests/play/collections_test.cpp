@@ -73,15 +73,9 @@ class CollectionsPlay : public PlayerFolderTest {
 
   void InFight() {
     ASSERT_TRUE(driver.Start()) << driver.error();
-    ASSERT_TRUE(driver.RunUntil(
-        [] { return engine::SceneManager::ActiveName() == Preloader::kFightScene && Map::instance; },
-        "the fight", 3 * PlayDriver::kDefaultWaitFrames))
+    ASSERT_TRUE(driver.RunUntil(FightIsOn, "the fight", 3 * PlayDriver::kDefaultWaitFrames))
         << driver.error();
-    driver.RunFrames(kSettleFrames);
-    DeclineTheMoneyOffer();
-    if (HasFatalFailure()) return;
-    TutorManager::isActive = false;
-    StepOutOfTheLesson();
+    TakeUpTheFight();
   }
 
   // A player past the lessons and the map's research lesson, with the levels before
@@ -133,16 +127,12 @@ class CollectionsPlay : public PlayerFolderTest {
           if (const AdsBeforeFight* offer = AdsBeforeFight::Current();
               offer && offer->window->activeInHierarchy())
             driver.Tap("AdsBeforeFight/Window/Panel/Close");
-          return engine::SceneManager::ActiveName() == Preloader::kFightScene && Map::instance;
+          return FightIsOn();
         },
         "the fight", kLongWait))
         << driver.error() << " (fuel " << GlobalVars::FuelNum << ", scene "
         << engine::SceneManager::ActiveName() << ")";
-    driver.RunFrames(kSettleFrames);
-    DeclineTheMoneyOffer();
-    if (HasFatalFailure()) return;
-    TutorManager::isActive = false;
-    StepOutOfTheLesson();
+    TakeUpTheFight();
   }
 
   // The windows the map's queue opens after a win, each closed by its own button.

@@ -10,8 +10,10 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "core/prefs_m.h"
+#include "core/preloader.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
+#include "platform/scene/scene_manager.h"
 #include "store/ads_before_fight.h"
 
 // The game played by taps on a user folder of the test's own, which a restart of the game (a
@@ -61,6 +63,22 @@ class PlayerFolderTest : public testing::Test {
     driver.RunFrames(kSettleFramesAfterTheLesson);
   }
 
+  // The fight's scene runs with its map built.
+  static bool FightIsOn() {
+    return engine::SceneManager::ActiveName() == Preloader::kFightScene && Map::instance;
+  }
+
+  // A fight just opened, taken up as a player past its lessons: the money offer declined and the
+  // lesson set aside.
+  void TakeUpTheFight() {
+    driver.RunFrames(kSettleFramesInTheFight);
+    DeclineTheMoneyOffer();
+    if (HasFatalFailure()) return;
+    TutorManager::isActive = false;
+    StepOutOfTheLesson();
+  }
+
+  static constexpr int kSettleFramesInTheFight = 10;
   static constexpr int kSettleFramesAfterTheLesson = 10;
   // Nothing drawn, for a test that goes from scene to scene without holding at the preloader: the
   // taps, the drags and the screen's texts need no picture.

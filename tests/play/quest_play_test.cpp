@@ -69,15 +69,8 @@ class QuestPlay : public PlayerFolderTest {
     GlobalVars::CurrLevel = kDriveLevel;
     GlobalVars::FightMode = FightMode::Normal;
     GlobalManager::GoToScene(SceneName::Figth);
-    ASSERT_TRUE(driver.RunUntil(
-        [] { return engine::SceneManager::ActiveName() == Preloader::kFightScene && Map::instance; },
-        "the fight", kLongWait))
-        << driver.error();
-    driver.RunFrames(kSettleFrames);
-    DeclineTheMoneyOffer();
-    if (HasFatalFailure()) return;
-    TutorManager::isActive = false;
-    StepOutOfTheLesson();
+    ASSERT_TRUE(driver.RunUntil(FightIsOn, "the fight", kLongWait)) << driver.error();
+    TakeUpTheFight();
   }
 
   // Taps the drive where the fight's camera shows it.

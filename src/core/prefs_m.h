@@ -11,7 +11,7 @@ class PrefsM {
   static constexpr int kFlagCount = 10;
   static constexpr int kUpgradeFlagLength = 500;
 
-  // The unfinished-fight text; resuming a fight is switched off, so it stays "".
+  // The unfinished-fight text a fight stores at every wave; "" when none was left in the middle.
   static inline std::string UncompleteStr;
 
   // What the store holds of the achievements and the quest, read at boot for their owners:

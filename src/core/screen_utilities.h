@@ -22,7 +22,9 @@ class ScreenSizeController : public engine::Component {
   void Destroyed() override;
 };
 
-// Restarts the main camera after the screen's resolution changed.
+// Restarts the main camera after the screen's resolution changed. No scene carries it: the
+// renderer takes a new size in the same frame, and the restart would black the screen out for a
+// second at every switch to or from full screen.
 class ChangeResolutionController : public engine::Component {
   ENGINE_COMPONENT(ChangeResolutionController)
 
@@ -39,7 +41,9 @@ class ChangeResolutionController : public engine::Component {
 };
 
 // Wraps a right-to-left text on its object into lines that fit its rectangle, each time the
-// object is shown, when the language is Arabic.
+// object is shown, when the language is Arabic. No scene carries it: the text renderer wraps
+// right-to-left lines to the rectangle itself, and a fixed count of characters per line would
+// break them where the renderer would not.
 class ArabAutoWrapText : public engine::Component {
   ENGINE_COMPONENT(ArabAutoWrapText)
 
@@ -52,7 +56,8 @@ class ArabAutoWrapText : public engine::Component {
 };
 
 // A one-off trim of the interface: texts stop best-fitting, catching taps and reading markup,
-// and images catch taps only when they are buttons.
+// and images catch taps only when they are buttons. A developer's tool that no scene carries: run
+// on the shipped layouts it would stop the labels that must shrink to fit from doing so.
 class AutoReplacer : public engine::Component {
   ENGINE_COMPONENT(AutoReplacer)
 
@@ -61,7 +66,8 @@ class AutoReplacer : public engine::Component {
   void Replace();
 };
 
-// Relays the moment the finger goes down on a button, for buttons that must react at once.
+// Relays the moment the finger goes down on a button, for buttons that must react at once. No
+// control needs it yet: every button acts on release, and the drags have their own events.
 class PressHandler : public engine::Component, public engine::PointerDownHandler {
   ENGINE_COMPONENT(PressHandler)
 

@@ -3,9 +3,9 @@
 #include "core/afx.h"
 #include "core/cicle_fade.h"
 #include "core/global_vars.h"
-#include "core/logic.h"
 #include "core/preloader.h"
 #include "core/small_windows.h"
+#include "global_map/levels_utils.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/text/localization.h"
@@ -16,8 +16,6 @@ ENGINE_REGISTER(ProgressSelectWindow);
 
 namespace {
 
-// The levels of normal mode are the fifth field of the whole-save string.
-constexpr size_t kLevelsNormalField = 4;
 constexpr int kThisDevice = 1, kServer = 2;
 
 void SetShown(const engine::Ref<engine::Object>& object, bool shown) {
@@ -113,39 +111,17 @@ void ServicesConnector::Reboot() {
   engine::SceneManager::Load(Preloader::kScene);
 }
 
-int ProgressSelectWindow::MaxWonLevel(const std::vector<int>& results) {
-  for (size_t i = results.size(); i > 0; --i)
-    if (results[i - 1] > 0) return static_cast<int>(i);
-  return 0;
-}
-
-int ProgressSelectWindow::MaxWonLevelInSave(const std::string& save) {
-  const auto fields = Logic::Split(save, '!');
-  if (fields.size() <= kLevelsNormalField) return 0;
-  std::vector<int> results;
-  for (const std::string& item : Logic::Split(fields[kLevelsNormalField], ','))
-    results.push_back(Logic::TryParseInt(item, 0));
-  return MaxWonLevel(results);
-}
-
-int ProgressSelectWindow::ChapterOfLevel(int level) {
-  int last = 0;
-  for (size_t chapter = 0; chapter < GlobalVars::LEVELS_ON_CHAPTER.size(); ++chapter) {
-    last += GlobalVars::LEVELS_ON_CHAPTER[chapter];
-    if (level <= last) return static_cast<int>(chapter) + 1;
-  }
-  return static_cast<int>(GlobalVars::LEVELS_ON_CHAPTER.size());
-}
-
 void ProgressSelectWindow::SetStart(const std::string& serverSave) {
-  const int levels[2] = {MaxWonLevel(GlobalVars::levels_normal), MaxWonLevelInSave(serverSave)};
+  const int levels[2] = {LevelsUtils::GetMaxLastLevel(),
+                         LevelsUtils::GetMaxLastLevelBySaveString(serverSave)};
   const std::string levelWord = engine::Localization::ToUpper(engine::Localization::Get("уровень"));
   const std::string chapterWord = engine::Localization::ToUpper(engine::Localization::Get("Глава"));
   for (size_t i = 0; i < 2; ++i) {
     if (i < levelsTxt.size() && levelsTxt[i])
       levelsTxt[i]->SetText(levelWord + " " + std::to_string(levels[i]));
     if (i < chaptersTxt.size() && chaptersTxt[i])
-      chaptersTxt[i]->SetText(chapterWord + " " + std::to_string(ChapterOfLevel(std::max(levels[i], 1))));
+      chaptersTxt[i]->SetText(chapterWord + " " +
+                              std::to_string(LevelsUtils::GetChapterByLevel(std::max(levels[i], 1))));
   }
   if (modules.size() >= 2) {
     SetShown(modules[1], !serverSave.empty());

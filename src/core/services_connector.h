@@ -82,10 +82,6 @@ class ProgressSelectWindow : public SmallWindowsClass {
 
   void SetStart(const std::string& serverSave);
   void OnSelect(int num);
-  // The highest level won in normal mode of a list of results; 0 for none.
-  static int MaxWonLevel(const std::vector<int>& results);
-  static int MaxWonLevelInSave(const std::string& save);
-  static int ChapterOfLevel(int level);
 
  private:
   void CentreLoneCard(bool serverShown);

@@ -109,7 +109,8 @@ class SettingWindowSteam : public SmallWindowsClass {
   void ShowCrossLines();
 };
 
-// One button that mutes or unmutes sound and music together.
+// One button that mutes or unmutes sound and music together. No window carries it: both settings
+// windows switch sound and music each on its own, which this button would only repeat.
 class MuteBtn : public engine::Component {
   ENGINE_COMPONENT(MuteBtn)
 

@@ -6,10 +6,10 @@
 #include "platform/scene/component.h"
 #include "platform/scene/registry.h"
 
-// Base of the game's modal windows. Showing a window (making its object active) locks the map and
-// puts a full-screen backdrop behind it whose tap closes it; `Close` hides it, runs the closing
-// steps of its kind and releases the map lock. The steps of every kind are written here, as tests
-// of the kind's registered name, so this file is the whole behaviour of the windows' frame.
+// Base of the modal windows. Showing one (making its object active) locks the map and puts a backdrop
+// behind it whose tap closes it; `Close` hides it, runs its kind's closing steps (tests of the kind's
+// name, here) and releases the map lock. The drive window, the tower level-up window and the reward
+// popup add their opening animation, tap lock or next queued reward in their own hooks.
 class SmallWindowsClass : public engine::Component {
  public:
   // The backdrop's template (a full-screen image).

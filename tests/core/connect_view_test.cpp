@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "boot_fixture.h"
 #include "core/game_services.h"
+#include "core/global_vars.h"
+#include "core/logic.h"
 #include "core/services_connector.h"
 #include "core/setting_windows.h"
 #include "core/small_windows.h"
@@ -96,6 +99,33 @@ TEST_F(ConnectViewTest, AnUnreachableServerHidesTheSpinnerAndShowsTheMessage) {
   EXPECT_TRUE(MessageShown());
   EXPECT_FALSE(SpinnerShown());
   EXPECT_EQ(GlobalVars::UserID, "111") << "no id was taken";
+}
+
+// Each option shows the highest level won on its side and that level's chapter; a device that has
+// won nothing shows where it stands, level 1 of chapter 1. The server's option is offered only
+// when the server holds a save.
+TEST_F(ConnectViewTest, TheChoiceShowsEachSidesHighestWonLevelAndItsChapter) {
+  ProgressSelectWindow* choice = connector->progressSelectWindow.TryGet();
+  ASSERT_NE(choice, nullptr);
+  GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 0);
+  std::vector<int> serverResults(GlobalVars::ALL_LEVEL_NUM, 0);
+  std::fill_n(serverResults.begin(), 37, 100);
+  std::vector<std::string> fields(38, "0");
+  fields[4] = Logic::aIntJoin(serverResults, ",");
+  choice->object().SetActive(true);
+
+  choice->SetStart(Logic::aStringListJoin(fields, "!"));
+  EXPECT_TRUE(choice->levelsTxt[0]->text().ends_with(" 1"));
+  EXPECT_TRUE(choice->chaptersTxt[0]->text().ends_with(" 1"));
+  EXPECT_TRUE(choice->levelsTxt[1]->text().ends_with(" 37")) << choice->levelsTxt[1]->text();
+  EXPECT_TRUE(choice->chaptersTxt[1]->text().ends_with(" 3")) << "chapters 1 and 2 hold levels 1 to 23";
+  EXPECT_TRUE(choice->modules[1]->activeSelf());
+
+  GlobalVars::levels_normal[9] = 80;
+  choice->SetStart("");
+  EXPECT_TRUE(choice->levelsTxt[0]->text().ends_with(" 10"));
+  EXPECT_TRUE(choice->chaptersTxt[0]->text().ends_with(" 2"));
+  EXPECT_FALSE(choice->modules[1]->activeSelf()) << "the server holds no save";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/driver.h"
+#include "battlefield/map.h"
 #include "collections/inola.h"
 #include "core/ext_prefs.h"
 #include "core/global_vars.h"
@@ -12,6 +13,7 @@
 #include "core/pref_keys.h"
 #include "core/prefs_m.h"
 #include "core/preloader.h"
+#include "core/setting_windows.h"
 #include "core/time_manager.h"
 #include "enemies/info_enemy.h"
 #include "fight_ui/win_boxes_manager.h"
@@ -23,6 +25,7 @@
 #include "global_map/gsector.h"
 #include "global_map/new_level_weap_window.h"
 #include "platform/base/clock.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
@@ -95,6 +98,13 @@ class GlobalMapScene : public testing::Test {
 
   // The first main button.
   static engine::Object& SettingsButton() { return *GLMainMenu::instance->MainButtons.front(); }
+
+  void PressKey(engine::Key key) {
+    engine::Input::InjectKey(key, true);
+    driver.RunFrames(1);
+    engine::Input::InjectKey(key, false);
+    driver.RunFrames(kSettle);
+  }
 
   bool WaitForScene(const char* scene) {
     return driver.RunUntil([scene] { return engine::SceneManager::ActiveName() == scene; }, scene,
@@ -401,6 +411,32 @@ TEST_F(GlobalMapScene, TheEncyclopediaButtonCarriesAMarkUntilItsWindowIsOpened) 
   driver.RunFrames(kSettle);
   EXPECT_FALSE(window->object().activeInHierarchy());
   EXPECT_EQ(GLMainMenu::instance->currentState, "close");
+}
+
+// The back keys close the settings window to the map, as its close button does; on the bare map
+// they do nothing.
+TEST_F(GlobalMapScene, EscapeOrHomeClosesTheSettingsWindowToTheMap) {
+  Results({100, 100, 60});
+  OpenMap();
+  auto* settings = World::FindComponent<SettingWindow>(true);
+  ASSERT_NE(settings, nullptr);
+  for (const engine::Key key : {engine::Key::Escape, engine::Key::Home}) {
+    PressKey(key);
+    EXPECT_EQ(GLMainMenu::instance->currentState, "close");
+    EXPECT_TRUE(SettingsButton().activeSelf());
+
+    ASSERT_TRUE(driver.Tap(SettingsButton().Path())) << driver.error();
+    driver.RunFrames(kSettle);
+    ASSERT_TRUE(settings->object().activeInHierarchy());
+    EXPECT_EQ(GLMainMenu::instance->currentState, "settings");
+    EXPECT_FALSE(SettingsButton().activeSelf());
+
+    PressKey(key);
+    EXPECT_FALSE(settings->object().activeInHierarchy());
+    EXPECT_EQ(GLMainMenu::instance->currentState, "close");
+    EXPECT_TRUE(SettingsButton().activeSelf());
+    EXPECT_FALSE(Map::IsLockMove);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/prefs_m.h"
@@ -44,7 +45,11 @@ std::string GlobalVars::NumberSplit(int num) {
 }
 
 std::string GlobalVars::secToTime(double seconds) {
-  const auto whole = static_cast<int64_t>(std::trunc(seconds));
+  // A countdown that overran its end between two redraws shows 00:00, not "0-5"; the cap keeps the
+  // conversion defined for any value a timer could hold.
+  constexpr double kLongestSeconds = 1e12;
+  const double bounded = seconds > 0 ? std::min(std::trunc(seconds), kLongestSeconds) : 0.0;
+  const auto whole = static_cast<int64_t>(bounded);
   const int64_t hours = whole / 3600;
   const int64_t minutes = whole % 3600 / 60;
   const int64_t rest = whole % 60;

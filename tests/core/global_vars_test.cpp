@@ -16,8 +16,9 @@ TEST(GlobalVars, NumberSplitGroupsThreeDigitsFromTheRight) {
 }
 
 TEST(GlobalVars, SecToTimeShowsHoursOnlyWhenThereAreSome) {
-  const std::pair<double, const char*> cases[] = {
-      {0, "00:00"}, {59, "00:59"}, {3599.5, "59:59"}, {3600, "01:00:00"}, {90061, "25:01:01"}};
+  const std::pair<double, const char*> cases[] = {{0, "00:00"},       {59, "00:59"},       {3599.5, "59:59"},
+                                                  {3600, "01:00:00"}, {90061, "25:01:01"}, {-0.5, "00:00"},
+                                                  {-5, "00:00"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(GlobalVars::secToTime(seconds), text) << seconds;
 }
 

@@ -14,6 +14,11 @@ constexpr size_t kLongestPath = 10000;
 // A paratrooper lands only where the way to a base is longer than this.
 constexpr size_t kShortestSkyDiverPath = 15;
 
+// The kinds that drive past some towers (Map::IsRoad): their searches run with that right.
+bool PassesTowers(EnemyName kind) {
+  return kind == EnemyName::jumper || kind == EnemyName::sapsan || kind == EnemyName::tribola;
+}
+
 }  // namespace
 
 Map* PathLogic::map = nullptr;
@@ -76,8 +81,11 @@ bool PathLogic::RefreshEnemyPath(int x, int y, bool isAfterRemove) {
     Enemy* enemy = handle.TryGet();
     if (!enemy || !enemy->onRoad || enemy->life <= 0 || enemy->path.size() <= 1) continue;
     if (!isAfterRemove && !IsPointOnPath(enemy->path, x, y)) continue;
+    // The enemy's path starts at the cell it stands on.
     const GraphNode from = enemy->path.front();
+    if (PassesTowers(enemy->enemyName)) Map::enemyForIgnorePath = enemy->enemyName;
     Path path = PathSelect(from, Heading{enemy->dX, enemy->dY});
+    Map::enemyForIgnorePath.reset();
     enemy->SetPathAndTween(DeletePiecesInPath(path));
   }
   return true;

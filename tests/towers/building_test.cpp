@@ -248,6 +248,27 @@ TEST_F(BuildingTest, ALegalBuildReRoutesOnlyTheEnemiesWhosePathCrossesIt) {
   EXPECT_EQ(Fight::money, 1000 - 70 + 35);
 }
 
+// The kinds that pass some towers keep that right when a build re-routes them: a jumper or a
+// tribola goes on over the bulldozer, a sapsan, which passes miniguns only, turns away like a jeep.
+TEST_F(BuildingTest, AReRouteAfterABuildKeepsTheRightOfTheKindsThatPassTowers) {
+  StartTowerFight(kTwoRoutes, {0, 0}, {3, 2}, 1000);
+  const std::pair<std::string, bool> kinds[] = {
+      {"jeep", false}, {"jumper", true}, {"sapsan", false}, {"tribola", true}};
+  std::vector<Enemy*> enemies;
+  for (const auto& [name, passes] : kinds) {
+    enemies.push_back(EnemyOnRoad(name, {0, 0}));
+    enemies.back()->onRoad = true;  // the sapsan and the tribola fly low along the road
+    ASSERT_TRUE(PathLogic::IsPointOnPath(enemies.back()->path, 1, 0)) << name;
+  }
+  ASSERT_TRUE(PlayerBuild(W::Buldozer, {1, 0}));
+  for (size_t i = 0; i < enemies.size(); ++i) {
+    EXPECT_EQ(PathLogic::IsPointOnPath(enemies[i]->path, 1, 0), kinds[i].second) << kinds[i].first;
+    EXPECT_EQ(enemies[i]->path.back(), (GraphNode{3, 2})) << kinds[i].first;
+  }
+  EXPECT_FALSE(Map::enemyForIgnorePath.has_value()) << "the right ends with the enemy's search";
+  EXPECT_FALSE(Map::IsRoad(1, 0));
+}
+
 }  // namespace
 
 namespace {

@@ -115,6 +115,7 @@ void Map::onMap(int x, int y) {
     return;
   }
   if (mode == "air_strike") {
+    if (UIM) UIM->OpenPanel("close_all");
     glm::vec3 at = TapWorldPoint(x, y);
     at.z = 0;
     FreeBoosters::AirStrikeShoot(at);
@@ -134,7 +135,10 @@ void Map::onMap(int x, int y) {
     return;
   }
   if (mode != "main") return;
-  if (!InsideGrid(x, y)) {
+  // At night only the plates the light has reached take taps; the fog is as off the map.
+  const bool inFog = GlobalVars::FightMode == FightMode::Night && NightMode::instance &&
+                     !NightMode::instance->IsBuildingPossible(x, y);
+  if (!InsideGrid(x, y) || inFog) {
     if (UIM) UIM->OpenPanel("close_all");
     if (fight) fight->SetPause(false);
     return;
@@ -149,10 +153,7 @@ void Map::CheckForSelect(glm::vec2 cell) {
   const int y = static_cast<int>(cell.y);
   if (selecter) selecter->SetActive(false);
   HideNeighbors(x, y, false);
-  // At night only the plates the light has reached take a tower.
-  const bool lit = GlobalVars::FightMode != FightMode::Night || !NightMode::instance ||
-                   NightMode::instance->IsBuildingPossible(x, y);
-  if (InsideGrid(x, y) && aMap(x, y) == MapObjType::Plate && lit) {
+  if (InsideGrid(x, y) && aMap(x, y) == MapObjType::Plate) {
     if (GlobalVars::FightMode == FightMode::Craft && craft) {
       craft->BuildWeapon({x, y});
       return;

@@ -6,6 +6,7 @@
 #include "battlefield/start_point_manager.h"
 #include "core/global_vars.h"
 #include "fight_ui/tutor_manager.h"
+#include "fight_ui/ui_manager.h"
 #include "platform/input/input.h"
 #include "platform/tween/tween.h"
 
@@ -69,6 +70,7 @@ bool Map::IsLimitMove() const {
 
 void Map::OnUpdateCameraMove() {
   if (!GlobalVars::isFight) return;
+  if (UIM) UIM->FollowSelectedPlate();
   // The entry countdowns advance only here, so a headless fight needs the camera's frame call.
   if (SPManger && SPManger->isActive) SPManger->OnUpdate();
 }

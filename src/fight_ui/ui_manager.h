@@ -223,6 +223,9 @@ class UIManager : public engine::Component {
   // The build menu's fill, placement and purchase.
   void RefreshWeaponPanel();
   void SetWeaponPanelSize();
+  // Keeps the open build menu over its plate while the camera moves (clamped to the screen as
+  // when it opened).
+  void FollowSelectedPlate();
   void BuildWeapon(int num);
 
   // The strikes' cooldown lines: a button takes taps only when its charge is full. The battery's
@@ -245,6 +248,10 @@ class UIManager : public engine::Component {
 
  private:
   void closeAllPanel();
+  // Sizes the build menu and puts it over the plate of `currIMapClick`, kept clear of the money
+  // and the screen's edges: `at` is where it stands, in pixels, and the result how far it stands
+  // from its plate. None while the menu, the map or the camera is missing.
+  std::optional<glm::vec2> PlaceWeaponPanel(glm::vec2& at);
   void ShowCountdown(bool isShow);
   void PulseMoney(int loops);
   void FloatNextWaveBonus();

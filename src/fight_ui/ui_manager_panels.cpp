@@ -114,10 +114,39 @@ void UIManager::SetWeaponPanelSize() {
   menu.UIM = this;
   menu.SetStartParams();
   TutorManager::OnBuildMenuOpen(*this);
+  engine::Camera* camera = camera1 ? camera1.TryGet() : (map ? map->camera1.TryGet() : nullptr);
+  glm::vec2 at{0.0f};
+  const std::optional<glm::vec2> shift = PlaceWeaponPanel(at);
+  if (!shift || !camera) return;
+
+  engine::Transform& transform = menu.object().transform();
+  engine::Tweens::Kill(transform.object());
+  transform.SetLocalScale({kMenuGrowFrom, kMenuGrowFrom, 1});
+  engine::Tweens::Scale(transform, glm::vec3(1.0f), kMenuGrowSeconds);
+
+  if (*shift == glm::vec2(0.0f)) return;
+  // The camera follows so that the selected cell is under the menu's centre again.
+  const glm::vec3 stage = Map::iMapToStage(map->currIMapClick.x, map->currIMapClick.y, Map::ST);
+  engine::Transform& cameraTransform = camera->object().transform();
+  engine::Tweens::Kill(cameraTransform.object());
+  const glm::vec3 underMenu = camera->ScreenToWorldPoint({at.x, at.y, 0});
+  const glm::vec3 move = stage - underMenu;
+  const glm::vec3 from = cameraTransform.position();
+  engine::Tweens::Move(cameraTransform, {from.x + move.x, from.y + move.y, from.z}, kCameraPanSeconds);
+}
+
+void UIManager::FollowSelectedPlate() {
+  if (!isCircleMenuEnabled || !weaponPanel || !weaponPanel->object().activeSelf()) return;
+  glm::vec2 at{0.0f};
+  PlaceWeaponPanel(at);
+}
+
+std::optional<glm::vec2> UIManager::PlaceWeaponPanel(glm::vec2& at) {
+  CircleMenu& menu = *weaponPanel;
   auto* rect = menu.GetComponent<engine::RectTransform>();
   auto* parent = rect ? menu.object().parent()->GetComponent<engine::RectTransform>() : nullptr;
   engine::Camera* camera = camera1 ? camera1.TryGet() : (map ? map->camera1.TryGet() : nullptr);
-  if (!rect || !parent || !camera || !map) return;
+  if (!rect || !parent || !camera || !map) return std::nullopt;
 
   const glm::vec3 stage = Map::iMapToStage(map->currIMapClick.x, map->currIMapClick.y, Map::ST);
   const glm::vec3 screen = camera->WorldToScreenPoint(stage);
@@ -134,7 +163,7 @@ void UIManager::SetWeaponPanelSize() {
   rect->SetSizeWithCurrentAnchors(0, w * unitsPerPixel);
   rect->SetSizeWithCurrentAnchors(1, h * unitsPerPixel);
 
-  glm::vec2 at{screen.x, screen.y};
+  at = {screen.x, screen.y};
   glm::vec2 shift{0.0f};
   // The money stays in sight over the menu: the menu keeps below it as below the screen's top.
   float top = H;
@@ -148,20 +177,7 @@ void UIManager::SetWeaponPanelSize() {
   at += shift;
   // The menu is anchored at its parent's middle.
   rect->SetAnchoredPosition(parent->WorldToLocal(at) - parent->rect().center());
-
-  engine::Transform& transform = menu.object().transform();
-  engine::Tweens::Kill(transform.object());
-  transform.SetLocalScale({kMenuGrowFrom, kMenuGrowFrom, 1});
-  engine::Tweens::Scale(transform, glm::vec3(1.0f), kMenuGrowSeconds);
-
-  if (shift == glm::vec2(0.0f)) return;
-  // The camera follows so that the selected cell is under the menu's centre again.
-  engine::Transform& cameraTransform = camera->object().transform();
-  engine::Tweens::Kill(cameraTransform.object());
-  const glm::vec3 underMenu = camera->ScreenToWorldPoint({at.x, at.y, 0});
-  const glm::vec3 move = stage - underMenu;
-  const glm::vec3 from = cameraTransform.position();
-  engine::Tweens::Move(cameraTransform, {from.x + move.x, from.y + move.y, from.z}, kCameraPanSeconds);
+  return shift;
 }
 
 void UIManager::BuildWeapon(int num) {

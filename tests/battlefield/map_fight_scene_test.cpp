@@ -240,6 +240,55 @@ TEST(MapInTheFightScene, ACraftBattleOpensUnderItsHelpAndATapOnAPlateBuysTheTowe
   engine::World::Reset();
 }
 
+// The open build menu stays over its plate while the player drags the map under it (across: the
+// menu's height leaves it little room up and down at 1280x720); closed, it stays where it was.
+TEST(MapInTheFightScene, TheOpenBuildMenuFollowsItsPlateWhenTheCameraMoves) {
+  ASSERT_NO_FATAL_FAILURE(BuildSummerFight());
+  Map* map = Map::instance;
+  UIManager* ui = UIManager::instance;
+  ASSERT_NE(ui, nullptr);
+  // The plate nearest the middle of the map, whose menu opens without the camera panning to it.
+  MapCell plate{-1, -1};
+  float nearest = 1e9f;
+  for (int x = 0; x < Map::WIDTH; ++x)
+    for (int y = 0; y < Map::HEIGHT; ++y) {
+      const float off = glm::length(glm::vec2(x - Map::WIDTH / 2, y - Map::HEIGHT / 2));
+      if (Map::aMap(x, y) == MapObjType::Plate && off < nearest) {
+        nearest = off;
+        plate = {x, y};
+      }
+    }
+  ASSERT_GE(plate.x, 0);
+  map->onMap(plate.x, plate.y);
+  ASSERT_TRUE(ui->isCircleMenuEnabled);
+  ASSERT_TRUE(ui->weaponPanel->object().activeSelf());
+  for (int frame = 0; frame < 60; ++frame) engine::World::RunFrame();
+
+  const auto menuCentre = [&] {
+    return ui->weaponPanel->GetComponent<engine::RectTransform>()->WorldRect().center();
+  };
+  const auto plateOnScreen = [&] {
+    const glm::vec3 at = Map::iMapToStage(static_cast<float>(plate.x), static_cast<float>(plate.y), Map::ST);
+    return glm::vec2(map->camera1->WorldToScreenPoint(at));
+  };
+  const glm::vec2 menuBefore = menuCentre();
+  const glm::vec2 plateBefore = plateOnScreen();
+  engine::Transform& camera = map->camera1->transform();
+  camera.SetPosition(camera.position() + glm::vec3(0.6f, 0, 0));
+  engine::World::RunFrame();
+  const glm::vec2 moved = plateOnScreen() - plateBefore;
+  ASSERT_GT(glm::length(moved), 10.0f);
+  EXPECT_NEAR(menuCentre().x - menuBefore.x, moved.x, 1.0f);
+  EXPECT_NEAR(menuCentre().y - menuBefore.y, moved.y, 1.0f);
+
+  map->OnCloseBtnUpdWindow();
+  const glm::vec2 closedAt = menuCentre();
+  camera.SetPosition(camera.position() - glm::vec3(0.6f, 0, 0));
+  engine::World::RunFrame();
+  EXPECT_EQ(menuCentre(), closedAt);
+  engine::World::Reset();
+}
+
 // The armour icon swells at every hit of a base; an escape battle's bar counts the barrels still at
 // the bases instead, with the barrel's bar and icon.
 TEST(MapInTheFightScene, TheArmourIconPulsesAtAHitAndAnEscapeBattleCountsBarrelsOnTheBar) {

@@ -6,8 +6,10 @@
 #include "battlefield/map.h"
 #include "battlefield/map_object.h"
 #include "battlefield/me_piece.h"
+#include "enemies/enemy.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"
+#include "towers/range_radius.h"
 
 int Map::WIDTH = 0;
 int Map::HEIGHT = 0;
@@ -225,9 +227,9 @@ bool KeepsItsColour(const engine::Object& object) {
   if (object.tag() == "noColor") return true;
   for (std::string_view part : kUnlitParts)
     if (object.name() == part) return true;
+  // Every enemy kind is a kind of Enemy, so the test is by type, not by component name.
   for (const engine::Object* at = &object; at; at = at->parent())
-    for (const auto& component : at->components())
-      if (component->TypeName() == "Enemy" || component->TypeName() == "RangeRadius") return true;
+    if (at->GetComponent<Enemy>() || at->GetComponent<RangeRadius>()) return true;
   return false;
 }
 

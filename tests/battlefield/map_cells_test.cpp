@@ -4,8 +4,10 @@
 #include "battlefield/map_object.h"
 #include "battlefield/name_families.h"
 #include "battlefield/relief_object.h"
+#include "enemies/kinds/flying_kinds.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/world.h"
+#include "towers/range_radius.h"
 
 namespace {
 
@@ -196,8 +198,17 @@ TEST(MapCells, TintingLeavesTheUnlitPartsAlone) {
   EXPECT_EQ(unlit->color, engine::Color());
   EXPECT_EQ(tagged->color, engine::Color());
   EXPECT_EQ(map->currAllColor, engine::Color());  // only the map's own object is remembered
+  // Enemies of every kind and the range circle keep their colours when the whole map is tinted.
+  engine::Object* flyer = engine::Object::Create("phoenix", root);
+  flyer->AddComponent<Phoenix>();
+  auto* flyerBody = part("body", flyer);
+  engine::Object* circle = engine::Object::Create("range", root);
+  circle->AddComponent<RangeRadius>();
+  auto* ring = part("ring", circle);
   map->FillColor(dusk, *root);
   EXPECT_EQ(map->currAllColor, dusk);
+  EXPECT_EQ(flyerBody->color, engine::Color());
+  EXPECT_EQ(ring->color, engine::Color());
   engine::World::Reset();
 }
 

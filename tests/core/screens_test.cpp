@@ -4,6 +4,7 @@
 #include "core/language_select_window.h"
 #include "core/prefs_m.h"
 #include "core/privacy_policy_window.h"
+#include "core/services_connector.h"
 #include "core/setting_windows.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/templates.h"
@@ -104,9 +105,20 @@ TEST_F(ScreensTest, LanguageAndSettingsWindows) {
 
   engine::Object* map = Show("windows/setting_window");
   ASSERT_NE(map, nullptr);
+  auto* connector = map->Find("Window")->GetComponent<ServicesConnector>();
   map->Find("Window")->GetComponent<SettingWindow>()->SetStartParams();
   World::RunFrame();
   Check("settings_map");
+
+  // Both cards of the progress choice, the server's further on.
+  GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 100);
+  PrefsM::SaveLevels();
+  const std::string serverSave = PrefsM::AllVarsToString();
+  GlobalVars::levels_normal = {3, 3, 3};
+  connector->ShowChoice(serverSave);
+  World::RunFrame();
+  ASSERT_TRUE(connector->progressSelectWindow->object().activeInHierarchy());
+  Check("progress_choice");
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "core/prefs_m.h"
 #include "core/preloader.h"
 #include "core/privacy_policy_window.h"
+#include "core/services_connector.h"
 #include "core/setting_windows.h"
 #include "core/small_windows.h"
 #include "core/small_windows_class.h"
@@ -218,6 +219,27 @@ bool OpenSettingsOnMap(PlayDriver& driver) {
   auto* window = Show<SettingWindow>(driver, "windows/setting_window");
   if (window) window->SetStartParams();
   return Settled(driver, window);
+}
+
+// The progress choice after an account was connected: this device has won the first chapter, the
+// server's copy is further on, in chapter 3.
+constexpr int kDeviceWonLevels = 9;
+constexpr int kServerWonLevels = 37;
+
+bool OpenProgressChoice(PlayDriver& driver) {
+  if (!OpenSettingsOnMap(driver)) return false;
+  auto* connector = World::FindComponent<ServicesConnector>();
+  if (!connector) return driver.Fail("the map's settings have no connect block");
+  const auto wonUpTo = [](int levels) {
+    GlobalVars::levels_normal.assign(GlobalVars::ALL_LEVEL_NUM, 0);
+    std::fill_n(GlobalVars::levels_normal.begin(), levels, 100);
+    PrefsM::SaveLevels();
+  };
+  wonUpTo(kServerWonLevels);
+  const std::string serverSave = PrefsM::AllVarsToString();
+  wonUpTo(kDeviceWonLevels);
+  connector->ShowChoice(serverSave);
+  return Settled(driver, connector->progressSelectWindow.TryGet());
 }
 
 bool OpenQuestion(PlayDriver& driver) {
@@ -1774,6 +1796,8 @@ constexpr std::array kScreens{
     TourScreen{"settings", "settings, over the start", OpenSettings},
     TourScreen{"language", "the language window, from settings", OpenLanguage},
     TourScreen{"settings_map", "settings, as the global map shows them", OpenSettingsOnMap},
+    TourScreen{"progress_choice", "the choice between this device's progress and the server's",
+               OpenProgressChoice},
     TourScreen{"question", "a yes/no question", OpenQuestion},
     TourScreen{"sale", "the sale confirmation", OpenSale},
     TourScreen{"message", "a message window", OpenMessage},

@@ -10,6 +10,7 @@
 #include "core/prefs_m.h"
 #include "core/services_connector.h"
 #include "core/settings.h"
+#include "platform/app/app_loop.h"
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
 #include "platform/services/app.h"
@@ -215,8 +216,11 @@ void SettingWindowSteam::OnMakerSiteBtn() {
 void SettingWindowSteam::OnFullScreenBtn() {
   Click();
   if (engine::Screen::fullscreen()) {
-    engine::Screen::SetResolution(engine::Screen::width(), engine::Screen::height(), false);
+    // Started in full screen, the window takes the size a new game opens with.
+    const glm::ivec2 window = windowedSize.value_or(engine::AppOptions{}.size);
+    engine::Screen::SetResolution(window.x, window.y, false);
   } else {
+    windowedSize = engine::Screen::size();
     const glm::ivec2 display = engine::Screen::displaySize();
     engine::Screen::SetResolution(display.x, display.y, true);
   }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include <glm/vec2.hpp>
+
 #include "core/small_windows_class.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -102,11 +106,14 @@ class SettingWindowSteam : public SmallWindowsClass {
   void OnIosStoreBtn();
   // The maker's site.
   void OnMakerSiteBtn();
+  // Full screen at the display's resolution, and back to the window the player had before.
   void OnFullScreenBtn();
   void OnExitGame();
 
  private:
   void ShowCrossLines();
+  // The window's size when full screen was switched on; none before.
+  static inline std::optional<glm::ivec2> windowedSize;
 };
 
 // One button that mutes or unmutes sound and music together. No window carries it: both settings

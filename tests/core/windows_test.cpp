@@ -5,6 +5,7 @@
 #include "core/languages.h"
 #include "core/privacy_policy_window.h"
 #include "core/screen_utilities.h"
+#include "core/setting_windows.h"
 #include "core/small_windows.h"
 #include "platform/render/screen.h"
 #include "platform/scene/templates.h"
@@ -170,6 +171,21 @@ TEST_F(WindowsTest, TheSpinnerRestartsItsStarsAndHidesOnFocus) {
   FadeManager::Show(true);
   FadeManager::Show(false);
   EXPECT_FALSE(fade->object().activeSelf());
+}
+
+// Full screen takes the display's resolution; leaving it gives back the window the player had,
+// not a window as large as the display.
+TEST_F(WindowsTest, FullScreenAndBackToTheWindowThePlayerHad) {
+  engine::Screen::SetDisplaySize({1920, 1080});
+  engine::Screen::SetResolution(1000, 700, false);
+  auto* settings = Make<SettingWindowSteam>("windows/setting_window_steam");
+  ASSERT_NE(settings, nullptr);
+  settings->OnFullScreenBtn();
+  EXPECT_TRUE(engine::Screen::fullscreen());
+  EXPECT_EQ(engine::Screen::size(), glm::ivec2(1920, 1080));
+  settings->OnFullScreenBtn();
+  EXPECT_FALSE(engine::Screen::fullscreen());
+  EXPECT_EQ(engine::Screen::size(), glm::ivec2(1000, 700));
 }
 
 TEST(ScreenSizeController, WindowLimits) {

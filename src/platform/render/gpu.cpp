@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,7 +37,7 @@ void main() {
 
 // Effects: x is the burn-away amount. The burn eats the picture where a value noise falls below
 // the amount, with a hot rim just ahead of the edge.
-constexpr const char* kFragmentShader = R"(#version 300 es
+constexpr const char* kFragmentHead = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
@@ -44,19 +45,9 @@ in vec4 vEffects;
 uniform sampler2D uTextures[8];
 uniform float uAlphaCutoff;
 out vec4 outColor;
-// Each vertex names its texture among the draw's eight; the gradients are taken outside the
-// choice so that mipmapping holds where neighbouring pixels sample different textures.
-vec4 Sample(int slot, vec2 uv, vec2 dx, vec2 dy) {
-  if (slot == 0) return textureGrad(uTextures[0], uv, dx, dy);
-  if (slot == 1) return textureGrad(uTextures[1], uv, dx, dy);
-  if (slot == 2) return textureGrad(uTextures[2], uv, dx, dy);
-  if (slot == 3) return textureGrad(uTextures[3], uv, dx, dy);
-  if (slot == 4) return textureGrad(uTextures[4], uv, dx, dy);
-  if (slot == 5) return textureGrad(uTextures[5], uv, dx, dy);
-  if (slot == 6) return textureGrad(uTextures[6], uv, dx, dy);
-  return textureGrad(uTextures[7], uv, dx, dy);
-}
-float Hash(vec2 p) {
+)";
+
+constexpr const char* kFragmentMain = R"(float Hash(vec2 p) {
   vec3 q = fract(vec3(p.xyx) * 0.1031);
   q += dot(q, q.yzx + 33.33);
   return fract((q.x + q.y) * q.z);
@@ -81,14 +72,35 @@ void main() {
 }
 )";
 
+// The fragment shader of a draw over `slots` textures. Each vertex names its texture among them;
+// the gradients are taken outside the choice so that mipmapping holds where neighbouring pixels
+// sample different textures. A software renderer samples every branch of the choice for every
+// pixel, so each draw uses the shader with no more branches than it has textures: a chain of
+// eight made the ground's bake and every frame four to five times slower.
+std::string FragmentShader(int slots) {
+  std::string source = kFragmentHead;
+  source += "vec4 Sample(int slot, vec2 uv, vec2 dx, vec2 dy) {\n";
+  for (int slot = 0; slot + 1 < slots; ++slot)
+    source += "  if (slot == " + std::to_string(slot) + ") return textureGrad(uTextures[" +
+              std::to_string(slot) + "], uv, dx, dy);\n";
+  source += "  return textureGrad(uTextures[" + std::to_string(slots - 1) + "], uv, dx, dy);\n}\n";
+  source += kFragmentMain;
+  return source;
+}
+
 constexpr float kMaskAlphaCutoff = 0.1f;
 constexpr float kNoCutoff = -1.0f;
 
-struct State {
-  bool ready = false;
-  GLuint program = 0;
+// A linked sprite program: one for each number of textures a draw can use.
+struct Program {
+  GLuint name = 0;
   GLint projection = -1;
   GLint alphaCutoff = -1;
+};
+
+struct State {
+  bool ready = false;
+  std::array<Program, DrawList::kTextureSlots> programs;
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
@@ -117,14 +129,35 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
   return shader;
 }
 
-void ApplyState(DrawState state) {
+// Links the vertex shader with the fragment shader for `slots` textures and leaves it in use.
+bool Link(GLuint vertex, int slots, Program& program, std::string& error) {
+  const std::string source = FragmentShader(slots);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, source.c_str(), error);
+  if (!fragment) return false;
+  program.name = glCreateProgram();
+  glAttachShader(program.name, vertex);
+  glAttachShader(program.name, fragment);
+  glLinkProgram(program.name);
+  glDeleteShader(fragment);
+  GLint linked = 0;
+  glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    error = "the sprite shader does not link";
+    return false;
+  }
+  program.projection = glGetUniformLocation(program.name, "uProjection");
+  program.alphaCutoff = glGetUniformLocation(program.name, "uAlphaCutoff");
+  glUseProgram(program.name);
+  return true;
+}
+
+void ApplyState(DrawState state, const Program& program) {
   if (state.blend == BlendMode::Additive) {
     glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
   } else {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
-  const State& s = TheState();
-  glUniform1f(s.alphaCutoff, state.stencil == StencilMode::WriteMask ? kMaskAlphaCutoff : kNoCutoff);
+  glUniform1f(program.alphaCutoff, state.stencil == StencilMode::WriteMask ? kMaskAlphaCutoff : kNoCutoff);
   switch (state.stencil) {
     case StencilMode::Off:
       glDisable(GL_STENCIL_TEST);
@@ -184,26 +217,17 @@ bool Init(std::string& error) {
   if (s.ready) return true;
   const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
   if (!vertex) return false;
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-  if (!fragment) return false;
-  s.program = glCreateProgram();
-  glAttachShader(s.program, vertex);
-  glAttachShader(s.program, fragment);
-  glLinkProgram(s.program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint linked = 0;
-  glGetProgramiv(s.program, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    error = "the sprite shader does not link";
-    return false;
-  }
-  s.projection = glGetUniformLocation(s.program, "uProjection");
-  s.alphaCutoff = glGetUniformLocation(s.program, "uAlphaCutoff");
-  glUseProgram(s.program);
-  static_assert(DrawList::kTextureSlots == 8, "the fragment shader samples eight textures");
+  static_assert(DrawList::kTextureSlots == 8, "the fragment shader declares eight textures");
   constexpr std::array<GLint, DrawList::kTextureSlots> kUnits = {0, 1, 2, 3, 4, 5, 6, 7};
-  glUniform1iv(glGetUniformLocation(s.program, "uTextures"), DrawList::kTextureSlots, kUnits.data());
+  for (int slots = 1; slots <= DrawList::kTextureSlots; ++slots) {
+    if (!Link(vertex, slots, s.programs[static_cast<size_t>(slots - 1)], error)) {
+      glDeleteShader(vertex);
+      return false;
+    }
+    glUniform1iv(glGetUniformLocation(s.programs[static_cast<size_t>(slots - 1)].name, "uTextures"),
+                 DrawList::kTextureSlots, kUnits.data());
+  }
+  glDeleteShader(vertex);
 
   glGenVertexArrays(1, &s.vertexArray);
   glBindVertexArray(s.vertexArray);
@@ -242,7 +266,7 @@ void Shutdown() {
   const DriverScope driver;
   State& s = TheState();
   if (!s.ready) return;
-  glDeleteProgram(s.program);
+  for (const Program& program : s.programs) glDeleteProgram(program.name);
   glDeleteBuffers(1, &s.vertexBuffer);
   glDeleteBuffers(1, &s.indexBuffer);
   glDeleteVertexArrays(1, &s.vertexArray);
@@ -319,8 +343,6 @@ void Submit(const DrawList& list, const Pass& pass) {
   if (!s.ready || list.empty()) return;
   const DriverScope driver;
   BindPass(pass);
-  glUseProgram(s.program);
-  glUniformMatrix4fv(s.projection, 1, GL_FALSE, &pass.projection[0][0]);
   glBindVertexArray(s.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex)),
@@ -328,6 +350,7 @@ void Submit(const DrawList& list, const Pass& pass) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(uint32_t)),
                list.indices().data(), GL_STREAM_DRAW);
+  GLuint current = 0;
   for (const DrawList::Batch& batch : list.batches()) {
     if (batch.clip) {
       const glm::ivec4 box = ScissorOf(*batch.clip, pass);
@@ -337,7 +360,14 @@ void Submit(const DrawList& list, const Pass& pass) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    ApplyState(batch.state);
+    const Program& program =
+        s.programs[static_cast<size_t>(std::clamp(batch.textureCount, 1, DrawList::kTextureSlots) - 1)];
+    if (program.name != current) {
+      current = program.name;
+      glUseProgram(program.name);
+      glUniformMatrix4fv(program.projection, 1, GL_FALSE, &pass.projection[0][0]);
+    }
+    ApplyState(batch.state, program);
     for (int slot = 0; slot < batch.textureCount; ++slot) {
       const Texture& texture = batch.textures[static_cast<size_t>(slot)];
       glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));

@@ -160,7 +160,7 @@ std::string UncompleteLevel::ObjToStr(Fight& fight) {
       Logic::aStringListJoin(mines, ","),
       CapsuleInFight::isGet ? "1" : "0",
       Logic::aIntJoin(exp, ","),
-      Logic::aIntJoin(Achiv::collected, ","),
+      Logic::aIntJoin(Achiv::collectedAchivs, ","),
   };
   return Logic::aStringListJoin(sections, kSectionSeparator);
 }
@@ -222,8 +222,8 @@ bool UncompleteLevel::ConstructUncompleteLevel(Fight& fight) {
   for (size_t i = 0; exp && i < exp->size() && i < Heroes::CollectedExp.size(); ++i)
     Heroes::CollectedExp[i] = static_cast<float>((*exp)[i]) / kExpScale;
   const auto counters = Numbers(sections[kAchievements], ',');
-  for (size_t i = 0; counters && i < counters->size() && i < Achiv::collected.size(); ++i)
-    Achiv::collected[i] = (*counters)[i];
+  for (size_t i = 0; counters && i < counters->size() && i < Achiv::collectedAchivs.size(); ++i)
+    Achiv::collectedAchivs[i] = (*counters)[i];
   UIManager::SetMoney(0);
   if (!survival) UIManager::SetWave(WaveManager::waveCount + 1, WaveManager::WaveCount());
   return true;

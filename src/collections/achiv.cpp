@@ -151,7 +151,7 @@ void Achiv::SetAchivs() {
     Translate(record);
     achivs.push_back(std::move(record));
   }
-  collected = {};
+  collectedAchivs = {};
 }
 
 void Achiv::ReLang() {
@@ -182,17 +182,17 @@ void Achiv::Collect(AA alias, int count) { CollectByID(TableIndex(alias), count)
 
 void Achiv::CollectByID(int index, int count) {
   if (!CountsNow() || index < 0 || index >= kCount) return;
-  collected[static_cast<size_t>(index)] += count;
+  collectedAchivs[static_cast<size_t>(index)] += count;
 }
 
 void Achiv::CollectCancel(AA alias) {
   if (!CountsNow()) return;
-  collected[static_cast<size_t>(TableIndex(alias))] = 0;
+  collectedAchivs[static_cast<size_t>(TableIndex(alias))] = 0;
 }
 
 void Achiv::CollectOnMap(AA alias, int count) {
   if (achivs.empty()) return;
-  collected[static_cast<size_t>(TableIndex(alias))] += count;
+  collectedAchivs[static_cast<size_t>(TableIndex(alias))] += count;
 }
 
 void Achiv::AddAllCollectToAchivs(bool isWin) {
@@ -203,13 +203,13 @@ void Achiv::AddAllCollectToAchivs(bool isWin) {
 void Achiv::AddAllCollectOnMap(bool isWin) {
   if (achivs.empty()) return;
   for (size_t i = 0; i < achivs.size(); ++i)
-    if (isWin || !achivs[i].IsWinOnly) achivs[i].currProgress += collected[i];
-  collected = {};
+    if (isWin || !achivs[i].IsWinOnly) achivs[i].currProgress += collectedAchivs[i];
+  collectedAchivs = {};
 }
 
 void Achiv::DropWinOnlyCounters() {
   for (size_t i = 0; i < achivs.size(); ++i)
-    if (achivs[i].IsWinOnly) collected[i] = 0;
+    if (achivs[i].IsWinOnly) collectedAchivs[i] = 0;
 }
 
 void Achiv::SetAchiveValue(AA alias, int value) {

@@ -101,7 +101,7 @@ class Achiv {
   // Empty until SetAchivs; table order, which is also the stored order.
   static inline std::vector<AchiveType> achivs;
   // The counters waiting for the next fold, index = table index.
-  static inline std::array<int, kCount> collected{};
+  static inline std::array<int, kCount> collectedAchivs{};
 
   // Builds the table with no progress and zeroed counters; nothing when it exists.
   static void SetAchivs();
@@ -117,7 +117,7 @@ class Achiv {
   static void CollectByID(int index, int count);
   // Zeroes the counter of an achievement (a single-tower win spoilt); nothing in a survival fight.
   static void CollectCancel(AA alias);
-  static int Collected(AA alias) { return collected[static_cast<std::size_t>(TableIndex(alias))]; }
+  static int Collected(AA alias) { return collectedAchivs[static_cast<std::size_t>(TableIndex(alias))]; }
   // Adds the counters into the progress (the win-only ones only when `isWin`) and zeroes them;
   // nothing in a survival fight.
   static void AddAllCollectToAchivs(bool isWin);

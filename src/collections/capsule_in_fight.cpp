@@ -8,13 +8,13 @@
 #include "enemies/enemy_pool.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/win_window.h"
-#include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/tap_collider.h"
+#include "store/firebase_manager.h"
 
 ENGINE_REGISTER(CapsuleInFight);
 
@@ -89,7 +89,7 @@ void CapsuleInFight::Activation(float x, float y, float z) {
         if (self) self->Spin();
       });
   AFX::Play(SoundType::PickUp);
-  engine::log::Debug("capsule dropped, next rarity {}", Capsules::GetNextCapsuleTypeFromPoolReadOnly() - 1);
+  FirebaseManager::SendDropCapsule(Capsules::GetNextCapsuleTypeFromPoolReadOnly() - 1);
 }
 
 void CapsuleInFight::Spin() {

@@ -22,6 +22,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
+#include "store/firebase_manager.h"
 
 ENGINE_REGISTER(CapsuleChanceInfoWindow);
 ENGINE_REGISTER(CapsuleWinModule);
@@ -87,7 +88,7 @@ void CapsuleWinModule::Init(int num) {
   if (CapsuleChanceInfoWindow* window = capsuleChanceInfoWindow.TryGet()) window->object().SetActive(false);
   Capsules::SetCurrCapsule(num);
   for (size_t i = 0; i < anims.size(); ++i) SetShown(anims[i], static_cast<int>(i) + 1 == num);
-  engine::log::Debug("capsule awarded on the sector, type {}", num - 1);
+  FirebaseManager::SendGetCapsule(num - 1, GetCapsulePlacement::OnSector);
 }
 
 void CapsuleWinModule::OnClick() {
@@ -247,6 +248,7 @@ void CapsulesOpenWindow::OnGetCardBtn() {
   if (engine::Image* backdrop = bg.TryGet()) engine::UiTweens::Fade(*backdrop, 0, kFlightSeconds);
   GLUCards::MyCards.push_back(*currCardObj);
   if (currCardObj->level == kLegendLevel) Achiv::CountLegendCard();
+  FirebaseManager::SendAnalyticsGetCard(*currCardObj, "Level");
   PrefsM::SaveMyCards();
   Capsules::SetCurrCapsule(0);
   SetShown(openBtn, false);

@@ -15,6 +15,7 @@
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
+#include "store/firebase_manager.h"
 
 namespace {
 
@@ -199,4 +200,5 @@ void Capsules::BuyInShop(int num) {
   SetCurrCapsule(num);
   CollectionHooks::ShowOpenCapsuleWindow();
   GlobalSaveManager::SaveGame(false);
+  FirebaseManager::SendGetCapsule(num - 1, GetCapsulePlacement::Shop);
 }

@@ -8,6 +8,7 @@
 #include "core/global_vars.h"
 #include "core/prefs_m.h"
 #include "core/small_windows.h"
+#include "global_map/gl_main_menu.h"
 #include "global_map/research/glu_window.h"
 #include "platform/base/log.h"
 #include "platform/scene/object.h"
@@ -17,6 +18,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
+#include "store/firebase_manager.h"
 
 ENGINE_REGISTER(GLUCards);
 
@@ -293,6 +295,7 @@ void GLUCards::InstallCard(int slot, const CardObj& card) {
   RefreshAndSave();
   PrefsM::SetHelpStep(kInstallHelpStep);
   SetShown(helpFinger, false);
+  FirebaseManager::SendAnalyticsUseCard(card);
 }
 
 void GLUCards::DeleteCardFromSlot(int slot, bool refresh) {
@@ -369,7 +372,11 @@ void GLUCards::PrevPage() {
   ShowMyCards();
 }
 
-void GLUCards::OpenCapsuleShop() { CollectionHooks::OpenMenuState("shop_capsules"); }
+void GLUCards::OpenCapsuleShop() {
+  // The shop's close brings the player back here, to drag the new card in.
+  GLMainMenu::toShopFrom = GLMainMenu::ScreenName::Cards;
+  CollectionHooks::OpenMenuState("shop_capsules");
+}
 
 void GLUCards::OnCardClick(int slot) {
   if (slot < 1 || slot > kPageSize || static_cast<size_t>(slot) > slotsCards.size()) return;

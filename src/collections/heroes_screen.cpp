@@ -12,6 +12,7 @@
 #include "platform/scene/templates.h"
 #include "platform/text/localization.h"
 #include "platform/tween/tween.h"
+#include "store/firebase_manager.h"
 
 ENGINE_REGISTER(Heroes);
 ENGINE_REGISTER(HeroesPerkWindow);
@@ -247,6 +248,7 @@ void Heroes::OnUpdBtn() {
   Achiv::CountHeroLevel(num, hero.level);
   Select(num);
   AfterPurchase();
+  FirebaseManager::SendHeroLevelUp(num, hero.level);
 }
 
 void Heroes::ClickOnPerk(int num) {
@@ -280,6 +282,7 @@ void Heroes::OnUpdPerkBtn() {
   FillPerkSlots(heroes[Index(currSelected)], currSelected);
   ShowDone(slot);
   AfterPurchase();
+  FirebaseManager::SendHeroPerk(currSelected, slot);
 }
 
 void Heroes::AfterPurchase() {

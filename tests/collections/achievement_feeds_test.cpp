@@ -19,7 +19,7 @@ class AchievementFeeds : public TowerFixture {
   void Start() {
     StartTowerFight(kRow, {0, 0}, {9, 0}, 20000);
     Achiv::SetAchivs();
-    Achiv::collected = {};
+    Achiv::collectedAchivs = {};
   }
   void BuildAndFinish(W kind, MapCell cell) {
     ASSERT_TRUE(PlayerBuild(kind, cell));

@@ -62,8 +62,8 @@ TEST_F(AchivTest, TheTableKeepsItsOrderInCountersAndTheStore) {
 
   Achiv::Collect(AA::MinigunKiller, 6);
   Achiv::Collect(AA::GHouseKiller, 8);
-  EXPECT_EQ(Achiv::collected[5], 6);
-  EXPECT_EQ(Achiv::collected[7], 8);
+  EXPECT_EQ(Achiv::collectedAchivs[5], 6);
+  EXPECT_EQ(Achiv::collectedAchivs[7], 8);
   Achiv::AddAllCollectToAchivs(false);
   Achiv::FindAchivByAlias(AA::Killer)->currLevel = 3;
   Achiv::SaveAchivs();

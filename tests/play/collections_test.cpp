@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/driver.h"
@@ -25,14 +26,47 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
+#include "platform/services/analytics.h"
 #include "platform/text/localization.h"
 #include "player_folder.h"
+#include "store/firebase_manager.h"
+#include "store/shop.h"
 #include "towers/building_manager.h"
 #include "towers/weapon.h"
 
 namespace {
 
 using engine::World;
+
+// Keeps the events of the given names as lines of their values ("Hero_Level_Up: GhouseHero 2
+// Level"); the default service returns when the test sets none.
+class EventsNamed : public engine::Analytics {
+ public:
+  static std::shared_ptr<std::vector<std::string>> Install(std::vector<std::string> names) {
+    auto recorder = std::make_unique<EventsNamed>();
+    recorder->names_ = std::move(names);
+    auto lines = recorder->lines_;
+    engine::Analytics::SetCurrent(std::move(recorder));
+    return lines;
+  }
+  void CheckDependencies(std::function<void(Status)> done) override { done(Status::Available); }
+  void LogEvent(std::string_view name, const std::vector<engine::AnalyticsParam>& params) override {
+    if (std::find(names_.begin(), names_.end(), name) == names_.end()) return;
+    std::string line = std::string(name) + ":";
+    for (const auto& param : params) {
+      line += " ";
+      if (const auto* text = std::get_if<std::string>(&param.value))
+        line += *text;
+      else
+        line += std::to_string(std::get<int64_t>(param.value));
+    }
+    lines_->push_back(line);
+  }
+
+ private:
+  std::vector<std::string> names_;
+  std::shared_ptr<std::vector<std::string>> lines_ = std::make_shared<std::vector<std::string>>();
+};
 
 constexpr int kSettleFrames = 10;
 constexpr int kCommitFrames = 3;
@@ -183,6 +217,7 @@ TEST_F(CollectionsPlay, AHeroLevelsAndLearnsAPerkByTapsOncePerPaymentAndKeepsThe
   Heroes::heroes[0].level = 1;
   Heroes::heroes[0].exp = 60;
   GlobalVars::GoldNum = 100;
+  const auto heroEvents = EventsNamed::Install({"Hero_Level_Up"});
   ASSERT_TRUE(Heroes::Show(Canvas()));
   driver.RunFrames(kSettleFrames);
   ASSERT_TRUE(driver.Shows("60/55"));
@@ -206,6 +241,10 @@ TEST_F(CollectionsPlay, AHeroLevelsAndLearnsAPerkByTapsOncePerPaymentAndKeepsThe
   ASSERT_TRUE(driver.Tap("Perks/Perk0")) << driver.error();
   EXPECT_FALSE(driver.Tap("PerkWindow/Learn")) << "a bought perk is not sold again";
   EXPECT_EQ(GlobalVars::GoldNum, 76);
+  // One event for the level bought and one for the perk: hero, level or perk slot (from 1), kind.
+  EXPECT_EQ(*heroEvents, (std::vector<std::string>{"Hero_Level_Up: GhouseHero 2 Level",
+                                                   "Hero_Level_Up: GhouseHero 1 Perk"}));
+  engine::Analytics::SetCurrent(nullptr);
 
   Restart();
   EXPECT_EQ(Heroes::heroes[0].level, 5);
@@ -289,6 +328,9 @@ TEST_F(CapsulePlay, ACapsuleTakenAndWonGivesOneCardThatIsInstalledUsedInTheNextF
   CapsuleInFight* capsule = CapsuleInFight::instance;
   ASSERT_NE(capsule, nullptr);
   const glm::vec3 centre = engine::Camera::main()->transform().position();
+  const auto events = EventsNamed::Install({"Drop_Capsule", "Get_Capsule", "Card_Get", "Card_Use"});
+  // The rarity the next award will draw, reported with the drop.
+  const std::string dropped = Capsules::TypeName(Capsules::GetNextCapsuleTypeFromPoolReadOnly() - 1);
   CapsuleInFight::isAvailable = true;  // a killed enemy leaves it where it fell
   capsule->Activation(centre.x, centre.y, 0);
   driver.RunFrames(kSettleFrames);
@@ -303,6 +345,7 @@ TEST_F(CapsulePlay, ACapsuleTakenAndWonGivesOneCardThatIsInstalledUsedInTheNextF
   ASSERT_TRUE(
       driver.RunUntil([] { return Capsules::GetCurrCapsule() >= 1; }, "the awarded capsule", kLongWait))
       << driver.error();
+  const int awarded = Capsules::GetCurrCapsule();
   LeaveTheWonFight();
   ToTheMap();
   ASSERT_NE(CapsulesOpenWindow::instance, nullptr) << "the map offers the won capsule";
@@ -330,6 +373,15 @@ TEST_F(CapsulePlay, ACapsuleTakenAndWonGivesOneCardThatIsInstalledUsedInTheNextF
   ASSERT_TRUE(driver.Drag("Owned/" + name, "Slots/Slot1")) << driver.error();
   ASSERT_TRUE(slot().has_value());
   EXPECT_TRUE(GLUCards::MyCards.empty());
+  // The capsule's way is reported: dropped, awarded on the sector, its card taken, installed.
+  const std::string id = std::to_string(FirebaseManager::CardAnalyticsId(card));
+  ASSERT_EQ(events->size(), 4u);
+  EXPECT_EQ((*events)[0], "Drop_Capsule: " + dropped);
+  EXPECT_EQ((*events)[1], "Get_Capsule: " + Capsules::TypeName(awarded - 1) + " OnSector");
+  EXPECT_TRUE((*events)[2].starts_with("Card_Get: " + id + " ") && (*events)[2].ends_with(" Level"))
+      << (*events)[2];
+  EXPECT_TRUE((*events)[3].starts_with("Card_Use: " + id + " ")) << (*events)[3];
+  engine::Analytics::SetCurrent(nullptr);
 
   // After a restart the slot holds the card, nothing is offered again, and the next fight folds
   // the installed card into its factors.
@@ -399,6 +451,16 @@ TEST_F(CollectionsPlay, TheGlobalMapsButtonsOpenTheHeroesAndTheCardsAndAWaitingC
   ASSERT_TRUE(driver.Tap("CardsButton")) << driver.error();
   driver.RunFrames(kSettleFrames);
   EXPECT_TRUE(driver.Shows(engine::Localization::Get("cards_owned")));
+
+  // An empty slot leads to the capsules on sale, and the shop's close comes back to the cards.
+  ASSERT_TRUE(driver.Tap("Slots/Slot1")) << driver.error();
+  driver.RunFrames(kSettleFrames);
+  ASSERT_TRUE(Shop::instance && Shop::instance->object().activeInHierarchy());
+  EXPECT_EQ(Shop::currTabPage, Shop::kCapsuleTab);
+  ASSERT_TRUE(driver.Tap("ShopWindow/Panel/Close")) << driver.error();
+  driver.RunFrames(kSettleFrames);
+  ASSERT_NE(GLUCards::instance, nullptr);
+  EXPECT_TRUE(GLUCards::instance->object().activeInHierarchy());
 }
 
 }  // namespace

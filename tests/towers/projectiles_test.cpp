@@ -68,7 +68,7 @@ TEST_F(ProjectilesTest, ARocketOrRpgWhoseTargetDiedOnTheWayHurtsNothingAndCounts
   GLU::ghouse_Rpg_speed = 0.5f;
   GLU::pvo_Rocket_speed = 0.5f;
   Achiv::SetAchivs();
-  Achiv::collected = {};
+  Achiv::collectedAchivs = {};
   auto* house = Finished<GHouse>(W::GHouse, {1, 1});
   auto* launcher = Finished<Pvo>(W::PVO, {7, 1});
   Enemy* ground = Tough("jeep", house->position() + glm::vec3(1.2f, 0.3f, 0));

@@ -173,7 +173,7 @@ TEST_F(TowerStatesTest, TwoPumpsSideBySideMergeAndThePumpPaysEveryHundredAndTwen
   StartTowerFight(kPlateRow, {0, 0}, {9, 0}, 10000);
   GLU::other_Oil_unity = true;
   Achiv::SetAchivs();
-  Achiv::collected = {};
+  Achiv::collectedAchivs = {};
   auto* lone = Finished<Oilpump>(W::Oilpump, {6, 1});
   EXPECT_EQ(lone->cost, 250);
   const int money = Fight::money;

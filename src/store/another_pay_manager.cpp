@@ -343,7 +343,7 @@ void AnotherPayManager::StartGetting() {
   const GettingItemType item = itemsPool.front();
   itemsPool.pop_front();
   popup->anotherPayManager = this;
-  popup->SetParams(item.item, item.amount);
+  popup->SetParams(item);
   AFX::Play(SoundType::PickUpAnything);
   popup->object().SetActive(true);
   GLMainMenu::ShowMainButtons(false, true);

@@ -138,7 +138,7 @@ void EveryDayWindow::ShowReward(const GettingItemType& reward) {
   if (Shop::instance && Shop::instance->object().activeInHierarchy()) return Shop::ShowReward(reward);
   GetWindow* popup = getWindow.TryGet();
   if (!popup) return;
-  popup->SetParams(reward.item, reward.amount);
+  popup->SetParams(reward);
   popup->object().SetActive(true);
 }
 

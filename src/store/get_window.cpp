@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "collections/card.h"
+#include "collections/cards_manager.h"
 #include "platform/base/main_thread.h"
 #include "platform/text/localization.h"
 #include "platform/tween/tween.h"
@@ -24,7 +26,7 @@ void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
 
 }  // namespace
 
-void GetWindow::SetParams(Items item, int num) {
+void GetWindow::SetParams(Items item, int num, const CardObj* cardObj, const CardsManager* CM) {
   for (const auto* group : {&CrystalsItem, &GoldItem, &FuelItem, &CardItem}) Show(*group, false);
   switch (item) {
     case Items::Crystal:
@@ -44,12 +46,20 @@ void GetWindow::SetParams(Items item, int num) {
       Write(FuelTxt, engine::Localization::Get(kUnlimitedTerm));
       break;
     case Items::Card:
-    case Items::Capsule: Show(CardItem, true); break;
+      Show(CardItem, true);
+      if (Card* view = card.TryGet(); view && cardObj && CM) view->Fill(*cardObj, *CM);
+      break;
+    case Items::Capsule: break;
   }
   if (engine::Object* grown = panel.TryGet()) {
     grown->transform().SetLocalScale(glm::vec3(kGrowFrom, kGrowFrom, 1));
     engine::Tweens::Scale(grown->transform(), glm::vec3(1), kGrowSeconds).SetTarget(*grown);
   }
+}
+
+void GetWindow::SetParams(const GettingItemType& reward) {
+  SetParams(reward.item, reward.amount, reward.cardObj ? &*reward.cardObj : nullptr,
+            CardsManager::Catalogue());
 }
 
 void GetWindow::Disabled() {

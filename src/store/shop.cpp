@@ -31,8 +31,10 @@ namespace {
 
 constexpr float kSaleShare = 0.5f;
 constexpr const char* kTemplate = "store/shop";
-constexpr const char* kTabIdle = "ui/tab_idle";
-constexpr const char* kTabActive = "ui/tab_active";
+// The selected tab's caption casts a shadow; the others' lie flat.
+constexpr glm::vec2 kTabShadowOffset{0, 2};
+const engine::Color kTabShadow{0, 0, 0, 0.6f};
+const engine::Color kNoShadow{0, 0, 0, 0};
 constexpr std::array<const char*, 2> kBadges = {"com.morvik.silver_badge", "com.morvik.gold_badge"};
 
 void SetLabel(engine::Object* card, const char* path, const std::string& text) {
@@ -108,7 +110,7 @@ void Shop::ShowReward(const GettingItemType& reward) {
   PurchaseChecker::lastRewards.push_back(reward);
   GetWindow* popup = instance ? instance->reward.TryGet() : nullptr;
   if (!popup || !instance->object().activeInHierarchy()) return;
-  popup->SetParams(reward.item, reward.amount);
+  popup->SetParams(reward);
   popup->object().SetActive(true);
 }
 
@@ -176,7 +178,15 @@ void Shop::SelectTabPage(int num) {
     const bool selected = static_cast<int>(i) == num - 1;
     if (engine::Object* tab = tabs[i].TryGet())
       if (auto* image = tab->GetComponent<engine::Image>())
-        image->sprite = engine::SpriteRef::Named(selected ? kTabActive : kTabIdle);
+        image->color = selected ? engine::Color() : tabAlphaColor;
+    if (i < tabSelecters.size())
+      if (engine::Object* mark = tabSelecters[i].TryGet()) mark->SetActive(selected);
+    if (i < tabTexts.size())
+      if (engine::Text* caption = tabTexts[i].TryGet()) {
+        caption->color = selected ? tabColorON : tabColorOFF;
+        caption->shadowOffset = selected ? kTabShadowOffset : glm::vec2(0);
+        caption->shadowColor = selected ? kTabShadow : kNoShadow;
+      }
     if (i < panels.size())
       if (engine::Object* panel = panels[i].TryGet()) panel->SetActive(selected);
   }
@@ -220,6 +230,8 @@ void Shop::SetNums() {
              engine::Localization::Get(j == 0 ? "shop_silver_badge_info" : "shop_gold_badge_info"));
     if (engine::Object* buy = card->Find("Buy"))
       if (auto* button = buy->GetComponent<engine::Button>()) button->SetInteractable(!active);
+    if (engine::Object* trial = card->Find("Trial"))
+      trial->SetActive(!active && Subscribes::Trial(static_cast<int>(j) + 1) > 0);
   }
 }
 
@@ -231,6 +243,21 @@ void Shop::OnBuy(std::string productId) {
 
 void Shop::OnFuelBtn(int n) {
   if (!FuelBuy(n)) SelectTabPage(kCrystalTab);
+}
+
+void Shop::NoCrystallError() {
+  AFX::Play(SoundType::Error);
+  SelectTabPage(kCrystalTab);
+}
+
+void Shop::GoldBuyWEBGL(int n) {
+  if (GlobalManager::isPrewarm || n < 1 || n > kPackCount) return;
+  currPayNum = n;
+  const int price = GOLD_PRICE[static_cast<size_t>(n - 1)];
+  if (GlobalVars::CrystalNum < price) return NoCrystallError();
+  GlobalVars::CrystalNum -= price;
+  // The gold grant, as a bought gold pack's.
+  GoldBuy(currPayNum);
 }
 
 void Shop::OnCloseBtn() {

@@ -6,6 +6,7 @@
 
 #include "core/small_windows_class.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/registry.h"
 #include "store/items.h"
 
 class GetWindow;
@@ -38,6 +39,13 @@ class Shop : public SmallWindowsClass {
   static inline int currTabPage = 0;
 
   std::vector<engine::Ref<engine::Object>> tabs;
+  // Per tab: the mark shown on the selected one and the caption.
+  std::vector<engine::Ref<engine::Object>> tabSelecters;
+  std::vector<engine::Ref<engine::Text>> tabTexts;
+  // Captions of the selected and of the other tabs; the other tabs' own picture is tinted.
+  engine::Color tabColorON{1.0f, 0.85f, 0.5f}, tabColorOFF{0.78f, 0.82f, 0.86f}, tabAlphaColor{1, 1, 1, 0.7f};
+  // The gold pack being bought with crystals.
+  int currPayNum = 0;
   std::vector<engine::Ref<engine::Object>> panels;
   engine::Ref<PurchaseSheet> sheet;
   engine::Ref<GetWindow> reward;
@@ -48,6 +56,11 @@ class Shop : public SmallWindowsClass {
   static void Describe(auto& type) {
     SmallWindowsClass::Describe(type);
     type.Field("tabs", &Shop::tabs)
+        .Field("tabSelecters", &Shop::tabSelecters)
+        .Field("tabTexts", &Shop::tabTexts)
+        .Field("tabColorON", &Shop::tabColorON)
+        .Field("tabColorOFF", &Shop::tabColorOFF)
+        .Field("tabAlphaColor", &Shop::tabAlphaColor)
         .Field("panels", &Shop::panels)
         .Field("sheet", &Shop::sheet)
         .Field("reward", &Shop::reward)
@@ -56,6 +69,7 @@ class Shop : public SmallWindowsClass {
         .Handler("SelectTabPage", &Shop::SelectTabPage)
         .Handler("OnBuy", &Shop::OnBuy)
         .Handler("OnFuelBtn", &Shop::OnFuelBtn)
+        .Handler("GoldBuyWEBGL", &Shop::GoldBuyWEBGL)
         .Handler("OnCloseBtn", &Shop::OnCloseBtn);
   }
 
@@ -67,6 +81,11 @@ class Shop : public SmallWindowsClass {
   // A product's buy button: the confirmation sheet opens for it.
   void OnBuy(std::string productId);
   void OnFuelBtn(int n);
+  // Gold pack 1 to 4 paid with crystals (GOLD_PRICE), at once; too few crystals show the
+  // crystal tab instead.
+  void GoldBuyWEBGL(int n);
+  // The error sound and the crystal tab: what the player lacks is sold there.
+  void NoCrystallError();
   void OnCloseBtn();
   // The prices, the fuel packs' crystal prices and the badges' state on the cards.
   void SetNums();

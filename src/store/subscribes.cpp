@@ -48,6 +48,11 @@ bool Subscribes::IsEnabled(int id) {
   return sub.isEnable;
 }
 
+int Subscribes::Trial(int id) {
+  if (!subs) InitSubs();
+  return ValidId(id) ? (*subs)[static_cast<size_t>(id - 1)].trial : 0;
+}
+
 float Subscribes::GetDamageKoef() {
   const auto& won = GlobalVars::levels_normal;
   if (won.size() < kDamageFromLevel || won[kDamageFromLevel - 1] == 0) return 1;

@@ -40,6 +40,8 @@ class Subscribes {
   // Enabled now: bought and its week not over. A lapsed one is switched off here.
   static bool IsEnabled(int id);
   static bool IsAnyActive() { return IsEnabled(1) || IsEnabled(2); }
+  // The free trial that subscription 1 or 2 comes with; 0 (none) for another id.
+  static int Trial(int id);
 
   // The tower damage factor: 1 until the ninth normal level is won, then the product over the
   // enabled subscriptions.

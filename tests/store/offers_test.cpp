@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "collections/card.h"
 #include "collections/glu_cards.h"
 #include "core/ext_prefs.h"
 #include "core/global_vars.h"
@@ -73,6 +74,12 @@ class Offers : public OnTheMap {
     Tap(window + "/" + product);
     Tap("Offers/Sheet/Panel/Confirm");
   }
+  // The card the popup's card view shows, by level and id ("L3 1021"), or "none".
+  static std::string CardShown(const GetWindow& popup) {
+    const Card* view = popup.card.TryGet();
+    if (!view || !view->shown) return "none";
+    return "L" + std::to_string(view->shown->level) + " " + view->shown->Id();
+  }
   // The reward popups shown one after another as each is closed.
   std::vector<std::string> Popups() {
     std::vector<std::string> shown;
@@ -80,7 +87,7 @@ class Offers : public OnTheMap {
     for (int i = 0; i < 6 && popup->object().activeSelf(); ++i) {
       std::string item = popup->CrystalsItem->activeSelf() ? "crystals " + popup->CrystalsTxt->text()
                          : popup->GoldItem->activeSelf()   ? "gold " + popup->GoldTxt->text()
-                         : popup->CardItem->activeSelf()   ? "card"
+                         : popup->CardItem->activeSelf()   ? "card " + CardShown(*popup)
                                                            : "fuel " + popup->FuelTxt->text();
       shown.push_back(item);
       Tap("Offers/Reward/Panel/Ok");
@@ -104,7 +111,8 @@ TEST_F(Offers, TheFirstPurchaseOfferGreetsCountsDownAndPaysOnce) {
   EXPECT_EQ(GlobalVars::GoldNum - gold, 500);
   ASSERT_EQ(GLUCards::MyCards.size(), cards + 1);
   EXPECT_EQ(GLUCards::MyCards.back().level, 3);
-  EXPECT_EQ(Popups(), (std::vector<std::string>{"gold 500", "crystals 1000", "card"}));
+  EXPECT_EQ(Popups(), (std::vector<std::string>{"gold 500", "crystals 1000",
+                                                "card L3 " + GLUCards::MyCards.back().Id()}));
   EXPECT_FALSE(AnotherPayManager::currAction);
   EXPECT_EQ(ExtPrefs::GetInt("curr_action", 0), -1);
   EXPECT_TRUE(Shown("Canvas/Settings"));
@@ -154,7 +162,7 @@ TEST_F(Offers, TheLoseOfferPaysItsBundleAsFourPopups) {
   ASSERT_EQ(popups.size(), 4u);
   EXPECT_EQ(popups[0], "gold 10000");
   EXPECT_EQ(popups[1], "crystals 10000");
-  EXPECT_EQ(popups[2], "card");
+  EXPECT_EQ(popups[2], "card L4 1021") << "the offer's fixed card";
 }
 
 // The offers not covered above, bought from their windows by taps: each pays its bundle once; a
@@ -199,10 +207,12 @@ TEST_P(OfferPurchases, PayTheirBundleOnceAndNothingWhenCancelled) {
   EXPECT_EQ(GlobalVars::GoldNum - gold, offer.gold);
   EXPECT_EQ(GlobalVars::PayNum, pays + 1);
   ASSERT_EQ(GLUCards::MyCards.size(), cards + (offer.cardLevel > 0 ? 1 : 0));
+  std::vector<std::string> popups = offer.popups;
   if (offer.cardLevel > 0) {
     EXPECT_EQ(GLUCards::MyCards.back().level, offer.cardLevel);
+    popups.back() += " L" + std::to_string(offer.cardLevel) + " " + GLUCards::MyCards.back().Id();
   }
-  EXPECT_EQ(Popups(), offer.popups);
+  EXPECT_EQ(Popups(), popups);
   EXPECT_FALSE(AnotherPayManager::currAction);
 
   engine::Store::DeliverUnfinished();

@@ -7,6 +7,7 @@
 #include "platform/base/main_thread.h"
 #include "platform/services/store.h"
 #include "platform/storage/preferences.h"
+#include "store/another_pay_manager.h"
 #include "store/purchase_checker.h"
 #include "store/shop.h"
 #include "store/subscribes.h"
@@ -75,6 +76,19 @@ TEST_F(Purchases, EveryProductGrantsWhatItSellsOnceAndItsVariantTheSame) {
     EXPECT_EQ(Capsules::GetCurrCapsule(), kind);
   }
   for (const auto& record : Store::Ledger()) EXPECT_TRUE(record.granted) << record.productId;
+}
+
+// A soft-offer product pays the gold of its own tier, not of the tier the offer shows now: a
+// purchase delivered at a later start, after the player has reached further, pays what its price
+// bought.
+TEST_F(Purchases, ASoftOfferProductPaysItsOwnTiersGold) {
+  for (const auto& [id, tier] : {std::pair{"soft_pay1", 1}, {"soft_pay4", 4}, {"soft_pay6_b", 6}}) {
+    SCOPED_TRACE(id);
+    GlobalVars::GoldNum = 0;
+    PurchaseChecker::Work(id);
+    EXPECT_EQ(GlobalVars::GoldNum, AnotherPayManager::SoftGold(tier));
+  }
+  EXPECT_EQ(AnotherPayManager::SoftGold(4), 7000);
 }
 
 TEST_F(Purchases, ACancelledOrUnknownPurchaseGrantsNothing) {

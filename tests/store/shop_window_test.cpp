@@ -13,6 +13,7 @@
 #include "platform/text/localization.h"
 #include "platform/ui/text.h"
 #include "store/get_window.h"
+#include "store/recording_analytics.h"
 #include "store/shop.h"
 #include "store/subscribes.h"
 
@@ -117,6 +118,56 @@ TEST_F(ShopByTaps, TheBadgeTabSellsAWeekAndFuelIsPaidWithCrystals) {
   EXPECT_EQ(Shop::currTabPage, Shop::kCrystalTab);
 }
 
+// Gold packs are also sold for crystals, at once and without the store: too few crystals pay
+// nothing and turn the shop to the crystal tab, which then is the one marked.
+TEST_F(ShopByTaps, GoldIsSoldForCrystalsAndTooFewCrystalsTurnToTheCrystalTab) {
+  Shop* shop = Shop::instance;
+  ASSERT_NE(shop, nullptr);
+  Tap("Tabs/gold");
+  ASSERT_EQ(Shop::currTabPage, 2);
+  const int gold = GlobalVars::GoldNum;
+  Tap("gold1/ForCrystals");
+  EXPECT_EQ(GlobalVars::CrystalNum, 40);
+  EXPECT_EQ(GlobalVars::GoldNum, gold);
+  EXPECT_EQ(Shop::currTabPage, Shop::kCrystalTab);
+  for (size_t tab = 0; tab < Shop::kTabCount; ++tab) {
+    SCOPED_TRACE(tab);
+    const bool selected = tab == Shop::kCrystalTab - 1;
+    EXPECT_EQ(shop->tabSelecters[tab]->activeSelf(), selected);
+    EXPECT_EQ(shop->tabTexts[tab]->color, selected ? shop->tabColorON : shop->tabColorOFF);
+  }
+
+  GlobalVars::CrystalNum = 2500;
+  Tap("Tabs/gold");
+  Tap("gold2/ForCrystals");
+  EXPECT_EQ(GlobalVars::CrystalNum, 500);
+  EXPECT_EQ(GlobalVars::GoldNum, gold + 1000);
+  EXPECT_EQ(Shop::currTabPage, 2);
+  GetWindow* popup = shop->reward.TryGet();
+  ASSERT_TRUE(popup && popup->object().activeSelf());
+  EXPECT_EQ(popup->GoldTxt->text(), "1000");
+  EXPECT_EQ(GlobalVars::PayNum, 0) << "crystals are no payment";
+  EXPECT_TRUE(engine::Store::Ledger().empty());
+}
+
+// A badge that comes with a free trial says so on its card until it is bought.
+TEST_F(ShopByTaps, ABadgeWithAFreeTrialCarriesTheTrialLine) {
+  Subscribes::subs->at(0).trial = 3;
+  Shop::instance->SetNums();
+  Tap("Tabs/badges");
+  engine::Object* badges = Shop::instance->panels[Shop::kBadgeTab - 1].TryGet();
+  ASSERT_NE(badges, nullptr);
+  engine::Object* silver = badges->Find("com.morvik.silver_badge/Trial");
+  engine::Object* gold = badges->Find("com.morvik.gold_badge/Trial");
+  ASSERT_TRUE(silver && gold);
+  EXPECT_TRUE(silver->activeInHierarchy());
+  EXPECT_FALSE(gold->activeInHierarchy());
+  EXPECT_EQ(silver->Find("Label")->GetComponent<engine::Text>()->text(),
+            engine::Localization::Get("subs_btn_text1"));
+  Buy("com.morvik.silver_badge");
+  EXPECT_FALSE(silver->activeInHierarchy()) << "an active badge offers no trial";
+}
+
 // Each crystal and gold pack, cancelled on the sheet first, pays nothing; confirmed, it pays its
 // amount once, counts one payment and shows the amount in the popup.
 TEST_F(ShopByTaps, EveryPackPaysItsAmountOnceAndNothingWhenCancelled) {
@@ -186,6 +237,8 @@ TEST_F(ShopByTaps, TheDayOfFuelAndEachBadgeAreGrantedOnce) {
 // Each capsule, bought by taps, is opened at once by the opening window, whose two buttons give
 // one card; a cancelled capsule gives nothing.
 TEST_F(ShopByTaps, EachCapsuleIsOpenedAtOnceAndGivesOneCard) {
+  const auto events = RecordingAnalytics::Install();
+  std::vector<std::string> capsuleEvents;
   for (int kind = 1; kind <= 3; ++kind) {
     const std::string capsule = "capsule" + std::to_string(kind);
     SCOPED_TRACE(capsule);
@@ -213,6 +266,16 @@ TEST_F(ShopByTaps, EachCapsuleIsOpenedAtOnceAndGivesOneCard) {
     EXPECT_EQ(GLUCards::MyCards.size(), cards + 1);
     EXPECT_EQ(Capsules::GetCurrCapsule(), 0);
   }
+  for (const auto& event : *events)
+    if (event.name == "Get_Capsule" || event.name == "Card_Get") capsuleEvents.push_back(event.Line());
+  // Each bought capsule is reported with the shop's placement, and its card as taken in a capsule.
+  ASSERT_EQ(capsuleEvents.size(), 6u);
+  for (size_t kind = 0; kind < 3; ++kind) {
+    EXPECT_EQ(capsuleEvents[2 * kind],
+              "Get_Capsule: Type=" + Capsules::TypeName(static_cast<int>(kind)) + " Placement=Shop");
+    EXPECT_TRUE(capsuleEvents[2 * kind + 1].ends_with(" Placement=Level")) << capsuleEvents[2 * kind + 1];
+  }
+  engine::Analytics::SetCurrent(nullptr);
   EXPECT_EQ(GlobalVars::PayNum, 3);
   ExpectLedgerSettled(3);
 }

@@ -517,12 +517,22 @@ bool OpenOffer(PlayDriver& driver) {
   return OpenStoreMap(driver, levels, fuel);
 }
 
+constexpr int kRewardGrownFrames = 60;
 bool OpenOfferRewards(PlayDriver& driver) {
   if (!OpenOffer<6, 30>(driver) || !driver.Tap("FirstPay/first_pay1")) return false;
   driver.RunFrames(kSettleFrames);
   if (!driver.Tap("Sheet/Panel/Confirm")) return false;
-  constexpr int kGrownFrames = 60;
-  driver.RunFrames(kGrownFrames);
+  driver.RunFrames(kRewardGrownFrames);
+  return true;
+}
+
+// The same offer's third popup: the card it gave, shown as its card.
+bool OpenOfferCardReward(PlayDriver& driver) {
+  if (!OpenOfferRewards(driver)) return false;
+  for (int popup = 0; popup < 2; ++popup) {
+    if (!driver.Tap("Offers/Reward/Panel/Ok")) return false;
+    driver.RunFrames(kRewardGrownFrames);
+  }
   return true;
 }
 
@@ -1875,6 +1885,7 @@ constexpr std::array kScreens{
     TourScreen{"offer_double", "the double offer", OpenOffer<24, 50>},
     TourScreen{"offer_lose", "the emergency supplies offer", OpenOffer<12, 10>},
     TourScreen{"offer_rewards", "a bought offer's first reward popup", OpenOfferRewards},
+    TourScreen{"offer_reward_card", "a bought offer's card, in the reward popup", OpenOfferCardReward},
     TourScreen{"sign_in", "the game service's sign-in dialog", OpenSignIn},
     TourScreen{"consent", "the privacy choices", OpenConsent},
     TourScreen{"consent_first", "the privacy choices of the first start", OpenFirstConsent},

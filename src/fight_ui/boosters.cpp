@@ -37,6 +37,8 @@ constexpr float kTutorPulseScale = 1.1f;
 constexpr float kTutorPulseSeconds = 0.3f;
 constexpr std::string_view kRageTint = "FFB9B9";
 constexpr std::string_view kTowerTag = "tower_main";
+// The explanation's text on each booster's card.
+constexpr std::string_view kAboutText = "About";
 
 // The pulse's delays by the third of the draw: money, rage, energy.
 constexpr float kPulseDelays[3][3] = {{0, 0.4f, 0.8f}, {0.8f, 0.4f, 0}, {0.4f, 0, 0.8f}};
@@ -57,6 +59,9 @@ struct Boosters::Member {
   int price;
   SoundType sound;
   const char* analyticsName;
+  // The explanation on its card, and the one of the lesson's free use, which asks for no crystals.
+  const char* aboutTerm;
+  const char* freeAboutTerm;
   // The lesson that hands out its free use.
   int tutorLevel;
   int tutorStep;
@@ -73,15 +78,18 @@ struct Boosters::Member {
 
 const Boosters::Member& Boosters::MemberOf(BoostType type) {
   static const Member kMembers[] = {
-      {BoostType::Money, PRICE_MONEY_BOOST, SoundType::boosterMoney, "MoneyPlus", 4, 2, 3,
-       &Boosters::moneyBtn, &Boosters::moneyCheck, &Boosters::moneyInfo, &Boosters::moneyPriceTxt,
-       &Boosters::moneyShadow, &Boosters::moneyFrame, &Boosters::moneyCount, &Boosters::moneyTotal},
-      {BoostType::Rage, PRICE_RAGE_BOOST, SoundType::boosterRage, "Rage", 3, 22, 23, &Boosters::rageBtn,
-       &Boosters::rageCheck, &Boosters::rageInfo, &Boosters::ragePriceTxt, &Boosters::rageShadow,
-       &Boosters::rageFrame, &Boosters::rageCount, &Boosters::rageTotal},
-      {BoostType::EnergyStrike, PRICE_ENERGY_BOOST, SoundType::boosterIonStrike, "EnergyStrike", 2, 22, 23,
-       &Boosters::energyBtn, &Boosters::energyCheck, &Boosters::energyInfo, &Boosters::energyPriceTxt,
-       &Boosters::energyShadow, &Boosters::energyFrame, &Boosters::energyCount, &Boosters::energyTotal},
+      {BoostType::Money, PRICE_MONEY_BOOST, SoundType::boosterMoney, "MoneyPlus", "booster_money_about",
+       "booster_money_about_free", 4, 2, 3, &Boosters::moneyBtn, &Boosters::moneyCheck, &Boosters::moneyInfo,
+       &Boosters::moneyPriceTxt, &Boosters::moneyShadow, &Boosters::moneyFrame, &Boosters::moneyCount,
+       &Boosters::moneyTotal},
+      {BoostType::Rage, PRICE_RAGE_BOOST, SoundType::boosterRage, "Rage", "booster_rage_about",
+       "booster_rage_about_free", 3, 22, 23, &Boosters::rageBtn, &Boosters::rageCheck, &Boosters::rageInfo,
+       &Boosters::ragePriceTxt, &Boosters::rageShadow, &Boosters::rageFrame, &Boosters::rageCount,
+       &Boosters::rageTotal},
+      {BoostType::EnergyStrike, PRICE_ENERGY_BOOST, SoundType::boosterIonStrike, "EnergyStrike",
+       "booster_energy_about", "booster_energy_about_free", 2, 22, 23, &Boosters::energyBtn,
+       &Boosters::energyCheck, &Boosters::energyInfo, &Boosters::energyPriceTxt, &Boosters::energyShadow,
+       &Boosters::energyFrame, &Boosters::energyCount, &Boosters::energyTotal},
   };
   return kMembers[static_cast<int>(type) - 1];
 }
@@ -119,6 +127,13 @@ void Boosters::Init() {
 
 void Boosters::ShowPrice(const Member& member, int price) {
   if (engine::Text* text = (this->*member.priceTxt).TryGet()) text->SetText(std::to_string(price));
+}
+
+void Boosters::ShowAbout(const Member& member, bool isFree) {
+  const engine::Object* info = (this->*member.info).TryGet();
+  engine::Object* about = info ? info->Find(kAboutText) : nullptr;
+  if (auto* text = about ? about->GetComponent<engine::Text>() : nullptr)
+    text->SetTerm(isFree ? member.freeAboutTerm : member.aboutTerm);
 }
 
 void Boosters::SetTimers() {
@@ -201,6 +216,7 @@ void Boosters::OnTap(BoostType type) {
   for (BoostType other : kAll) Show(this->*MemberOf(other).button, other == type);
   Show(this->*member.check, true);
   Show(this->*member.info, true);
+  ShowAbout(member, IsTutorUse(member));
   currSelected = type;
   if (IsTutorUse(member)) {
     if (engine::Object* button = (this->*member.button).TryGet()) {

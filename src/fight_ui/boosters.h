@@ -103,6 +103,8 @@ class Boosters : public engine::Component {
   bool IsTutorUse(const Member& member) const;
   void Apply(BoostType type);
   void ShowPrice(const Member& member, int price);
+  // The card's explanation: how the use is paid for, or that the lesson gives it free.
+  void ShowAbout(const Member& member, bool isFree);
   engine::Routine EnergyStrikeLater();
   engine::Routine PulseRepeatedly();
 };

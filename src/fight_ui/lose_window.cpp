@@ -69,6 +69,7 @@ void LoseWindow::SetParams() {
   if (fullRepairPrice) fullRepairPrice->SetText(std::to_string(UIManager::kFullRepairCrystals));
   SaveResult();
   if (!exitShown) Lose();
+  FirebaseManager::CheckPassedAchiveAndSend();
 }
 
 void LoseWindow::SaveResult() {

@@ -9,6 +9,7 @@
 #include "battlefield/wave_line_anim.h"
 #include "battlefield/wave_manager.h"
 #include "collections/achiv.h"
+#include "collections/capsule_in_fight.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
@@ -39,6 +40,8 @@ constexpr int kNextWaveBonus = 100;
 // The early call's "+100" rises this far from its place while it fades out.
 constexpr float kBonusRise = 70.0f;
 constexpr float kBonusFloatSeconds = 1.2f;
+// The picture on the mines button, greyed with its face while the money falls short.
+constexpr std::string_view kMinesIcon = "Icon";
 // Level 4 won opens every booster for good.
 constexpr int kBoostersForAllFromLevel = 4;
 
@@ -73,6 +76,7 @@ void UIManager::SetStartParams() {
   SetShown(battleCanvas, true);
   SetCrystals();
   closeAllPanel();
+  if (enemiesTypePanel) enemiesTypePanel->SetStart();
   openWindow.clear();
   isX2 = false;
   SetShown(speedX1, true);
@@ -141,7 +145,32 @@ void UIManager::SetMoney(int plusOnStart) {
     instance->moneyText = std::to_string(Fight::money);
   }
   if (instance->moneyTxt) instance->moneyTxt->SetText(instance->moneyText);
+  instance->FollowMinesPrice();
   if (GlobalVars::FightMode == FightMode::Craft) CraftMode::SetIco();
+}
+
+void UIManager::FollowMinesPrice() {
+  if (minesPriceTxt) minesPriceTxt->SetText(std::to_string(Mines::cost));
+  if (!minesBtn) return;
+  engine::Button& button = *minesBtn;
+  // Only a change of side recolours the button, so a refusal is not redone at every payment.
+  if (Fight::money < Mines::cost && button.interactable()) {
+    if (minesPriceTxt) minesPriceTxt->color = Map::hexToColor(kMinesPriceRefused);
+    TintMinesButton(Map::hexToColor(kDisabledButton));
+    button.SetInteractable(false);
+  } else if (Fight::money >= Mines::cost && !button.interactable()) {
+    if (minesPriceTxt) minesPriceTxt->color = Map::hexToColor(kMinesPriceAffordable);
+    TintMinesButton(engine::Color(1, 1, 1, 1));
+    button.SetInteractable(true);
+  }
+}
+
+void UIManager::TintMinesButton(engine::Color color) {
+  // The face and its icon take the tint; the cooldown's shadow and frame keep their own colours,
+  // which draw the charge.
+  if (auto* face = minesBtn->object().GetComponent<engine::Image>()) face->color = color;
+  if (engine::Object* icon = minesBtn->object().Find(kMinesIcon))
+    if (auto* picture = icon->GetComponent<engine::Image>()) picture->color = color;
 }
 
 void UIManager::FlashMoney() {
@@ -179,6 +208,7 @@ void UIManager::ShowHideMainUI(bool isShow) {
     if (boosters[1]) SetShown(BoostRageBtn, true);
     if (boosters[2]) SetShown(BoostImpulseBtn, true);
     SetShown(CraftNewTowerBtn, GlobalVars::FightMode == FightMode::Craft);
+    ShowTakenCapsule(true);
     return;
   }
   EndWaveBanner();
@@ -189,6 +219,12 @@ void UIManager::ShowHideMainUI(bool isShow) {
   SetShown(BoostRageBtn, false);
   SetShown(BoostImpulseBtn, false);
   SetShown(CraftNewTowerBtn, false);
+  ShowTakenCapsule(false);
+}
+
+void UIManager::ShowTakenCapsule(bool isShow) {
+  if (CapsuleInFight::isGet && CapsuleInFight::instance)
+    if (engine::Object* icon = CapsuleInFight::instance->capsuleInUI.TryGet()) icon->SetActive(isShow);
 }
 
 void UIManager::EndWaveBanner() {

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "enemies/enemies_type_panel.h"
 #include "fight_ui/circle_menu.h"
 #include "fight_ui/lose_window.h"
 #include "fight_ui/pause_window.h"
@@ -84,6 +85,8 @@ class UIManager : public engine::Component {
   engine::Ref<engine::Object> fullScreenBtn;
   engine::Ref<engine::Object> CraftNewTowerBtn;
   engine::Ref<engine::Object> tutorSettingsCanvas;
+  // The kinds of enemies that the announced wave brings.
+  engine::Ref<EnemiesTypePanel> enemiesTypePanel;
   // The in-fight shop, where the scene has one, and the tab it was opened on.
   engine::Ref<engine::Object> shop;
   static constexpr int kShopCrystalTab = 1;
@@ -153,6 +156,7 @@ class UIManager : public engine::Component {
         .Field("fullScreenBtn", &UIManager::fullScreenBtn)
         .Field("CraftNewTowerBtn", &UIManager::CraftNewTowerBtn)
         .Field("tutorSettingsCanvas", &UIManager::tutorSettingsCanvas)
+        .Field("enemiesTypePanel", &UIManager::enemiesTypePanel)
         .Field("shop", &UIManager::shop)
         .Field("moneyColor", &UIManager::moneyColor)
         .Handler("OnX2", &UIManager::OnX2)
@@ -253,9 +257,14 @@ class UIManager : public engine::Component {
   // from its plate. None while the menu, the map or the camera is missing.
   std::optional<glm::vec2> PlaceWeaponPanel(glm::vec2& at);
   void ShowCountdown(bool isShow);
+  // A capsule floating on the field and the one taken go while a panel covers the field.
+  void ShowCapsules(bool isShow);
+  void ShowTakenCapsule(bool isShow);
   void PulseMoney(int loops);
   void FloatNextWaveBonus();
+  // The mines button greys and refuses taps while the money is short of a stack's price.
   void FollowMinesPrice();
+  void TintMinesButton(engine::Color color);
   // The lose window has shrunk away after a repair: hidden, and the fight runs again.
   void OnCompleteLoseWindow();
 };

@@ -4,6 +4,7 @@
 #include "battlefield/map.h"
 #include "battlefield/modes/craft_mode.h"
 #include "battlefield/start_point_manager.h"
+#include "collections/capsule_in_fight.h"
 #include "collections/hero_plant_module.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
@@ -45,6 +46,15 @@ void UIManager::closeAllPanel() {
   }
 }
 
+void UIManager::ShowCapsules(bool isShow) {
+  CapsuleInFight* capsule = CapsuleInFight::instance;
+  if (!capsule) return;
+  if (CapsuleInFight::isActive)
+    if (engine::Object* field = capsule->capsule.TryGet()) field->SetActive(isShow);
+  if (CapsuleInFight::isGet)
+    if (engine::Object* icon = capsule->capsuleInUI.TryGet()) icon->SetActive(isShow);
+}
+
 void UIManager::OpenPanel(const std::string& keyword) {
   if (keyword == "weapon") {
     isCircleMenuEnabled = true;
@@ -56,6 +66,7 @@ void UIManager::OpenPanel(const std::string& keyword) {
     if (HeroPlantModule::instance) HeroPlantModule::instance->Hide();
     ShowHideMainUI(false);
     ShowCountdown(false);
+    ShowCapsules(false);
     AFX::Play(SoundType::Tab);
   } else if (keyword == "update") {
     SetFade(true, Map::hexToColor(kPanelFade));
@@ -69,6 +80,7 @@ void UIManager::OpenPanel(const std::string& keyword) {
     ShowHideMainUI(false);
     if (updateWindow) updateWindow->SetUpdatePanelSize();
     ShowCountdown(false);
+    ShowCapsules(false);
     AFX::Play(SoundType::Tab);
     if (updateWindow) updateWindow->SetTutoreState(false);
     if (updateWindow && TutorManager::OnUpdatePanelOpen()) updateWindow->SetTutoreState(true);
@@ -81,6 +93,7 @@ void UIManager::OpenPanel(const std::string& keyword) {
     StartPointManager* countdown =
         map ? map->SPManger : (Fight::instance ? Fight::instance->map->SPManger : nullptr);
     if (countdown && !countdown->IsReadyToWave()) countdown->ShowHide(true);
+    ShowCapsules(true);
     if (map && map->selecter) map->selecter->SetActive(false);
     if (GlobalVars::FightMode == FightMode::Craft) {
       if (map) map->currSelectedObj = nullptr;

@@ -10,6 +10,7 @@
 #include "collections/capsule_in_fight.h"
 #include "collections/capsule_windows.h"
 #include "collections/capsules.h"
+#include "collections/hero_windows.h"
 #include "collections/heroes.h"
 #include "collections/inola.h"
 #include "collections/usb_in_fight.h"
@@ -52,8 +53,8 @@ void WinWindow::SetStartParams() {
   CreditHeroes();
   SetUSB();
   LevelEndInterstitialAds::isWin = true;
-  FirebaseManager::SendWin();
   isNextToSector = false;
+  if (CapsuleInFight::instance) CapsuleInFight::instance->StopCapsule();
   CapsuleInFight::isActive = false;
   if (circleMenuCanvas) circleMenuCanvas->object().SetActive(false);
   if (battleCanvas) battleCanvas->object().SetActive(false);
@@ -69,14 +70,28 @@ void WinWindow::SetStartParams() {
     StartRoutine(AwardCapsuleLater());
   }
   SaveResult();
+  // Reported once the level counts as won, so that a win that ends a chapter reports that too.
+  FirebaseManager::SendWin();
+  engine::log::Debug("Try FirebaseManager.CheckPassedAchiveAndSend()");
+  FirebaseManager::CheckPassedAchiveAndSend();
   StartRoutine(OpenLater());
 }
 
 void WinWindow::CreditHeroes() {
+  for (const auto& row : modules)
+    if (engine::Object* shown = row.TryGet()) shown->SetActive(false);
   if (GlobalVars::FightMode == FightMode::Survival) return;
   const float factor = Subscribes::GetHeroExpKoef();
-  for (size_t k = 0; k < Heroes::heroes.size(); ++k)
-    if (Heroes::heroes[k].level > 0) Heroes::CollectedExp[k] *= factor;
+  size_t nextRow = 0;
+  for (size_t k = 0; k < Heroes::heroes.size(); ++k) {
+    if (Heroes::heroes[k].level <= 0) continue;
+    Heroes::CollectedExp[k] *= factor;
+    engine::Object* row = nextRow < modules.size() ? modules[nextRow++].TryGet() : nullptr;
+    if (!row) continue;
+    row->SetActive(true);
+    if (auto* module = row->GetComponent<HeroModuleInWin>()) module->SetParams(static_cast<int>(k) + 1);
+  }
+  engine::log::Debug("end SetHeroesModules()");
   Heroes::AddCollectExp();
 }
 

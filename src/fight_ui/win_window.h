@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "fight_ui/win_boxes_manager.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -28,6 +30,8 @@ class WinWindow : public engine::Component {
   // The exit starts the next level at once.
   static inline bool isNextToSector = false;
 
+  // One row per hero that fought, each carrying a HeroModuleInWin.
+  std::vector<engine::Ref<engine::Object>> modules;
   engine::Ref<engine::Canvas> circleMenuCanvas;
   engine::Ref<engine::Canvas> battleCanvas;
   engine::Ref<engine::Object> panel;  // what the opening grows in
@@ -42,7 +46,8 @@ class WinWindow : public engine::Component {
   engine::Ref<engine::Image> usbColor;
 
   static void Describe(auto& type) {
-    type.Field("circleMenuCanvas", &WinWindow::circleMenuCanvas)
+    type.Field("modules", &WinWindow::modules)
+        .Field("circleMenuCanvas", &WinWindow::circleMenuCanvas)
         .Field("battleCanvas", &WinWindow::battleCanvas)
         .Field("panel", &WinWindow::panel)
         .Field("capsuleWinModule", &WinWindow::capsuleWinModule)

@@ -37,6 +37,12 @@ class BoostersTest : public testing::Test {
     ASSERT_TRUE(button && button->object().activeInHierarchy());
     FightScene::Tap(FightScene::Centre(button->object()));
   }
+  // The term of the explanation on a booster's card.
+  static std::string AboutTerm(const engine::Ref<engine::Object>& info) {
+    const engine::Object* about = info ? info->Find("About") : nullptr;
+    const auto* text = about ? about->GetComponent<engine::Text>() : nullptr;
+    return text ? text->term : "";
+  }
   void Ticks(int count) {
     for (int i = 0; i < count; ++i) boosters->SetTimers();
   }
@@ -52,6 +58,7 @@ TEST_F(BoostersTest, TheFirstTapAsksAndPausesTheSecondPaysAndApplies) {
   EXPECT_TRUE(Fight::isGlobalPause);
   EXPECT_TRUE(boosters->moneyCheck->activeSelf());
   EXPECT_TRUE(boosters->moneyInfo->activeSelf());
+  EXPECT_EQ(AboutTerm(boosters->moneyInfo), "booster_money_about");
   EXPECT_FALSE(boosters->rageBtn->activeSelf());  // only the asked booster stays
   EXPECT_EQ(Fight::money, 100);
   EXPECT_EQ(GlobalVars::CrystalNum, 1000);
@@ -164,6 +171,8 @@ TEST_F(BoostersTest, TheLessonsFreeUseIsReadyAtOnceCostsNothingAndMovesTheLesson
   // which they would cover.
   TapButton(scene.ui->BoostImpulseBtn);
   EXPECT_TRUE(boosters->energyInfo->activeInHierarchy());
+  // The card says the use is free, as the lesson does, instead of asking to buy it.
+  EXPECT_EQ(AboutTerm(boosters->energyInfo), "booster_energy_about_free");
   EXPECT_FALSE(bubble.activeInHierarchy());
   EXPECT_EQ(TutorManager::stepNum, 22);
   TapButton(scene.ui->BoostImpulseBtn);
@@ -173,6 +182,11 @@ TEST_F(BoostersTest, TheLessonsFreeUseIsReadyAtOnceCostsNothingAndMovesTheLesson
   EXPECT_FALSE(Map::IsLockMove);
   EXPECT_FALSE(Fight::isGlobalPause);
   EXPECT_EQ(boosters->energyPriceTxt->text(), std::to_string(Boosters::PRICE_ENERGY_BOOST));
+  // Once charged again, the next use is paid and its card says so.
+  Ticks(static_cast<int>(boosters->energyTotal));
+  TapButton(scene.ui->BoostImpulseBtn);
+  EXPECT_EQ(AboutTerm(boosters->energyInfo), "booster_energy_about");
+  boosters->CancelAll();
 
   // Another lesson's step leaves the boosters alone.
   TutorManager::isActive = true;

@@ -43,6 +43,7 @@
 #include "enemies/enemy_gift.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/info_enemy.h"
+#include "fight_ui/boosters.h"
 #include "fight_ui/circle_menu.h"
 #include "fight_ui/dialog_window.h"
 #include "fight_ui/tutor_manager.h"
@@ -673,6 +674,37 @@ bool OpenBuildPage(PlayDriver& driver, bool support) {
 }
 
 bool OpenBuildAttack(PlayDriver& driver) { return OpenBuildPage(driver, false); }
+
+// The build menu opened while two towers nearby are still building, one of them an upgrade: their
+// rings stay under the menu's dimming like the rest of the field.
+bool OpenBuildWhileBuilding(PlayDriver& driver) {
+  if (!OpenPlayedFight(driver) || !Map::instance) return false;
+  const auto menuPlate = PlateOnScreen();
+  if (!menuPlate) return driver.Fail("no free plate");
+  int built = 0;
+  for (int dx = -2; dx <= 2 && built < 2; ++dx)
+    for (int dy = -2; dy <= 2 && built < 2; ++dy) {
+      const int x = menuPlate->x + dx, y = menuPlate->y + dy;
+      if ((dx == 0 && dy == 0) || x < 0 || y < 0 || x >= Map::WIDTH || y >= Map::HEIGHT) continue;
+      if (Map::aMap(x, y) != MapObjType::Plate) continue;
+      Map::instance->currIMapClick = {static_cast<float>(x), static_cast<float>(y)};
+      if (!BuildingManager::Build(kAttackShown, "", nullptr, 0, false, false)) continue;
+      Weapon* tower = Map::aWeaponPlace(x, y);
+      if (tower && built == 1) {
+        tower->BuildingComplete(true);
+        tower->InstanstlyLevelUp(2);
+        tower->StartBuilding();
+      }
+      ++built;
+    }
+  if (built < 2) return driver.Fail("no two plates to build on near the middle");
+  driver.RunFrames(kSettleFrames);
+  if (!driver.TapCell(menuPlate->x, menuPlate->y)) return driver.Fail("no free plate to tap");
+  driver.RunFrames(kSettleFrames);
+  CircleMenu* menu = UIManager::instance ? UIManager::instance->weaponPanel.TryGet() : nullptr;
+  if (!menu || !menu->object().activeInHierarchy()) return driver.Fail("the build menu did not open");
+  return true;
+}
 bool OpenBuildSupport(PlayDriver& driver) { return OpenBuildPage(driver, true); }
 
 // A built tower of the kind, past its building phase, tapped on its cell.
@@ -702,6 +734,19 @@ bool OpenTowerPanelHologram(PlayDriver& driver) { return OpenTowerPanel(driver, 
 bool OpenPause(PlayDriver& driver) { return ThenTap(driver, OpenPlayedFight(driver), "Hud/Pause"); }
 
 bool OpenBooster(PlayDriver& driver) { return ThenTap(driver, OpenPlayedFight(driver), "Hud/BoostRage"); }
+
+// The energy strike that the second lesson hands out free, asking for its second tap.
+constexpr int kFreeStrikeLesson = 2;
+constexpr int kFreeStrikeStep = 22;
+
+bool OpenFreeBooster(PlayDriver& driver) {
+  if (!OpenPlayedFight(driver) || !Boosters::instance) return false;
+  GlobalVars::CurrLevel = kFreeStrikeLesson;
+  TutorManager::isActive = true;
+  TutorManager::stepNum = kFreeStrikeStep;
+  Boosters::instance->PrepareForTutor();
+  return ThenTap(driver, true, "Hud/BoostImpulse");
+}
 
 bool OpenLose(PlayDriver& driver) {
   if (!OpenPlayedFight(driver) || !Fight::instance) return false;
@@ -1891,10 +1936,12 @@ constexpr std::array kScreens{
     TourScreen{"consent_first", "the privacy choices of the first start", OpenFirstConsent},
     TourScreen{"hud", "the fight's HUD of a returning player", OpenPlayedFight},
     TourScreen{"build_attack", "the build menu's attack towers", OpenBuildAttack},
+    TourScreen{"build_while_building", "the build menu beside towers still building", OpenBuildWhileBuilding},
     TourScreen{"build_support", "the build menu's support buildings", OpenBuildSupport},
     TourScreen{"tower_panel", "the tower panel of a tank", OpenTowerPanelTank},
     TourScreen{"tower_panel_hologram", "the tower panel of a hologram", OpenTowerPanelHologram},
     TourScreen{"booster", "a booster asking for its second tap", OpenBooster},
+    TourScreen{"booster_free", "the lesson's free booster asking for its second tap", OpenFreeBooster},
     TourScreen{"pause", "the pause window", OpenPause},
     TourScreen{"lose", "the lost fight", OpenLose},
     TourScreen{"money_offer", "the first fight-money video offer, a window over the paused fight",

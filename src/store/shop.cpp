@@ -1,5 +1,6 @@
 #include "store/shop.h"
 
+#include "collections/capsule_windows.h"
 #include "global_map/gl_main_menu.h"
 #include "global_map/global_manager.h"
 #include "platform/scene/templates.h"
@@ -145,6 +146,7 @@ void Shop::SetStartParams(int tabNum) {
   SelectTabPage(tabNum);
   SetNums();
   SetSale();
+  if (CapsuleChanceInfoWindow* chances = capsuleChanceInfoWindow.TryGet()) chances->object().SetActive(false);
 }
 
 void Shop::SetSale() {
@@ -262,6 +264,9 @@ void Shop::GoldBuyWEBGL(int n) {
 
 void Shop::OnCloseBtn() {
   if (PurchaseSheet* open = sheet.TryGet(); open && open->object().activeSelf()) open->OnCancel();
+  if (CapsuleChanceInfoWindow* chances = capsuleChanceInfoWindow.TryGet();
+      chances && chances->object().activeSelf())
+    chances->Close();
   if (GlobalVars::isFight) {
     if (UIManager::instance) UIManager::instance->ExitShop();
     object().SetActive(false);

@@ -9,6 +9,7 @@
 #include "platform/scene/registry.h"
 #include "store/items.h"
 
+class CapsuleChanceInfoWindow;
 class GetWindow;
 class PurchaseSheet;
 namespace engine {
@@ -49,6 +50,8 @@ class Shop : public SmallWindowsClass {
   std::vector<engine::Ref<engine::Object>> panels;
   engine::Ref<PurchaseSheet> sheet;
   engine::Ref<GetWindow> reward;
+  // The chances of each card level inside a capsule, opened from a capsule's card.
+  engine::Ref<CapsuleChanceInfoWindow> capsuleChanceInfoWindow;
   // The fuel held, on the fuel tab of the shop opened in a fight.
   engine::Ref<engine::Object> fuelForFight;
   engine::Ref<engine::Text> fuelForFightTxt;
@@ -64,6 +67,7 @@ class Shop : public SmallWindowsClass {
         .Field("panels", &Shop::panels)
         .Field("sheet", &Shop::sheet)
         .Field("reward", &Shop::reward)
+        .Field("capsuleChanceInfoWindow", &Shop::capsuleChanceInfoWindow)
         .Field("fuelForFight", &Shop::fuelForFight)
         .Field("fuelForFightTxt", &Shop::fuelForFightTxt)
         .Handler("SelectTabPage", &Shop::SelectTabPage)

@@ -150,6 +150,22 @@ TEST_F(ShopByTaps, GoldIsSoldForCrystalsAndTooFewCrystalsTurnToTheCrystalTab) {
   EXPECT_TRUE(engine::Store::Ledger().empty());
 }
 
+// Each capsule's card shows the chances of the card levels inside it; closing the shop closes them.
+TEST_F(ShopByTaps, ACapsulesCardShowsItsCardLevelChances) {
+  Tap("Tabs/capsules");
+  Tap("capsule2/Chances");
+  CapsuleChanceInfoWindow* chances = Shop::instance->capsuleChanceInfoWindow.TryGet();
+  ASSERT_NE(chances, nullptr);
+  ASSERT_TRUE(chances->object().activeInHierarchy());
+  std::vector<std::string> shown;
+  for (const auto& text : chances->chTexts) shown.push_back(text->text());
+  // The rare capsule's built-in weights 60, 20, 10, 7 and 3 out of 100.
+  const std::vector<std::string> rare = {"60%", "20%", "10%", "7%", "3%"};
+  EXPECT_EQ(shown, rare);
+  Tap("ShopWindow/Panel/Close");
+  EXPECT_FALSE(chances->object().activeSelf());
+}
+
 // A badge that comes with a free trial says so on its card until it is bought.
 TEST_F(ShopByTaps, ABadgeWithAFreeTrialCarriesTheTrialLine) {
   Subscribes::subs->at(0).trial = 3;

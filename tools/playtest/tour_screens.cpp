@@ -431,6 +431,11 @@ bool OpenShopSale(PlayDriver& driver) {
 
 bool OpenShopSheet(PlayDriver& driver) { return ThenTap(driver, OpenShop<0>(driver), "crys2/Buy"); }
 
+// The legendary capsule's chances of each card level, opened from its card.
+bool OpenShopCapsuleChances(PlayDriver& driver) {
+  return ThenTap(driver, OpenShop<3>(driver), "capsule3/Chances");
+}
+
 // The reward popup once the sheet's purchase is confirmed, fully grown.
 bool OpenShopReward(PlayDriver& driver) {
   if (!OpenShopSheet(driver) || !driver.Tap("Sheet/Panel/Confirm")) return false;
@@ -1914,6 +1919,8 @@ constexpr std::array kScreens{
     TourScreen{"shop_gold", "the shop's gold tab", OpenShop<1>},
     TourScreen{"shop_fuel", "the shop's fuel tab", OpenShop<2>},
     TourScreen{"shop_capsules", "the shop's capsule tab", OpenShop<3>},
+    TourScreen{"shop_capsule_chances", "a capsule's card-level chances over the shop",
+               OpenShopCapsuleChances},
     TourScreen{"shop_badges", "the shop's badge tab", OpenShop<4>},
     TourScreen{"shop_confirm", "a purchase's confirmation sheet", OpenShopSheet},
     TourScreen{"shop_reward", "the reward popup of a confirmed purchase", OpenShopReward},

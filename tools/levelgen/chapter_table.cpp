@@ -230,15 +230,17 @@ int MapKoefPercentOfLevel(int level) {
   };
   // Lost by the bot (20 points off their chapter's difficulty) or won with under a fifth of the
   // armour (10 points off) where their neighbours were won; the glacier's ship levels less, as the
-  // bot's doomsday gun now answers their ship.
+  // bot's doomsday gun now answers their ship. From the desert city on, those lost or won with
+  // under a quarter of the armour by the bot's profile; 300 also so that its flame towers alone
+  // hold it, and 377 most, whose armoured boss of the last wave gets through all but light waves.
   static constexpr Eased kEased[] = {
       {16, 45},  {57, 50},  {89, 50},  {94, 35},  {101, 62}, {123, 35}, {124, 40}, {130, 50}, {132, 32},
       {140, 50}, {144, 60}, {149, 30}, {169, 30}, {172, 15}, {176, 25}, {177, 25}, {178, 20}, {204, 22},
       {213, 18}, {219, 20}, {219, 58}, {221, 58}, {222, 18}, {223, 58}, {231, 48}, {239, 45}, {242, 45},
       {245, 45}, {248, 45}, {251, 45}, {252, 45}, {254, 45}, {257, 18}, {259, 18}, {260, 45}, {262, 42},
-      {264, 42}, {270, 52}, {290, 45}, {302, 52}, {308, 42}, {310, 52}, {314, 18}, {323, 42}, {325, 52},
-      {327, 38}, {332, 38}, {337, 38}, {340, 38}, {347, 38}, {351, 48}, {354, 48}, {364, 45}, {367, 35},
-      {370, 35}, {373, 35}, {377, 14}, {381, 35}, {394, 14}, {396, 32}, {397, 14}, {399, 32}, {409, 32}};
+      {264, 42}, {270, 52}, {290, 45}, {300, 20}, {308, 42}, {310, 52}, {314, 18}, {323, 42}, {325, 52},
+      {327, 20}, {332, 38}, {337, 38}, {340, 38}, {347, 38}, {351, 48}, {354, 48}, {364, 45}, {367, 35},
+      {370, 35}, {373, 35}, {377, 4},  {381, 18}, {394, 14}, {396, 32}, {397, 14}, {399, 32}, {405, 15}};
   const int ofChapter = PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;
   // An eased level is never harder than its chapter, whose difficulty may since have come down.
   for (const Eased& eased : kEased)

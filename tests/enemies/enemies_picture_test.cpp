@@ -7,30 +7,13 @@
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "support/picture_window.h"
 
 namespace {
 
-constexpr int kShotWidth = 1280;
-constexpr int kShotHeight = 720;
-
 // A picture of a mixed wave on the road: ground units, road flyers with their shadows and a boss
 // star, an aircraft above.
-class EnemiesPictureTest : public KindsFixture {
- protected:
-  void SetUp() override {
-    KindsFixture::SetUp();
-    std::string error;
-    engine::AppOptions options;
-    options.size = {kShotWidth, kShotHeight};
-    options.vsync = false;
-    ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
-    for (const std::string& atlas : engine::Sprites::Atlases()) engine::Sprites::LoadAtlas(atlas);
-  }
-  void TearDown() override {
-    KindsFixture::TearDown();
-    engine::AppLoop::Close();
-  }
-};
+using EnemiesPictureTest = WithPictureWindow<KindsFixture>;
 
 TEST_F(EnemiesPictureTest, AMixedWaveShowsItsShadowsStarsAndFacings) {
   StartWith(

@@ -9,14 +9,13 @@
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/pool.h"
+#include "support/picture_window.h"
 #include "towers/projectiles/rocket.h"
 #include "towers/tower_fixture.h"
 
 namespace {
 
 using W = Weapon::WName;
-constexpr int kShotWidth = 1280;
-constexpr int kShotHeight = 720;
 constexpr float kCloseSize = 1.4f;
 
 const std::vector<std::string> kShowRow = {
@@ -25,22 +24,8 @@ const std::vector<std::string> kShowRow = {
     "           ",
 };
 
-class TowersPictureTest : public TowerFixture {
+class TowersPictureTest : public WithPictureWindow<TowerFixture> {
  protected:
-  void SetUp() override {
-    TowerFixture::SetUp();
-    std::string error;
-    engine::AppOptions options;
-    options.size = {kShotWidth, kShotHeight};
-    options.vsync = false;
-    ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
-    for (const std::string& atlas : engine::Sprites::Atlases()) engine::Sprites::LoadAtlas(atlas);
-  }
-  void TearDown() override {
-    TowerFixture::TearDown();
-    engine::AppLoop::Close();
-  }
-
   // A close picture around a tower.
   void Shoot(engine::Camera& camera, const std::string& name, const Weapon& around) {
     const glm::vec3 at = around.position();

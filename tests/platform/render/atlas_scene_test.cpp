@@ -1,17 +1,72 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "platform/app/app_loop.h"
+#include "platform/base/paths.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// A window of its own for each test, with a fresh world; closed again after it.
+class AtlasScene : public ::testing::Test {
+ protected:
+  void SetUp() override { Open({64, 64}); }
+  void TearDown() override {
+    engine::World::Reset();
+    engine::AppLoop::Close();
+  }
+  void Open(glm::ivec2 size) {
+    engine::World::Reset();
+    std::string error;
+    engine::AppOptions options;
+    options.size = size;
+    options.vsync = false;
+    ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+  }
+};
+
+// The same over a data folder of the test's own: the game's pictures and project, and the scenes
+// that the test writes.
+class AtlasScenesInFolder : public AtlasScene {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("iron-detour-atlas-scenes-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_ / "scenes");
+    fs::create_directory_symlink(source_ / "sprites", folder_ / "sprites");
+    fs::copy_file(source_ / "project.xml", folder_ / "project.xml");
+    engine::Paths::SetData(folder_);
+    engine::Sprites::Reset();
+    AtlasScene::SetUp();
+  }
+  void TearDown() override {
+    AtlasScene::TearDown();
+    engine::Paths::SetData(source_);
+    engine::Sprites::Reset();
+    fs::remove_all(folder_);
+  }
+  void WriteScene(const std::string& name, const std::string& text) const {
+    std::ofstream(folder_ / "scenes" / (name + ".xml")) << text;
+  }
+
+ private:
+  const fs::path source_ = engine::Paths::Data();
+  fs::path folder_;
+};
 
 // The game's own atlases drawn through a scene: a piece of ground, road plates and the base, with
 // a lightning bolt over them. Set IRON_SHOT to a file name to keep the picture.
@@ -25,13 +80,9 @@ constexpr const char* kScene = R"(<scene>
       colorGradient="0:#a0e0ff; 1:#4060ff80"/><LightningBolt startPosition="-1.6 0.8 0" endPosition="1.4 -0.2 0"/></object>
 </scene>)";
 
-TEST(AtlasScene, TheGamesAtlasesDrawThroughAScene) {
-  engine::World::Reset();
-  std::string error;
-  engine::AppOptions options;
-  options.size = {960, 540};
-  options.vsync = false;
-  ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+TEST_F(AtlasScene, TheGamesAtlasesDrawThroughAScene) {
+  engine::AppLoop::Close();
+  Open({960, 540});
   const std::vector<std::string> atlases = engine::Sprites::AtlasesUsedBy(kScene);
   EXPECT_EQ(atlases, (std::vector<std::string>{"base", "ground_summer_1", "road_plate"}));
   for (const std::string& atlas : atlases) ASSERT_TRUE(engine::Sprites::LoadAtlas(atlas)) << atlas;
@@ -58,51 +109,20 @@ TEST(AtlasScene, TheGamesAtlasesDrawThroughAScene) {
   if (const char* file = std::getenv("IRON_SHOT")) {
     EXPECT_TRUE(engine::Graphics::SaveScreenshot(file));
   }
-  engine::World::Reset();
-  engine::AppLoop::Close();
 }
-
-}  // namespace
-
-#include <filesystem>
-#include <fstream>
-#include <optional>
-
-#include "platform/render/render_texture.h"
-
-#include "platform/base/paths.h"
-#include "platform/render/sprite_renderer.h"
-
-namespace {
-
-namespace fs = std::filesystem;
 
 // Building a scene frees the atlases that neither it nor the kept objects name; a freed atlas
 // comes back when one of its sprites is drawn.
-TEST(AtlasScene, ScenesFreeTheAtlasesNoLongerNamed) {
-  const fs::path source = engine::Paths::Data();
-  const fs::path folder =
-      fs::temp_directory_path() / ("iron-detour-atlas-scenes-" + std::to_string(::getpid()));
-  fs::create_directories(folder / "scenes");
-  fs::create_directory_symlink(source / "sprites", folder / "sprites");
-  fs::copy_file(source / "project.xml", folder / "project.xml");
-  std::ofstream(folder / "scenes" / "one.xml")
-      << R"(<scene><object name="Base"><SpriteRenderer sprite="base/main_01"/></object></scene>)";
-  std::ofstream(folder / "scenes" / "two.xml")
-      << R"(<scene><object name="Plate"><SpriteRenderer sprite="road/plate_01"/></object></scene>)";
+TEST_F(AtlasScenesInFolder, ScenesFreeTheAtlasesNoLongerNamed) {
+  WriteScene("one", R"(<scene><object name="Base"><SpriteRenderer sprite="base/main_01"/></object></scene>)");
+  WriteScene("two",
+             R"(<scene><object name="Plate"><SpriteRenderer sprite="road/plate_01"/></object></scene>)");
   // Names two looks of the ground, of which it shows one: they wait for their first draw.
-  std::ofstream(folder / "scenes" / "three.xml") << R"(<scene lazyAtlases="ground_summer_;ground_winter_">
+  WriteScene("three", R"(<scene lazyAtlases="ground_summer_;ground_winter_">
     <object name="Camera" position="0 0 -50"><Camera/></object>
     <object name="Ground"><SpriteRenderer sprite="ground/summer_001"/></object>
     <object name="Snow" active="false"><SpriteRenderer sprite="ground/winter_001"/></object>
-    <object name="Plate"><SpriteRenderer sprite="road/plate_01"/></object></scene>)";
-  engine::Paths::SetData(folder);
-  engine::Sprites::Reset();
-  engine::World::Reset();
-  std::string error;
-  engine::AppOptions options;
-  options.size = {64, 64};
-  ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+    <object name="Plate"><SpriteRenderer sprite="road/plate_01"/></object></scene>)");
 
   ASSERT_TRUE(engine::SceneManager::LoadNow("one"));
   EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("base"));
@@ -143,21 +163,12 @@ TEST(AtlasScene, ScenesFreeTheAtlasesNoLongerNamed) {
   EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("ground_summer_1"));
   engine::AppLoop::RunFrames(1);
   EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("ground_summer_1"));
-
-  engine::World::Reset();
-  engine::AppLoop::Close();
-  fs::remove_all(folder);
 }
 
 // A drawing of its own under a fresh use mark (a bake into a texture) may have the atlases that
 // only it needed freed: once the next frame is drawn, those the frame did not draw go; those the
 // frame drew too, and those loaded but never drawn, stay.
-TEST(AtlasScene, AtlasesOnlyABakeDrewAreFreedAfterTheNextFrame) {
-  engine::World::Reset();
-  std::string error;
-  engine::AppOptions options;
-  options.size = {64, 64};
-  ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+TEST_F(AtlasScene, AtlasesOnlyABakeDrewAreFreedAfterTheNextFrame) {
   engine::Object* cameraObject = engine::Object::Create("Camera");
   cameraObject->transform().SetPosition({0, 0, -50});
   cameraObject->AddComponent<engine::Camera>()->cullingMask.bits = 1u << 0;
@@ -188,32 +199,16 @@ TEST(AtlasScene, AtlasesOnlyABakeDrewAreFreedAfterTheNextFrame) {
   EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("base"));
   EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("road_plate"));
   EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("markers"));
-
-  engine::World::Reset();
-  engine::AppLoop::Close();
 }
 
 // A bake made while a scene is built (the fight's ground) draws atlases that the scene names as
 // waiting for their first draw. Built, the scene frees such atlases, but not those a bake drew: the
 // bake's own release decides after the next frame, and the scene's frames may keep them. The road's
 // style was otherwise decoded twice on every way into a fight.
-TEST(AtlasScene, AnAtlasABakeDrewDuringTheBuildIsLeftToTheBakesRelease) {
-  const fs::path source = engine::Paths::Data();
-  const fs::path folder =
-      fs::temp_directory_path() / ("iron-detour-atlas-bake-" + std::to_string(::getpid()));
-  fs::create_directories(folder / "scenes");
-  fs::create_directory_symlink(source / "sprites", folder / "sprites");
-  fs::copy_file(source / "project.xml", folder / "project.xml");
-  std::ofstream(folder / "scenes" / "road.xml") << R"(<scene lazyAtlases="road_;base">
+TEST_F(AtlasScenesInFolder, AnAtlasABakeDrewDuringTheBuildIsLeftToTheBakesRelease) {
+  WriteScene("road", R"(<scene lazyAtlases="road_;base">
     <object name="Camera" position="0 0 -50"><Camera/></object>
-    <object name="Plate"><SpriteRenderer sprite="road/plate_01"/></object></scene>)";
-  engine::Paths::SetData(folder);
-  engine::Sprites::Reset();
-  engine::World::Reset();
-  std::string error;
-  engine::AppOptions options;
-  options.size = {64, 64};
-  ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+    <object name="Plate"><SpriteRenderer sprite="road/plate_01"/></object></scene>)");
   // The bake, as far as the atlases can tell: its own mark, a plate and the base drawn under it.
   engine::SceneManager::AddPreparation([](const std::string&) {
     std::vector<std::function<void()>> steps;
@@ -235,20 +230,11 @@ TEST(AtlasScene, AnAtlasABakeDrewDuringTheBuildIsLeftToTheBakesRelease) {
   EXPECT_EQ(engine::Sprites::Find("road/plate_01")->texture().glName(), plateTexture) << "not loaded again";
   EXPECT_FALSE(engine::Sprites::AwaitsRelease("road_plate"));
   EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("base")) << "only the bake drew it";
-
-  engine::World::Reset();
-  engine::AppLoop::Close();
-  fs::remove_all(folder);
 }
 
 // Several atlases load in one call, their pictures read side by side: each with or without its
 // mipmaps as asked, and one name that no index lists fails the call without stopping the others.
-TEST(AtlasScene, AtlasesLoadTogetherEachAsAsked) {
-  engine::World::Reset();
-  std::string error;
-  engine::AppOptions options;
-  options.size = {64, 64};
-  ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+TEST_F(AtlasScene, AtlasesLoadTogetherEachAsAsked) {
   const size_t plateSize = 160 * 240 * 4;  // road_plate's picture
   const std::vector<engine::Sprites::AtlasLoad> loads = {
       {"road_plate", false}, {"no_such_atlas", true}, {"base", true}, {"markers", true}};
@@ -272,19 +258,11 @@ TEST(AtlasScene, AtlasesLoadTogetherEachAsAsked) {
   EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("base"));
   ASSERT_TRUE(engine::Sprites::LoadAtlas("base"));
   EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("base"));
-
-  engine::World::Reset();
-  engine::AppLoop::Close();
 }
 
 // An atlas drawn at its own size only (a bake's) may be loaded without mipmaps, a quarter smaller;
 // a render texture for such a bake needs no stencil, and is drawn into all the same.
-TEST(AtlasScene, ABakeCanDoWithoutMipmapsAndStencil) {
-  engine::World::Reset();
-  std::string error;
-  engine::AppOptions options;
-  options.size = {64, 64};
-  ASSERT_TRUE(engine::AppLoop::Open(options, error)) << error;
+TEST_F(AtlasScene, ABakeCanDoWithoutMipmapsAndStencil) {
   const size_t fullSize = 160 * 240 * 4;  // road_plate's picture
   ASSERT_TRUE(engine::Sprites::LoadAtlas("road_plate", /*mipmaps=*/false));
   EXPECT_EQ(engine::Sprites::UploadedAtlasBytes(), fullSize);
@@ -311,9 +289,6 @@ TEST(AtlasScene, ABakeCanDoWithoutMipmapsAndStencil) {
   const size_t centre = (16 * 32 + 16) * 4;
   EXPECT_GT(pixels[centre + 3], 0) << "the plate is drawn into the texture";
   EXPECT_EQ(pixels[3], 0) << "the corner, beyond the plate, stays clear";
-
-  engine::World::Reset();
-  engine::AppLoop::Close();
 }
 
 }  // namespace

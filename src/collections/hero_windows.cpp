@@ -4,6 +4,7 @@
 
 #include "collections/heroes.h"
 #include "core/afx.h"
+#include "core/server_requests.h"
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/scene/object.h"
@@ -59,7 +60,7 @@ void OpenHeroWindow::SetStartParams(int heroNum) {
     CompleteAnim();
   }
   AFX::Play(SoundType::HeroLevelUp);
-  engine::log::Debug("hero_open {}", currHeroNum);
+  HTTPLog::Log("hero_open", {std::to_string(currHeroNum)});
 }
 
 void OpenHeroWindow::OnClick() {

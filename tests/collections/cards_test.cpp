@@ -175,4 +175,30 @@ TEST_F(CardsTest, TheCatalogueHoldsEveryEffectivePairAtEveryLevel) {
   EXPECT_EQ(offered->isNew, CardObj::kUnseen) << "cards from the catalogue arrive unseen";
 }
 
+// The catalogue tools on a canvas of two groups: each group writes its title, category, perk and
+// icon into its cards and names itself by the card id; the holder's strings follow the canvas in
+// tree order, amounts cut to whole numbers; an icon the holder lacks counts as -1.
+TEST_F(CardsTest, CatalogueGroupsNameTheirCardsAndTheHolderRewritesTheStrings) {
+  engine::Object* canvas = engine::Templates::InstantiateText(R"(
+    <object name="Canvas">
+      <CardsManager canvas="." IcoSprites="icon/research/damage; icon/research/range"/>
+      <object name="Range">
+        <CardsGroup groupTitle="Minigun range" category="1" perk="1" icoSprite="icon/research/range" manager="."/>
+        <object name="A"><Card amount="12.7" level="2"/></object>
+        <object name="B"><Card amount="20" level="3"/></object>
+      </object>
+      <object name="Stray">
+        <CardsGroup groupTitle="Katana price" category="7" perk="13" icoSprite="icon/tower/katana" manager="."/>
+        <object name="C"><Card amount="30" level="1"/></object>
+      </object>
+    </object>)");
+  ASSERT_NE(canvas, nullptr) << engine::Templates::LastError();
+  for (const char* name : {"Range", "Stray"}) canvas->Find(name)->GetComponent<CardsGroup>()->SetNames();
+  const auto& strings = canvas->GetComponent<CardsManager>()->cardsINI;
+  EXPECT_EQ(strings, (std::vector<std::string>{"Minigun range|1|1|12|2|2|1", "Minigun range|1|1|20|2|3|1",
+                                               "Katana price|7|13|30|-1|1|1"}));
+  EXPECT_NE(canvas->Find("Minigun range Group|ID:112"), nullptr);
+  EXPECT_NE(canvas->Find("Katana price Group|ID:713-1"), nullptr);
+}
+
 }  // namespace

@@ -80,6 +80,7 @@ void WinWindow::SetStartParams() {
 void WinWindow::CreditHeroes() {
   for (const auto& row : modules)
     if (engine::Object* shown = row.TryGet()) shown->SetActive(false);
+  ShowHeroRows(false);
   if (GlobalVars::FightMode == FightMode::Survival) return;
   const float factor = Subscribes::GetHeroExpKoef();
   size_t nextRow = 0;
@@ -89,10 +90,17 @@ void WinWindow::CreditHeroes() {
     engine::Object* row = nextRow < modules.size() ? modules[nextRow++].TryGet() : nullptr;
     if (!row) continue;
     row->SetActive(true);
+    ShowHeroRows(true);
     if (auto* module = row->GetComponent<HeroModuleInWin>()) module->SetParams(static_cast<int>(k) + 1);
   }
   engine::log::Debug("end SetHeroesModules()");
   Heroes::AddCollectExp();
+}
+
+void WinWindow::ShowHeroRows(bool isShow) {
+  // The rows stand together on one plate, which goes with them.
+  for (const auto& row : modules)
+    if (engine::Object* shown = row.TryGet(); shown && shown->parent()) shown->parent()->SetActive(isShow);
 }
 
 engine::Routine WinWindow::AwardCapsuleLater() {

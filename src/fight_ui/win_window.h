@@ -84,6 +84,7 @@ class WinWindow : public engine::Component {
   engine::Routine AwardCapsuleLater();
   void CollectAchievements();
   void CreditHeroes();
+  void ShowHeroRows(bool isShow);
   void SetCareForNextFights();
   bool capsulePending_ = false;
 };

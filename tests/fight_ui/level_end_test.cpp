@@ -5,6 +5,8 @@
 #include "collections/achiv_gpgs.h"
 #include "collections/capsule_in_fight.h"
 #include "collections/capsules.h"
+#include "collections/hero_windows.h"
+#include "collections/heroes.h"
 #include "core/ext_prefs.h"
 #include "core/small_windows.h"
 #include "enemies/baza.h"
@@ -149,6 +151,45 @@ TEST_F(LevelEnd, TheFirstWinOfLevelOneLeadsStraightIntoLevelTwo) {
   GlobalVars::CurrLevel = 1;
   Win(FightMode::Normal);  // a replay
   EXPECT_FALSE(WinWindow::isNextToSector);
+}
+
+// Each hero who fought gets a row with this fight's experience, in the heroes' order; a survival
+// win shows none and credits none.
+TEST_F(LevelEnd, TheWinShowsARowForEachHeroWhoFoughtAndCreditsTheirExperience) {
+  WinWindow& window = *scene.ui->winWindow;
+  ASSERT_EQ(window.modules.size(), static_cast<size_t>(Heroes::kHeroCount));
+  const auto prepare = [] {
+    for (auto& hero : Heroes::heroes) hero.level = 0;
+    Heroes::CollectedExp.fill(0);
+    Heroes::heroes[1].level = 2;
+    Heroes::heroes[4].level = 1;
+    Heroes::heroes[1].exp = Heroes::heroes[4].exp = 0;
+    Heroes::CollectedExp[1] = Heroes::CollectedExp[4] = 50;
+  };
+  const auto shownRows = [&window] {
+    int shown = 0;
+    for (const auto& row : window.modules) shown += row->activeSelf() ? 1 : 0;
+    return shown;
+  };
+  prepare();
+  Health(1);
+  Win(FightMode::Normal);
+  EXPECT_EQ(shownRows(), 2);
+  EXPECT_TRUE(window.modules[0]->parent()->activeSelf());
+  // The first row is the first hero who fought (hero 2, the minigun's), the second hero 5.
+  const auto* first = window.modules[0]->GetComponent<HeroModuleInWin>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->icos[1]->activeSelf());
+  EXPECT_FALSE(first->icos[0]->activeSelf());
+  EXPECT_TRUE(window.modules[1]->GetComponent<HeroModuleInWin>()->icos[4]->activeSelf());
+  EXPECT_GT(Heroes::heroes[1].exp, 0);
+  EXPECT_GT(Heroes::heroes[4].exp, 0);
+
+  prepare();
+  Win(FightMode::Survival);
+  EXPECT_EQ(shownRows(), 0);
+  EXPECT_FALSE(window.modules[0]->parent()->activeSelf());
+  EXPECT_EQ(Heroes::heroes[1].exp, 0);
 }
 
 // Leaving while the capsule was still to come would lose it: the way on waits for the award.

@@ -762,8 +762,9 @@ bool OpenLose(PlayDriver& driver) {
 }
 
 // A win in a mode against an earlier best, with gifts picked up, looked at once it has counted up.
-bool OpenWin(PlayDriver& driver, FightMode mode) {
+bool OpenWin(PlayDriver& driver, FightMode mode, void (*prepare)() = nullptr) {
   if (!OpenPlayedFight(driver) || !Fight::instance) return false;
+  if (prepare) prepare();
   GlobalVars::FightMode = mode;
   const auto index = static_cast<size_t>(GlobalVars::CurrLevel - 1);
   EnemyGift::CSumm = kGiftCrystals;
@@ -810,6 +811,20 @@ bool OpenMoneyOffer(PlayDriver& driver) {
 }
 
 bool OpenWinNormal(PlayDriver& driver) { return OpenWin(driver, FightMode::Normal); }
+
+// A normal win of a player with three heroes, each of whom gathered experience in the fight.
+constexpr std::array<int, 3> kHeroesWhoFought = {1, 2, 4};
+constexpr std::array<float, 3> kHeroGains = {40, 260, 90};
+
+void GiveHeroesExperience() {
+  for (size_t i = 0; i < kHeroesWhoFought.size(); ++i) {
+    const auto index = static_cast<size_t>(kHeroesWhoFought[i] - 1);
+    Heroes::heroes[index].level = std::max(Heroes::heroes[index].level, 1);
+    Heroes::CollectedExp[index] = kHeroGains[i];
+  }
+}
+
+bool OpenWinHeroes(PlayDriver& driver) { return OpenWin(driver, FightMode::Normal, GiveHeroesExperience); }
 bool OpenWinEscape(PlayDriver& driver) { return OpenWin(driver, FightMode::Escape); }
 bool OpenWinNight(PlayDriver& driver) { return OpenWin(driver, FightMode::Night); }
 bool OpenWinSurvival(PlayDriver& driver) { return OpenWin(driver, FightMode::Survival); }
@@ -1956,6 +1971,7 @@ constexpr std::array kScreens{
     TourScreen{"money_offer_button", "a later fight-money offer waiting as the red button",
                OpenMoneyOffer<true>},
     TourScreen{"win_normal", "a won fight in normal mode", OpenWinNormal},
+    TourScreen{"win_heroes", "a won fight with the experience of three heroes", OpenWinHeroes},
     TourScreen{"win_escape", "a won fight in escape mode", OpenWinEscape},
     TourScreen{"win_night", "a won fight in night mode", OpenWinNight},
     TourScreen{"win_survival", "a won fight in survival mode", OpenWinSurvival},

@@ -17,6 +17,7 @@
 class AirStrike;
 class Booms;
 class Boosters;
+class DoomsdayManager;
 class Enemy;
 class InstWeapon;
 class Tyre;
@@ -110,11 +111,15 @@ class Fight : public engine::Component {
   engine::TemplateRef TechPartOr;
   // The fight's own explosions, used in turn where a unit's own would hide under tall scenery or a
   // tower, and for wrecks that burst in the air.
-  std::vector<engine::TemplateRef> groundBooms{engine::TemplateRef{"effects/boom_ground_a"},
-                                               engine::TemplateRef{"effects/boom_ground_b"}};
-  std::vector<engine::TemplateRef> airBooms{engine::TemplateRef{"effects/boom_air"}};
-  size_t groundBoomIndex = 0;
-  size_t airBoomIndex = 0;
+  std::vector<engine::TemplateRef> ExtendedBooms{engine::TemplateRef{"effects/boom_ground_a"},
+                                                 engine::TemplateRef{"effects/boom_ground_b"}};
+  std::vector<engine::TemplateRef> ExtendedBoomsFly{engine::TemplateRef{"effects/boom_air"}};
+  size_t ExtendedBoomsIndex = 0;
+  size_t ExtendedBoomsIndexFly = 0;
+  // The star over each child of a dying boss.
+  engine::TemplateRef BossStarOr{"enemies/boss_star"};
+  // The boss ships' control; the driver's own, else the map's, else made for the fight.
+  DoomsdayManager* doomsdayManager = nullptr;
 
   static void Describe(auto& type) {
     type.Field("isBaseDisplayProcent", &Fight::isBaseDisplayProcent)
@@ -125,6 +130,7 @@ class Fight : public engine::Component {
         .Field("coinOr", &Fight::coinOr)
         .Field("DustOr", &Fight::DustOr)
         .Field("TechPartOr", &Fight::TechPartOr)
+        .Field("BossStarOr", &Fight::BossStarOr)
         .Field("baseArmorLine", &Fight::baseArmorLine)
         .Field("baseArmorHeart", &Fight::baseArmorHeart)
         .Field("greenBarrelLineSpr", &Fight::greenBarrelLineSpr)
@@ -176,8 +182,9 @@ class Fight : public engine::Component {
   void RunBattleTick();
   void PayKillReward(Enemy& enemy);
   void SpawnCoin(const Enemy& enemy);
-  // Pauses or resumes the particle systems and animators under the map.
-  void PauseEffects(bool paused);
+  // Pause or resume the particle systems and the animators under the map.
+  void PauseParticles(bool paused);
+  void PauseAnimators(bool paused);
   engine::Routine Win();
   engine::Routine ShowArmorPercentLater();
 };

@@ -17,13 +17,20 @@ constexpr float kDroidSpeedUpMax = 1.5f;
 constexpr float kDroidScalePerLevel = 0.25f;
 constexpr float kBossChildScale = 1.2f;
 constexpr const char* kBossTint = "FF7A7A";
+// The star's picture is drawn for a unit this many pixels wide, and scaled to the child's.
+constexpr float kStarPixels = 120;
 
-void DressAsBoss(Enemy& child) {
+void DressAsBoss(Enemy& child, const engine::TemplateRef& starTemplate) {
   if (!child.child) return;
   child.child->transform().SetLocalScale({kBossChildScale, kBossChildScale, 1});
   if (child.sprR) child.sprR->color = Map::hexToColor(kBossTint);
-  engine::Object* star = engine::Templates::Instantiate("enemies/boss_star", child.child.get());
-  if (star) child.bossStar = engine::Ref<engine::Object>(star);
+  if (starTemplate.empty()) return;
+  engine::Object* star = engine::Templates::Instantiate(starTemplate.path, child.child.get());
+  if (!star) return;
+  const float width =
+      child.sprR && child.sprR->sprite ? static_cast<float>(child.sprR->sprite->rect.z) : kStarPixels;
+  star->transform().SetLocalScale({width / kStarPixels, width / kStarPixels, 1});
+  child.bossStar = engine::Ref<engine::Object>(star);
 }
 }  // namespace
 
@@ -62,7 +69,7 @@ void Fight::MobIntoDieEnemy(Enemy& dying, int currFrame, const Path& path, int s
     child->life = child->totalLife = life;
     child->currStartIndex = startPointIndex;
     child->SetStartArmorAndDome();
-    if (dying.isBoss) DressAsBoss(*child);
+    if (dying.isBoss) DressAsBoss(*child, BossStarOr);
     if (childPath.size() >= 2) {
       child->SetPathAndTween(childPath);
     } else {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battlefield/fight.h"
+#include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/prefs_m.h"
 #include "enemies/baza.h"
@@ -96,4 +97,5 @@ engine::Routine Fight::Win() {
 void Fight::Loose() {
   SetPause(true);
   if (UIM) UIM->StartLoseWindow();
+  AFX::Play(SoundType::BattleLost);
 }

@@ -9,6 +9,7 @@
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/start_point_manager.h"
 #include "battlefield/wave_manager.h"
+#include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "enemies/baza.h"
@@ -22,6 +23,7 @@
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
 #include "towers/building_manager.h"
+#include "towers/kinds/azs.h"
 #include "towers/strikes/free_boosters.h"
 #include "towers/weapon.h"
 #include "towers/weapons_manager.h"
@@ -79,8 +81,8 @@ void Fight::TimerListener(float currTimeDelta) {
       Baza::moneyTimer = 0;
     }
   }
-  if (Baza::IsRecovery()) SetBaseArmor(true);
   if (boosters) boosters->SetTimers();
+  if (Baza::IsRecovery()) SetBaseArmor(true);
   WaveManager::Iteration();
   FreeBoosters::Iteration(currTimeDelta);
 }
@@ -108,14 +110,30 @@ void Fight::SpawnCoin(const Enemy& enemy) {
     if (auto* anim = coin->GetComponent<CoinAnim>()) anim->SetStart(enemy);
 }
 
-void Fight::PauseEffects(bool paused) {
+void Fight::PauseParticles(bool paused) {
   if (!map) return;
   for (engine::ParticleSystem* system : map->object().GetComponentsInChildren<engine::ParticleSystem>()) {
+    // A flame tower's jet does not pick up where it stood: the tower starts it again at its next
+    // target, so the pause ends its flame-out wait and resuming puts the jet out.
+    if (Azs* flame = system->object().GetComponentInParent<Azs>()) {
+      flame->isShoot = false;
+      if (paused) {
+        flame->StopAllRoutines();
+        system->Pause();
+      } else {
+        system->Stop();
+      }
+      continue;
+    }
     if (paused)
       system->Pause();
     else if (system->isPaused())
       system->Play();
   }
+}
+
+void Fight::PauseAnimators(bool paused) {
+  if (!map) return;
   for (engine::Animator* animator : map->object().GetComponentsInChildren<engine::Animator>(true)) {
     const bool onHatch =
         std::ranges::any_of(map->aWeaponTeleportsObj, [&](const engine::Ref<engine::Object>& hatch) {
@@ -142,14 +160,18 @@ void Fight::SetPause(bool enabled) {
     if (map && map->SPManger) map->SPManger->object().SetActive(false);
     isGlobalPause = true;
     engine::Tweens::PauseAll();
+    PauseParticles(true);
+    AFX::PlayMinigunShoot(false);
   } else if (!enabled && isGlobalPause) {
     if (map && map->SPManger) map->SPManger->object().SetActive(true);
     engine::Tweens::PlayAll();
     isGlobalPause = false;
     if (map) map->HideNeighbors(0, 0, false);
+    if (map && map->selecter) map->selecter->SetActive(false);
     if (UIM) UIM->OpenPanel("close_all");
+    PauseParticles(false);
   }
-  PauseEffects(isGlobalPause);
+  PauseAnimators(isGlobalPause);
 }
 
 void Fight::SpeedX2() {
@@ -161,8 +183,8 @@ void Fight::SpeedX2() {
 }
 
 void Fight::PlayExtendedBoom(glm::vec3 at, bool isFly) {
-  const std::vector<engine::TemplateRef>& list = isFly ? airBooms : groundBooms;
-  size_t& index = isFly ? airBoomIndex : groundBoomIndex;
+  const std::vector<engine::TemplateRef>& list = isFly ? ExtendedBoomsFly : ExtendedBooms;
+  size_t& index = isFly ? ExtendedBoomsIndexFly : ExtendedBoomsIndex;
   if (list.empty()) return;
   const engine::TemplateRef& boom = list[index % list.size()];
   index = (index + 1) % list.size();

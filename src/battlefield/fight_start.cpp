@@ -11,7 +11,9 @@
 #include "battlefield/uncomplete_level.h"
 #include "battlefield/wave_line_anim.h"
 #include "battlefield/wave_manager.h"
+#include "collections/achiv_gpgs.h"
 #include "collections/glu_cards.h"
+#include "collections/usb_in_fight.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
@@ -61,6 +63,9 @@ constexpr int kClearModeMoneyFactor = 2;
 // A craft fight's start money comes from the room it has to build.
 constexpr int kCraftMoneyPerPlate = 20;
 constexpr int kCraftLeastMoney = 500;
+// The kinds of the bases' own towers, as the building manager numbers them.
+constexpr int kGhouseKind = 1;
+constexpr int kPvoKind = 5;
 // From this level on an old save without the later unlocks gets every tower and booster.
 constexpr int kUnlockAllAfterLevel = 5;
 
@@ -107,6 +112,7 @@ void Fight::Init() {
   WinAds::isGetReward = false;
   if (AdsBeforeFight* offer = AdsBeforeFight::Current()) offer->CloseAll();
   LevelEndInterstitialAds::Load();
+  if (AchivGPGS::achivs.empty()) AchivGPGS::SetAchivs();
   GlobalVars::isFight = true;
   aEnemy = std::make_shared<const std::vector<EnemyRef>>();
   aNotVisibleEnemies.clear();
@@ -120,8 +126,6 @@ void Fight::Init() {
   Katana::currTime = 0;
   Katana::isEnabledKatana = false;
   AirStrike::currTime = 0;
-  // Kept apart from the balance constant, which a later fight of the same run reads again.
-  AirStrike::totalTime = GLU::baza_Air_charge * Subscribes::GetBoostChargeKoef();
   if (AirStrike* strike = airStrike.TryGet()) strike->object().SetActive(false);
   aTyre = std::make_shared<const std::vector<engine::Ref<Tyre>>>();
   aMines = std::make_shared<const std::vector<engine::Ref<Mines>>>();
@@ -139,6 +143,9 @@ void Fight::Init() {
     if (stormCloud) stormCloud->SetStartPos(map->rightBound, map->topBound);
     if (map->SPManger) map->SPManger->object().SetActive(true);
   }
+  // Read after the map's start has computed the balance of this fight's upgrades; kept apart from
+  // the balance constant, which a later fight of the same run reads again.
+  AirStrike::totalTime = GLU::baza_Air_charge * Subscribes::GetBoostChargeKoef();
 
   Baza::SetArmorOnStart(GLU::baza_Armor * GLUCards::baza_armor * Subscribes::GetBaseArmorKoef());
   FirebaseManager::SendLevelStart();
@@ -151,11 +158,13 @@ void Fight::Init() {
   UIManager::SetMoney(engine::Round(GLU::baza_Start_money * static_cast<float>(money)) - money);
   if (GlobalVars::FightMode == FightMode::Escape) {
     SetEscapeModeUI();
-    EscapeMode::Reset(map, this);
+    EscapeMode::numOfFuelBarrel = EscapeMode::kBarrels;
   }
   if (WaveLineAnim* banner = waveLineAnim.TryGet()) banner->CompleteWaveLineAnim();
   if (UIM) UIM->ShowNextWaveButton(false);
   CheckWeaponLevel();
+  // A drive picked up in an earlier fight is not this one's.
+  USBInFight::isGet = false;
   WinWindow::ClearStatistic();
   WinBoxesManager::ResetWon();
   if (GlobalVars::FightMode == FightMode::Craft && map && map->craft) {
@@ -229,18 +238,17 @@ void Fight::BuildBaseTowers() {
   if (!map) return;
   const bool house = GLU::baza_Tower_level > 0;
   if (!house && !GLU::baza_Is_PVO) return;
-  for (Baza* baza : map->aBazaObj) {
-    const glm::vec3 at = baza->object().transform().position();
-    const MapCell cell = Map::stageToIMap(at.x, at.y, Map::ST);
-    if (house) {
-      map->currIMapClick = {static_cast<float>(cell.x - 1), static_cast<float>(cell.y + 1)};
-      BuildingManager::Build(1, "ghouse", baza, 0, false, false);
+  // Every base gets its tower first, then every base its air defence, each on its own side.
+  const auto buildBeside = [this](int kind, const char* building, int dx) {
+    for (Baza* baza : map->aBazaObj) {
+      const glm::vec3 at = baza->object().transform().position();
+      const MapCell cell = Map::stageToIMap(at.x, at.y, Map::ST);
+      map->currIMapClick = {static_cast<float>(cell.x + dx), static_cast<float>(cell.y + 1)};
+      BuildingManager::Build(kind, building, baza, 0, false, false);
     }
-    if (GLU::baza_Is_PVO) {
-      map->currIMapClick = {static_cast<float>(cell.x + 1), static_cast<float>(cell.y + 1)};
-      BuildingManager::Build(5, "pvo", baza, 0, false, false);
-    }
-  }
+  };
+  if (house) buildBeside(kGhouseKind, "ghouse", -1);
+  if (GLU::baza_Is_PVO) buildBeside(kPvoKind, "pvo", 1);
 }
 
 void Fight::StartStaticClasses() {
@@ -250,12 +258,14 @@ void Fight::StartStaticClasses() {
   WaveManager::map = map;
   WaveManager::fight = this;
   WaveManager::Reset();
-  auto* ships = object().GetComponent<DoomsdayManager>();
-  if (!ships && map) ships = map->object().GetComponentInChildren<DoomsdayManager>(true);
-  if (!ships) ships = object().AddComponent<DoomsdayManager>();
+  // Every fight gives the escape rules this map: the barrels of an earlier one are gone.
+  EscapeMode::Reset(map, this);
+  if (!doomsdayManager) doomsdayManager = object().GetComponent<DoomsdayManager>();
+  if (!doomsdayManager && map) doomsdayManager = map->object().GetComponentInChildren<DoomsdayManager>(true);
+  if (!doomsdayManager) doomsdayManager = object().AddComponent<DoomsdayManager>();
   DoomsdayManager::map = map;
   DoomsdayManager::fight = this;
-  ships->Init();
+  doomsdayManager->Init();
   if (map && !map->enemyGift) map->enemyGift = map->object().GetComponentInChildren<EnemyGift>(true);
   if (map && !stormCloud) stormCloud = map->object().GetComponentInChildren<StormCloud>(true);
   FreeBoosters::map = map;

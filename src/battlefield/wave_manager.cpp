@@ -15,6 +15,7 @@
 #include "battlefield/wave_generator.h"
 #include "battlefield/wave_line_anim.h"
 #include "battlefield/wave_text.h"
+#include "core/afx.h"
 #include "core/global_vars.h"
 #include "enemies/baza.h"
 #include "enemies/doomsday.h"
@@ -128,17 +129,20 @@ void WaveManager::Iteration() {
   CheckWaveStart();
   if (waveCount >= waves) return;
 
+  // A wave without pieces (a wave text that skips a number) counts as sent at once, so the
+  // fight goes on to the next one instead of waiting for ever.
   const std::vector<WavePiece>& wave = aWaves[static_cast<size_t>(waveCount)];
-  if (wave.empty()) return;
-  const WavePiece& piece = wave[static_cast<size_t>(pieceCount)];
-  if (enemyCount < piece.numInPiece) {
-    if (waveTimer >= PieceInterval(piece)) AddNewEnemy();
-    return;
-  }
-  if (pieceCount < static_cast<int>(wave.size()) - 1) {
-    ++pieceCount;
-    enemyCount = 0;
-    return;
+  if (!wave.empty()) {
+    const WavePiece& piece = wave[static_cast<size_t>(pieceCount)];
+    if (enemyCount < piece.numInPiece) {
+      if (waveTimer >= PieceInterval(piece)) AddNewEnemy();
+      return;
+    }
+    if (pieceCount < static_cast<int>(wave.size()) - 1) {
+      ++pieceCount;
+      enemyCount = 0;
+      return;
+    }
   }
   if (waveCount == waves - 1 && NoEnemyLeft()) {
     if (!IsSurvival()) {
@@ -168,11 +172,12 @@ void WaveManager::CheckWaveStart() {
   engine::log::Debug("real wave start {}, lev:{} mode:{}", waveCount + 1, GlobalVars::CurrLevel, ModeName());
   if (map->SPManger) map->SPManger->ShowHide(false);
   EnemiesTypePanel::Hide();
+  // Only a counted-down start tells the video offer; a wave called early does not.
+  if (AdsBeforeFight* offer = AdsBeforeFight::Current()) offer->CheckWaveStart();
   RealWaveStart();
 }
 
 void WaveManager::RealWaveStart() {
-  if (AdsBeforeFight* offer = AdsBeforeFight::Current()) offer->CheckWaveStart();
   CareManager::CheckCarePercentByWave(waveCount + 1, WaveCount());
   TutorManager::NextWaveStart();
   TutorManager::CheckZoomTutor();
@@ -246,6 +251,8 @@ void WaveManager::SendIn(const std::function<Enemy*()>& take) {
   } else {
     StartAircraft(*enemy);
   }
+  // The first of each piece is heard coming.
+  if (enemyCount == 1) AFX::PlayEnemyPos(*enemy);
   fight->AddEnemy(*enemy);
   waveTimer = 0;
 }

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <set>
 
+#include "collections/usb_in_fight.h"
+#include "store/subscribes.h"
+#include "towers/strikes/air_strike.h"
+
 namespace {
 
 constexpr int kFramesPerSecond = 60;
@@ -214,6 +218,41 @@ TEST_F(FightTest, ArmourTextShowsTheFractionAfterAHitThenThePercentage) {
   RunFrames(kFramesPerSecond + 1);
   EXPECT_EQ(fight->baseArmorLineText, "35%");
   EXPECT_TRUE(fight->isBaseDisplayProcent);
+}
+
+// The start reads what depends on this fight's upgrades only after the map's start has computed
+// them, and forgets what an earlier fight left behind.
+TEST_F(FightTest, TheStartTakesTheAirStrikeChargeOfThisFightAndForgetsAnEarlierDrive) {
+  GLU::baza_Air_charge = 1234;  // left by an earlier computation
+  USBInFight::isGet = true;     // picked up in the fight before
+  StartFight(kBentRoad, kEntry, kBase, "");
+  EXPECT_NE(GLU::baza_Air_charge, 1234);
+  EXPECT_FLOAT_EQ(AirStrike::totalTime, GLU::baza_Air_charge * Subscribes::GetBoostChargeKoef());
+  EXPECT_FALSE(USBInFight::isGet);
+}
+
+// A wave text that skips a wave number has a wave without pieces: it counts as sent at once and the
+// fight goes on to the next wave instead of waiting for ever.
+TEST_F(FightTest, AWaveWithoutPiecesIsPassedAndTheFightCanStillBeWon) {
+  StartFight(kBentRoad, kEntry, kBase, "2 atv 1 1 22 0 0 0");
+  EXPECT_EQ(ui->waveText, "1 / 2");
+  RunFrames(6);
+  countdown->OnClick();
+  const int frames = RunUntil([&] { return !ui->openWindow.empty(); }, 60 * kFramesPerSecond);
+  EXPECT_LT(frames, 60 * kFramesPerSecond);
+  EXPECT_EQ(ui->openWindow, "win");
+  EXPECT_EQ(ui->waveText, "2 / 2");
+}
+
+// Resuming the fight takes the selection frame off the map along with the panels.
+TEST_F(FightTest, ResumingHidesTheSelectionFrame) {
+  StartFight(kBentRoad, kEntry, kBase, "");
+  engine::Object* frame = engine::Object::Create("Selecter", &map->object());
+  map->selecter = engine::Ref<engine::Object>(frame);
+  fight->SetPause(true);
+  EXPECT_TRUE(frame->activeSelf()) << "a pause leaves it where the player put it";
+  fight->SetPause(false);
+  EXPECT_FALSE(frame->activeSelf());
 }
 
 }  // namespace

@@ -235,13 +235,13 @@ TEST_F(TowerStatesTest, AShellLeavesACraterAndBurstsOverWhatWouldHideIt) {
   // The road at (7, 0) is open: the tank's own burst, and a crater.
   burstAt(CellPoint({7, 0}));
   EXPECT_NE(tank->currBoomIndex, ownBurst);
-  EXPECT_EQ(fight->groundBoomIndex, 0u);
+  EXPECT_EQ(fight->ExtendedBoomsIndex, 0u);
   EXPECT_EQ(engine::World::FindComponents<Voronka>(false).size(), craters + 1);
   // Just behind the tank, where its picture covers the ground, the fight's burst is drawn instead.
   const int next = tank->currBoomIndex;
   burstAt(CellPoint({3, 1}) + glm::vec3(0, 0.14f, 0));
   EXPECT_EQ(tank->currBoomIndex, next);
-  EXPECT_EQ(fight->groundBoomIndex, 1u);
+  EXPECT_EQ(fight->ExtendedBoomsIndex, 1u);
 }
 
 }  // namespace

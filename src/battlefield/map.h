@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -255,6 +256,17 @@ class Map : public engine::Component {
   void SetBg(int num);
   void SetWinterBGPiece(MEPiece& piece);
   void SetLavaBGPiece(MEPiece& piece);
+  // The winter and lava looks of a piece by this map's picture lists, for a level other than the
+  // map's own (the level preview).
+  void ApplyGroundLooks(MEPiece& piece, bool winter, bool lava) const;
+  // The road drawn under a bridge by its under-road code ("11", "21", "12", "22") and the code the
+  // bridge then takes; null for another code, or when the scene lacks the piece (the code is
+  // still given).
+  const engine::TemplateRef* UnderBridgePiece(std::string_view code, int& bridgeCode) const;
+  // Frames every shown piece of the grid with a border, the edges open where the grid ends or a
+  // piece is hidden; `place` makes the border of one piece. The map and its preview share it.
+  static std::vector<BgBorder*> FrameShownPieces(const Grid<MEPiece*>& pieces,
+                                                 const std::function<BgBorder*(const MEPiece&)>& place);
 
   // One relief tile (source "relief") or scenery object (source "map_obj") at half cell (x, y).
   void ConstructObject(std::string_view source, std::string_view token, int x, int y);

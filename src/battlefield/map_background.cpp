@@ -54,32 +54,44 @@ void Map::drawBGPiece(const engine::TemplateRef& piece, int i, int j, int number
   SetLavaBGPiece(*placed);
 }
 
-void Map::setBordres() {
-  const int width = aBG.Width();
-  const int height = aBG.Height();
+std::vector<BgBorder*> Map::FrameShownPieces(const Grid<MEPiece*>& pieces,
+                                             const std::function<BgBorder*(const MEPiece&)>& place) {
+  std::vector<BgBorder*> borders;
+  const int width = pieces.Width();
+  const int height = pieces.Height();
   for (int i = 0; i < width; ++i)
     for (int j = 0; j < height; ++j) {
-      if (!IsShown(aBG, i, j)) continue;
-      glm::vec3 position = aBG(i, j)->transform().position();
-      position.z -= 1;  // in front of its piece
-      engine::Object* made = Place(borderOr, nullptr, position);
-      auto* border = made ? made->GetComponent<BgBorder>() : nullptr;
+      if (!IsShown(pieces, i, j)) continue;
+      BgBorder* border = place(*pieces(i, j));
       if (!border) continue;
-      border->SetSprites(borderNum);
       border->Clear();
-      const bool openUpLeft = i == 0 || !IsShown(aBG, i - 1, j);
-      const bool openUpRight = j == 0 || !IsShown(aBG, i, j - 1);
-      const bool openDownRight = i == width - 1 || !IsShown(aBG, i + 1, j);
-      const bool openDownLeft = j == height - 1 || !IsShown(aBG, i, j + 1);
+      const bool openUpLeft = i == 0 || !IsShown(pieces, i - 1, j);
+      const bool openUpRight = j == 0 || !IsShown(pieces, i, j - 1);
+      const bool openDownRight = i == width - 1 || !IsShown(pieces, i + 1, j);
+      const bool openDownLeft = j == height - 1 || !IsShown(pieces, i, j + 1);
       if (openUpLeft) border->SetViewRegion(BgBorder::kUpLeft);
       if (openUpRight) border->SetViewRegion(BgBorder::kUpRight);
       if (openDownRight) border->SetViewRegion(BgBorder::kDownRight);
       if (openDownLeft) border->SetViewRegion(BgBorder::kDownLeft);
       if (openDownRight && openDownLeft) border->ShowPieces(BgBorder::kExternal);
-      if (i < width - 1 && j > 0 && !IsShown(aBG, i + 1, j) && IsShown(aBG, i + 1, j - 1))
+      if (i < width - 1 && j > 0 && !IsShown(pieces, i + 1, j) && IsShown(pieces, i + 1, j - 1))
         border->ShowPieces(BgBorder::kInternal);
-      allBorders.push_back(border);
+      borders.push_back(border);
     }
+  return borders;
+}
+
+void Map::setBordres() {
+  const auto place = [this](const MEPiece& piece) -> BgBorder* {
+    glm::vec3 position = piece.transform().position();
+    position.z -= 1;  // in front of its piece
+    engine::Object* made = Place(borderOr, nullptr, position);
+    auto* border = made ? made->GetComponent<BgBorder>() : nullptr;
+    if (border) border->SetSprites(borderNum);
+    return border;
+  };
+  const std::vector<BgBorder*> placed = FrameShownPieces(aBG, place);
+  allBorders.insert(allBorders.end(), placed.begin(), placed.end());
 }
 
 void Map::deleteAllBorders() {

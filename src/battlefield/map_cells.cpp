@@ -182,17 +182,18 @@ void SwapSprites(engine::SpriteRenderer& renderer, const std::vector<engine::Spr
 
 }  // namespace
 
-void Map::SetWinterBGPiece(MEPiece& piece) {
-  if (!isWinter) return;
-  for (auto* renderer : piece.object().GetComponentsInChildren<engine::SpriteRenderer>(true))
-    if (renderer->object().tag() == "BGDesert") SwapSprites(*renderer, desertChangeSprs, snowChangeSprs);
+void Map::ApplyGroundLooks(MEPiece& piece, bool winter, bool lava) const {
+  if (!winter && !lava) return;
+  for (auto* renderer : piece.object().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    if (winter && renderer->object().tag() == "BGDesert")
+      SwapSprites(*renderer, desertChangeSprs, snowChangeSprs);
+    if (lava) SwapSprites(*renderer, wasteChangeSprs, lavaChangeSprs);
+  }
 }
 
-void Map::SetLavaBGPiece(MEPiece& piece) {
-  if (!isLava) return;
-  for (auto* renderer : piece.object().GetComponentsInChildren<engine::SpriteRenderer>(true))
-    SwapSprites(*renderer, wasteChangeSprs, lavaChangeSprs);
-}
+void Map::SetWinterBGPiece(MEPiece& piece) { ApplyGroundLooks(piece, isWinter, false); }
+
+void Map::SetLavaBGPiece(MEPiece& piece) { ApplyGroundLooks(piece, false, isLava); }
 
 namespace {
 

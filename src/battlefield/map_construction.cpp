@@ -13,6 +13,7 @@
 #include "core/global_vars.h"
 #include "core/glu.h"
 #include "enemies/baza.h"
+#include "enemies/doomsday.h"
 #include "platform/base/log.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
@@ -234,9 +235,7 @@ void Map::BuildRoadCell(int x, int y, std::string_view token) {
   tile->y = y;
 }
 
-void Map::UnderBridge(RoadPiece& tile, int x, int y) {
-  const std::vector<std::string_view> fields = SplitKeepEmpty(aRoadStr(x, y), "|");
-  if (fields.size() < 3) return;
+const engine::TemplateRef* Map::UnderBridgePiece(std::string_view code, int& bridgeCode) const {
   struct UnderRoad {
     std::string_view code;
     int kind;
@@ -250,24 +249,34 @@ void Map::UnderBridge(RoadPiece& tile, int x, int y) {
       {"22", 2, kRoadAlongXArm, 1077},
   };
   for (const UnderRoad& under : kUnderRoads) {
-    if (fields[2] != under.code) continue;
+    if (code != under.code) continue;
     const auto& set = under.kind == 1 ? VilageArmPrefabs : AsphaltArmPrefabs;
-    if (static_cast<size_t>(under.arm) > set.size()) {
-      missingTemplate_ = true;
-      return;
-    }
-    if (engine::Object* road =
-            engine::Templates::Instantiate(set[static_cast<size_t>(under.arm) - 1].path, &tile.object())) {
-      road->transform().SetLocalPosition({0, 0, 0});
-      // Between the other roads and the bridge, live as in the baked picture, where it lies over
-      // every road of the map.
-      auto* below = road->GetComponent<engine::SpriteRenderer>();
-      auto* bridge = tile.GetComponent<engine::SpriteRenderer>();
-      if (below && bridge) below->sortingOrder = bridge->sortingOrder - 1;
-    }
-    tile.version = under.bridgeCode;
+    bridgeCode = under.bridgeCode;
+    if (static_cast<size_t>(under.arm) > set.size()) return nullptr;
+    return &set[static_cast<size_t>(under.arm) - 1];
+  }
+  return nullptr;
+}
+
+void Map::UnderBridge(RoadPiece& tile, int x, int y) {
+  const std::vector<std::string_view> fields = SplitKeepEmpty(aRoadStr(x, y), "|");
+  if (fields.size() < 3) return;
+  int bridgeCode = tile.version;
+  const engine::TemplateRef* piece = UnderBridgePiece(fields[2], bridgeCode);
+  if (!piece) {
+    // A known code whose piece the scene lacks is a broken scene, not an unknown code.
+    if (bridgeCode != tile.version) missingTemplate_ = true;
     return;
   }
+  if (engine::Object* road = engine::Templates::Instantiate(piece->path, &tile.object())) {
+    road->transform().SetLocalPosition({0, 0, 0});
+    // Between the other roads and the bridge, live as in the baked picture, where it lies over
+    // every road of the map.
+    auto* below = road->GetComponent<engine::SpriteRenderer>();
+    auto* bridge = tile.GetComponent<engine::SpriteRenderer>();
+    if (below && bridge) below->sortingOrder = bridge->sortingOrder - 1;
+  }
+  tile.version = bridgeCode;
 }
 
 void Map::bazaBuildConfirm(int xx, int yy) {
@@ -378,6 +387,8 @@ void Map::PlaceDoomsdayPoints() {
     engine::Object* cursor = Place(DoomsdayPointOriginal, nullptr,
                                    iMapToStage(static_cast<float>(cell.x), static_cast<float>(cell.y), ST));
     if (!cursor) continue;
+    // The side the strike comes from turns the marker and the way its dots flow.
+    if (auto* aim = cursor->GetComponent<DoomsdayTargetCursor>()) aim->SetDirection(cell.dir);
     cursor->SetActive(false);
     aDoomsdayPointsObj.emplace_back(cursor);
   }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "battlefield/bg_border.h"
 #include "battlefield/map.h"
 #include "battlefield/map_object.h"
+#include "battlefield/me_piece.h"
 #include "battlefield/relief_object.h"
 #include "battlefield/text_fields.h"
 #include "core/logic.h"
 #include "platform/base/log.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/templates.h"
 
 ENGINE_REGISTER(MiniMap);
@@ -70,14 +73,7 @@ bool MiniMap::LoadConstruct(const LevelText& level, const Map& mapLayer) {
   rightBound = iMapToStage(static_cast<float>(width), -1, ST).x + kBoundMargin;
   topBound = iMapToStage(-1, -1, ST).y + kBoundMargin;
   engine::log::Debug("Right bound: {}, head bound: {}", rightBound, topBound);
-  for (int i = 0; i < level.aBGStr.Width(); ++i)
-    for (int j = 0; j < level.aBGStr.Height(); ++j) {
-      const int piece = ParseStrictInt(level.aBGStr(i, j)).value_or(0);
-      if (!level.BGGraph(i, j) || piece < 1 || static_cast<size_t>(piece) > mapLayer.BGPieces.size())
-        continue;
-      Place(mapLayer.BGPieces[static_cast<size_t>(piece) - 1], layerBG.TryGet(),
-            iMapToStage(static_cast<float>(i), static_cast<float>(j), kBackgroundStep));
-    }
+  PlaceBackground(level, mapLayer);
   for (int x = 0; x < level.aReliefStr.Width(); ++x)
     for (int y = 0; y < level.aReliefStr.Height(); ++y) {
       const std::string& token = level.aReliefStr(x, y);
@@ -133,8 +129,45 @@ void MiniMap::PlaceRoadCell(const Map& mapLayer, int x, int y, std::string_view 
   const auto& arms = kind == kAsphalt ? mapLayer.AsphaltArmPrefabs : mapLayer.VilageArmPrefabs;
   const int n = (v == kPlateMarker || v == -kPlateMarker) ? kPlateArm : v - kArmOffset;
   if (n < 1 || static_cast<size_t>(n) > arms.size()) return;
-  // A bridge is drawn without the road beneath it: in a miniature the span alone reads as a road.
-  Place(arms[static_cast<size_t>(n) - 1], layerRoads.TryGet(), at);
+  engine::Object* tile = Place(arms[static_cast<size_t>(n) - 1], layerRoads.TryGet(), at);
+  // A bridge over a crossing road carries that road under it, as on the map.
+  int bridgeCode = 0;
+  const engine::TemplateRef* under = tile && fields.size() > 2 && (Map::IsBridge(n) || Map::IsUpBridge(n))
+                                         ? mapLayer.UnderBridgePiece(fields[2], bridgeCode)
+                                         : nullptr;
+  if (!under) return;
+  if (engine::Object* road = engine::Templates::Instantiate(under->path, tile)) {
+    road->transform().SetLocalPosition({0, 0, 0});
+    auto* below = road->GetComponent<engine::SpriteRenderer>();
+    auto* bridge = tile->GetComponent<engine::SpriteRenderer>();
+    if (below && bridge) below->sortingOrder = bridge->sortingOrder - 1;
+  }
+}
+
+void MiniMap::PlaceBackground(const LevelText& level, const Map& mapLayer) {
+  Grid<MEPiece*> pieces(level.aBGStr.Width(), level.aBGStr.Height(), nullptr);
+  for (int i = 0; i < pieces.Width(); ++i)
+    for (int j = 0; j < pieces.Height(); ++j) {
+      const int piece = ParseStrictInt(level.aBGStr(i, j)).value_or(0);
+      if (!level.BGGraph(i, j) || piece < 1 || static_cast<size_t>(piece) > mapLayer.BGPieces.size())
+        continue;
+      engine::Object* made =
+          Place(mapLayer.BGPieces[static_cast<size_t>(piece) - 1], layerBG.TryGet(),
+                iMapToStage(static_cast<float>(i), static_cast<float>(j), kBackgroundStep));
+      pieces(i, j) = made ? made->GetComponent<MEPiece>() : nullptr;
+      // The level's own weather, not the chapter's the preview is shown on.
+      if (pieces(i, j)) mapLayer.ApplyGroundLooks(*pieces(i, j), level.isWinter, level.isLava);
+    }
+  // The border template keeps its own pictures: the preview picks no border set.
+  if (mapLayer.borderOr.empty()) return;
+  Map::FrameShownPieces(pieces, [&](const MEPiece& piece) -> BgBorder* {
+    glm::vec3 local = piece.transform().localPosition();
+    local.z -= 1;  // in front of its piece
+    engine::Object* made = engine::Templates::Instantiate(mapLayer.borderOr.path, layerBG.TryGet());
+    if (!made) return nullptr;
+    made->transform().SetLocalPosition(local);
+    return made->GetComponent<BgBorder>();
+  });
 }
 
 void MiniMap::ShowIn(glm::vec4 screenRect, glm::vec2 screenSize) {

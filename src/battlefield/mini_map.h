@@ -63,5 +63,7 @@ class MiniMap : public engine::Component {
 
  private:
   void PlaceRoadCell(const Map& mapLayer, int x, int y, std::string_view token);
+  // The shown background pieces in the level's own weather, framed by their borders.
+  void PlaceBackground(const LevelText& level, const Map& mapLayer);
   engine::Object* Place(const engine::TemplateRef& original, engine::Object* layer, glm::vec3 local);
 };

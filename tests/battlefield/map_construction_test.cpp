@@ -9,6 +9,7 @@
 #include "battlefield/relief_object.h"
 #include "battlefield/teleport.h"
 #include "enemies/baza.h"
+#include "enemies/doomsday.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/layers.h"
 
@@ -156,6 +157,14 @@ TEST_F(MapSceneTest, MarkersOnTheRoad) {
   EXPECT_EQ(map->aDoomsdayPoints[1].dir, 3);
   ASSERT_EQ(map->aDoomsdayPointsObj.size(), 2u);
   EXPECT_FALSE(map->aDoomsdayPointsObj[0]->activeSelf());
+  // Each marker is turned to the side its strike comes from; sides 2 and 4 mirror it.
+  const auto* westCursor = map->aDoomsdayPointsObj[0]->GetComponent<DoomsdayTargetCursor>();
+  const auto* southCursor = map->aDoomsdayPointsObj[1]->GetComponent<DoomsdayTargetCursor>();
+  ASSERT_TRUE(westCursor && southCursor);
+  EXPECT_EQ(westCursor->GetDirection(), 2);
+  EXPECT_EQ(southCursor->GetDirection(), 3);
+  EXPECT_EQ(westCursor->obj->transform().localScale().x, -1);
+  EXPECT_EQ(southCursor->obj->transform().localScale().x, 1);
 }
 
 // Which of a border's six pieces show: regions 1-4, then external and internal corners.

@@ -311,6 +311,9 @@ class Map : public engine::Component {
   // tower so drawn whole again.
   void HideNeighbors(int x, int y, bool isHide);
   std::vector<engine::Ref<Weapon>> aCurrAlphaBuilds;
+  // Draws the selected tower over everything else on the field while its panel is open (isEnable),
+  // or puts its pictures back on the layers they had. The doomsday gun stays where it is drawn.
+  void CurrSelectedWeaponOnFront(bool isEnable);
   void switchMode(const std::string& v);
   // The level's fixed towers (doomsday guns): each joins the fight's towers, idle at level 0, on a
   // plate of its own; the road read under it stays passable as it was.
@@ -361,4 +364,6 @@ class Map : public engine::Component {
   bool missingTemplate_ = false;
   bool tapStartedOnField_ = false;
   std::optional<glm::vec2> lastTapScreen_;  // the screen point of the tap being handled
+  // The pictures of the tower drawn in front, with the sorting layers to give back to them.
+  std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, int>> frontLayers_;
 };

@@ -16,6 +16,7 @@
 #include "global_map/global_manager.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/layers.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -41,6 +42,8 @@ constexpr std::string_view kMinesRoadTint = "0xEE5555FF";
 constexpr std::string_view kWhite = "0xFFFFFFFF";
 // Towers in front of a selected cell are drawn see-through so that the selection shows.
 constexpr std::string_view kInFrontTint = "0xFFFFFF77";
+// The field's topmost sorting layer: a selected tower is drawn on it, over the scenery before it.
+constexpr std::string_view kFrontLayer = "UIScreen";
 
 bool InsideGrid(int x, int y) { return x >= 0 && y >= 0 && x < Map::WIDTH && y < Map::HEIGHT; }
 
@@ -153,6 +156,7 @@ void Map::CheckForSelect(glm::vec2 cell) {
   const int y = static_cast<int>(cell.y);
   if (selecter) selecter->SetActive(false);
   HideNeighbors(x, y, false);
+  CurrSelectedWeaponOnFront(false);
   if (InsideGrid(x, y) && aMap(x, y) == MapObjType::Plate) {
     if (GlobalVars::FightMode == FightMode::Craft && craft) {
       craft->BuildWeapon({x, y});
@@ -209,6 +213,7 @@ void Map::WeaponSelect(int x, int y) {
       tower->isRemoving) {
     if (UIM) UIM->OpenPanel("close_all");
     if (fight) fight->SetPause(false);
+    CurrSelectedWeaponOnFront(false);
     return;
   }
   if (GlobalVars::FightMode == FightMode::Craft && craft) {
@@ -229,6 +234,22 @@ void Map::WeaponSelect(int x, int y) {
   if (fight) fight->SetPause(true);
   if (UIM) UIM->OpenPanel("update");
   if (rangeRadius) rangeRadius->Show(*tower);
+  CurrSelectedWeaponOnFront(true);
+}
+
+void Map::CurrSelectedWeaponOnFront(bool isEnable) {
+  for (const auto& [renderer, layer] : frontLayers_)
+    if (renderer) renderer->sortingLayer.index = layer;
+  frontLayers_.clear();
+  const auto* tower = dynamic_cast<const Weapon*>(currSelectedObj.TryGet());
+  if (!isEnable || !tower || tower->buildName == Weapon::WName::Agerichon) return;
+  const int front = engine::Layers::SortingIndexOf(kFrontLayer);
+  if (front < 0) return;
+  for (engine::SpriteRenderer* renderer :
+       tower->object().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    frontLayers_.emplace_back(renderer, renderer->sortingLayer.index);
+    renderer->sortingLayer.index = front;
+  }
 }
 
 void Map::HideNeighbors(int x, int y, bool isHide) {

@@ -95,6 +95,7 @@ void UIManager::OpenPanel(const std::string& keyword) {
     if (countdown && !countdown->IsReadyToWave()) countdown->ShowHide(true);
     ShowCapsules(true);
     if (map && map->selecter) map->selecter->SetActive(false);
+    if (map) map->CurrSelectedWeaponOnFront(false);
     if (GlobalVars::FightMode == FightMode::Craft) {
       if (map) map->currSelectedObj = nullptr;
       if (CraftMode::instance) CraftMode::instance->HideLines();

@@ -1,4 +1,7 @@
+#include <map>
+
 #include "battlefield/modes/night_mode.h"
+#include "platform/scene/layers.h"
 #include "towers/tower_fixture.h"
 
 namespace {
@@ -61,6 +64,30 @@ TEST_F(NightTapsTest, OnlyLitPlatesAndTheirTowersTakeTaps) {
   GlobalVars::FightMode = FightMode::Normal;
   Tap(kUnderTheTower);
   EXPECT_EQ(map->currSelectedObj.TryGet(), tower) << "by day it does";
+}
+
+class SelectionTest : public TowerFixture {};
+
+// A selected tower is drawn over the field's other pictures while its panel is open; closing the
+// panel gives every picture its own layer back.
+TEST_F(SelectionTest, ASelectedTowerIsDrawnInFrontUntilItsPanelCloses) {
+  StartTowerFight(kPlatesRoad, {0, 0}, {9, 0});
+  Minigun* tower = Finished<Minigun>(W::Minigun, {4, 1});
+  ASSERT_NE(tower, nullptr);
+  std::map<const engine::SpriteRenderer*, int> layers;
+  for (const engine::SpriteRenderer* renderer :
+       tower->object().GetComponentsInChildren<engine::SpriteRenderer>(true))
+    layers[renderer] = renderer->sortingLayer.index;
+  ASSERT_FALSE(layers.empty());
+  const int front = engine::Layers::SortingIndexOf("UIScreen");
+  ASSERT_GE(front, 0);
+  for (const auto& [renderer, layer] : layers) ASSERT_NE(layer, front);
+
+  map->onMap(4, 1);
+  ASSERT_EQ(map->currSelectedObj.TryGet(), tower);
+  for (const auto& [renderer, layer] : layers) EXPECT_EQ(renderer->sortingLayer.index, front);
+  map->OnCloseBtnUpdWindow();
+  for (const auto& [renderer, layer] : layers) EXPECT_EQ(renderer->sortingLayer.index, layer);
 }
 
 }  // namespace

@@ -16,16 +16,16 @@ namespace {
 
 constexpr int kInstalledCells = GLUCards::kCategoryCount * GLUCards::kSlotCount;
 
-std::string NoHeroPerks() {
-  const std::string group = PrefsM::GetManySymbols(Hero::kPerkCount, "0", ",");
-  return PrefsM::GetManySymbols(Heroes::kHeroCount, group, "|");
-}
-
 std::string ItemOrEmpty(const std::vector<std::string>& items, size_t i) {
   return i < items.size() ? items[i] : std::string();
 }
 
 }  // namespace
+
+std::string PrefsM::NoHeroPerks() {
+  const std::string group = GetManySymbols(Hero::kPerkCount, "0", ",");
+  return GetManySymbols(Heroes::kHeroCount, group, "|");
+}
 
 void PrefsM::LoadMyCards() {
   GLUCards::MyCards = CardObj::ArrayStrToObj(ExtPrefs::GetString(kMyCards, ""));

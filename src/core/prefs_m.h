@@ -45,6 +45,8 @@ class PrefsM {
   static void SaveUncompleteSector();
   static void ClearUncompleteSector();
   static std::string GetManySymbols(int n, std::string_view symbol, std::string_view separator);
+  // "hero_perks" of a player who bought none: six groups of ten "0".
+  static std::string NoHeroPerks();
 
   static void LoadINIT();
   static void SaveINIT();

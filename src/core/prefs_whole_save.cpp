@@ -36,7 +36,7 @@ Field Number(std::string_view key, const int& value) {
 
 const std::vector<Field>& Fields() {
   static const std::string noUpgrades = PrefsM::GetManySymbols(PrefsM::kUpgradeFlagLength, "0", "");
-  static const std::string noHeroPerks = PrefsM::GetManySymbols(6, PrefsM::GetManySymbols(10, "0", ","), "|");
+  static const std::string noHeroPerks = PrefsM::NoHeroPerks();
   static const std::vector<Field> fields = {
       {kGCount, WriteBack::Text, [] { return std::to_string(GlobalVars::GCount); }},
       Number(kCrystals, GlobalVars::CrystalNum),

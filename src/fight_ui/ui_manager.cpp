@@ -21,10 +21,12 @@
 #include "fight_ui/win_window.h"
 #include "global_map/global_manager.h"
 #include "platform/base/log.h"
+#include "platform/render/particle_system.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
 #include "store/ads_before_fight.h"
 #include "store/shop.h"
+#include "towers/kinds/azs.h"
 #include "towers/strikes/katana.h"
 #include "towers/strikes/mines.h"
 
@@ -372,6 +374,18 @@ void UIManager::StartLoseWindow() {
   AFX::Play(SoundType::Lose);
 }
 
+void UIManager::KeepFieldFrozen() {
+  if (!map) return;
+  for (engine::ParticleSystem* particles : map->object().GetComponentsInChildren<engine::ParticleSystem>())
+    particles->Pause();
+  // Showing the map again ended the flame towers' routines half way: none is left shooting.
+  for (Azs* flame : map->object().GetComponentsInChildren<Azs>()) {
+    if (!flame->azsFire) continue;
+    flame->StopAllRoutines();
+    flame->isShoot = false;
+  }
+}
+
 bool UIManager::OnShop(bool onFuel) {
   if (!shop || !LevelWon(1) || !LevelWon(2)) return false;
   if (fight) fight->SetPause(true);
@@ -393,6 +407,7 @@ void UIManager::ExitShop() {
   if (map) map->object().SetActive(true);
   Map::IsLockMove = false;
   if (Boosters::currSelected != Boosters::BoostType::none) {
+    KeepFieldFrozen();
     AFX::Play(SoundType::Click);
     return;
   }

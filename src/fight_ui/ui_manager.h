@@ -265,6 +265,9 @@ class UIManager : public engine::Component {
   // The mines button greys and refuses taps while the money is short of a stack's price.
   void FollowMinesPrice();
   void TintMinesButton(engine::Color color);
+  // The shop closed while a booster waits for its second tap: the fight stays frozen although
+  // showing the map again woke its effects.
+  void KeepFieldFrozen();
   // The lose window has shrunk away after a repair: hidden, and the fight runs again.
   void OnCompleteLoseWindow();
 };

@@ -6,6 +6,7 @@
 #include "fight_ui/boosters.h"
 #include "fight_ui/tutor_manager.h"
 #include "global_map/global_manager.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/time.h"
 #include "store/shop.h"
 #include "store/social_manager.h"
@@ -88,6 +89,9 @@ TEST_F(BoostersTest, TheFirstTapAsksAndPausesTheSecondPaysAndApplies) {
 TEST_F(BoostersTest, TooFewCrystalsKeepsTheBoosterAskingAndTheFightPaused) {
   GlobalVars::CrystalNum = Boosters::PRICE_MONEY_BOOST - 1;
   GlobalManager::isPrewarm = false;
+  // An effect on the field, of the kind that starts again when its object is shown again.
+  auto* smoke = engine::Object::Create("Smoke", &scene.map->object())->AddComponent<engine::ParticleSystem>();
+  smoke->Play();
   TapButton(scene.ui->BoostMoneyBoomBtn);
   TapButton(scene.ui->BoostMoneyBoomBtn);
   EXPECT_EQ(Boosters::currSelected, Type::Money);
@@ -101,6 +105,7 @@ TEST_F(BoostersTest, TooFewCrystalsKeepsTheBoosterAskingAndTheFightPaused) {
   EXPECT_FALSE(scene.ui->shop->activeSelf());
   EXPECT_EQ(Boosters::currSelected, Type::Money);
   EXPECT_TRUE(Fight::isGlobalPause);
+  EXPECT_TRUE(smoke->isPaused()) << "the map shown again must not wake the frozen field";
 
   // A tap on the field drops the question; the fight goes on.
   scene.map->OnCloseBtnUpdWindow();

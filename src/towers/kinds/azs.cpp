@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battlefield/effects/booms.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/road_piece.h"
@@ -118,7 +119,10 @@ float Azs::FireDamage() const {
 }
 
 void Azs::SetOnFire(Enemy& enemy) {
-  enemy.fireEnemy(kFireTemplate, FireDamage(), earnKoef * fromHoloEarnKoef, GLU::azs_Burn_time);
+  // The scene's effects holder names the flame; a fight without one uses the usual flame.
+  const Booms* booms = fight ? fight->boomsClass.TryGet() : nullptr;
+  const std::string flame = booms && !booms->fireFromAZS.empty() ? booms->fireFromAZS.path : kFireTemplate;
+  enemy.fireEnemy(flame, FireDamage(), earnKoef * fromHoloEarnKoef, GLU::azs_Burn_time);
 }
 
 void Azs::LockedOnTarget() {

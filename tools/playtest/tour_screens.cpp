@@ -72,6 +72,7 @@
 #include "store/every_day_window.h"
 #include "store/gdpr_manager.h"
 #include "store/rate_manager.h"
+#include "store/subscribes.h"
 #include "tour.h"
 #include "towers/building_manager.h"
 #include "towers/kinds/agerichon.h"
@@ -430,6 +431,17 @@ bool OpenShopSale(PlayDriver& driver) {
 }
 
 bool OpenShopSheet(PlayDriver& driver) { return ThenTap(driver, OpenShop<0>(driver), "crys2/Buy"); }
+
+// The badge tab when the silver badge comes with a free trial.
+bool OpenShopBadgeTrial(PlayDriver& driver) {
+  if (!OpenMap(driver)) return false;
+  if (!Subscribes::subs) Subscribes::InitSubs();
+  constexpr int kTrialDays = 3;
+  Subscribes::subs->at(0).trial = kTrialDays;
+  if (!driver.Tap("Canvas/ShopBtn")) return false;
+  driver.RunFrames(kSettleFrames);
+  return ThenTap(driver, true, "Tabs/badges");
+}
 
 // The legendary capsule's chances of each card level, opened from its card.
 bool OpenShopCapsuleChances(PlayDriver& driver) {
@@ -1937,6 +1949,7 @@ constexpr std::array kScreens{
     TourScreen{"shop_capsule_chances", "a capsule's card-level chances over the shop",
                OpenShopCapsuleChances},
     TourScreen{"shop_badges", "the shop's badge tab", OpenShop<4>},
+    TourScreen{"shop_badge_trial", "the badge tab with a badge's free trial", OpenShopBadgeTrial},
     TourScreen{"shop_confirm", "a purchase's confirmation sheet", OpenShopSheet},
     TourScreen{"shop_reward", "the reward popup of a confirmed purchase", OpenShopReward},
     TourScreen{"daily_bonus", "the daily bonus on its first page, a gold day to take", OpenDailyBonus<2>},

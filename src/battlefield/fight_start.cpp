@@ -162,6 +162,7 @@ void Fight::Init() {
   }
   if (WaveLineAnim* banner = waveLineAnim.TryGet()) banner->CompleteWaveLineAnim();
   if (UIM) UIM->ShowNextWaveButton(false);
+  if (engine::SpriteRenderer* refusal = plateX.TryGet()) refusal->object().SetActive(false);
   CheckWeaponLevel();
   // A drive picked up in an earlier fight is not this one's.
   USBInFight::isGet = false;

@@ -94,6 +94,25 @@ TEST_F(TowerStatesTest, AFreezePutsOutAFlameTowersFlameAndItsSniperLine) {
   EXPECT_FALSE(flame->azsFire->isPlaying()) << "and is out a second later";
 }
 
+// A pause holds a burning jet where it stands; resuming puts it out, and the tower lights it again
+// at its next target instead of going on from a flame-out wait that ran through the pause.
+TEST_F(TowerStatesTest, APauseHoldsAFlameTowersJetAndResumingPutsItOut) {
+  StartTowerFight(kPlateRow, {0, 0}, {9, 0});
+  auto* flame = Finished<Azs>(W::AZS, {1, 1});
+  flame->startShoot();
+  ASSERT_TRUE(flame->azsFire->isPlaying());
+  fight->SetPause(true);
+  EXPECT_FALSE(flame->isShoot);
+  EXPECT_TRUE(flame->azsFire->isPaused());
+  fight->SetPause(false);
+  EXPECT_FALSE(flame->azsFire->isPlaying());
+  EXPECT_FALSE(flame->isShoot);
+  flame->startShoot();
+  EXPECT_TRUE(flame->azsFire->isPlaying()) << "the next shot lights it again";
+  fight->SetPause(false);
+  EXPECT_TRUE(flame->azsFire->isPlaying()) << "a resume that changes nothing leaves it burning";
+}
+
 TEST_F(TowerStatesTest, PlantingAndRemovingAHeroRestoresRangeAndDamage) {
   StartTowerFight(kPlateRow, {0, 0}, {9, 0});
   Heroes::heroes[0].level = 1;

@@ -1,9 +1,12 @@
 """White glyphs with a dark outline, laid on buttons: 64 x 64, drawn on a 64-unit grid."""
 
+import math
+
 from svg import document, render
 
 S = 64
 OUT = "#1a2028"
+STAR = "#f5a623"
 
 # Each glyph is SVG drawn in white; the outline is the same shapes stroked wide in dark first.
 SHAPES = {
@@ -70,5 +73,30 @@ def widen(shape):
     return re.sub(r'stroke-width="([0-9.]+)"', grow, shape)
 
 
+def star(cx, cy, r):
+    """A five-pointed star's points, the first at the top."""
+    points = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = r if i % 2 == 0 else r * 0.45
+        points.append(f"{cx + rr * math.cos(a):.2f},{cy + rr * math.sin(a):.2f}")
+    return " ".join(points)
+
+
+def cards():
+    """A fanned hand of three cards, the front one with an amber star: the cards collection. The
+    cards overlap, so each is drawn with its own dark edge instead of one white silhouette."""
+    card = '<rect x="20" y="11" width="24" height="36" rx="4"/>'
+    fan = ("rotate(-20 32 60)", "rotate(20 32 60)", "")
+    shadow = "".join(f'<g transform="{turn}">{card}</g>' for turn in fan)
+    body = (f'<g fill="{OUT}" stroke="{OUT}" stroke-width="8" stroke-linejoin="round" opacity="0.85" '
+            f'transform="translate(0 1.5)">{shadow}</g>')
+    for turn in fan:
+        body += f'<g transform="{turn}" fill="#ffffff" stroke="{OUT}" stroke-width="2.5">{card}</g>'
+    body += (f'<polygon points="{star(32, 29, 9)}" fill="{STAR}" stroke="{OUT}" stroke-width="1.5" '
+             f'stroke-linejoin="round"/>')
+    return render(document(S, S, body))
+
+
 def all_glyphs():
-    return [(name, glyph(shape)) for name, shape in SHAPES.items()]
+    return [(name, glyph(shape)) for name, shape in SHAPES.items()] + [("cards", cards())]

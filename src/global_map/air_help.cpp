@@ -14,6 +14,7 @@
 #include "global_map/notification_manager.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tween.h"
+#include "store/get_window.h"
 
 ENGINE_REGISTER(AirHelp);
 
@@ -127,7 +128,13 @@ void AirHelp::OnEndBigBoxAnimation() {
   PrefsM::SaveResources();
   AFX::Play(SoundType::PickUpAnything);
   GlobalSaveManager::SaveGame(false);
-  Map::IsLockMove = false;
   GLMainMenu::ShowMainButtons(true, false);
+  // The popup names what was added; closing it frees the map. Without one the map is free now.
+  if (GetWindow* popup = getWindow.TryGet()) {
+    popup->SetParams(Items::Crystal, currGoldReward);
+    popup->object().SetActive(true);
+  } else {
+    Map::IsLockMove = false;
+  }
   if (!GlobalVars::isFight) NotificationManager::CheckAllNotification();
 }

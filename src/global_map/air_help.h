@@ -6,6 +6,8 @@
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/text.h"
 
+class GetWindow;
+
 // The supply plane: it crosses the global map and drops a crate on a parachute; a tap on the
 // landed crate opens it and gives the player crystals.
 class AirHelp : public engine::Component, public engine::PointerClickHandler {
@@ -28,6 +30,8 @@ class AirHelp : public engine::Component, public engine::PointerClickHandler {
   engine::Ref<engine::Object> parashute;
   engine::Ref<engine::Object> bigBox;
   engine::Ref<engine::Text> crysNumTxt;
+  // The reward popup that names the crystals once they are in the wallet.
+  engine::Ref<GetWindow> getWindow;
   int currGoldReward = 10;  // crystals, whatever the name says
   bool isCompleteDrop = false;
   bool isFlying = false;
@@ -38,6 +42,7 @@ class AirHelp : public engine::Component, public engine::PointerClickHandler {
         .Field("parashute", &AirHelp::parashute)
         .Field("bigBox", &AirHelp::bigBox)
         .Field("crysNumTxt", &AirHelp::crysNumTxt)
+        .Field("getWindow", &AirHelp::getWindow)
         .Field("currGoldReward", &AirHelp::currGoldReward)
         .Handler("StartFly", &AirHelp::StartFly);
   }
@@ -51,8 +56,6 @@ class AirHelp : public engine::Component, public engine::PointerClickHandler {
   void OnEndBigBoxAnimation();
   void OnPointerClick(engine::PointerEvent& event) override;
 
-  // When the crate comes: on a return to the map from a won fight, at most once a day (stored as
-  // the day of the last flight), once the player has won a level beyond the lessons.
+  // When the crate comes: on the return from the first normal-mode win of every fifth level.
   static bool IsDue();
-  static void MarkFlown();
 };

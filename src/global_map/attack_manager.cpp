@@ -11,6 +11,7 @@
 #include "platform/base/random.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_tweens.h"
+#include "store/every_day_window.h"
 
 ENGINE_REGISTER(AttackManager);
 
@@ -41,6 +42,9 @@ void AttackManager::Init() {
   isPanelOpen = false;
   if (engine::RectTransform* panel = Panel())
     panel->SetAnchoredPosition({static_cast<float>(CLOSE_X), panel->anchoredPosition().y});
+  // A new day's bonus waits: yesterday's attack is over (the stored level stays until the bonus
+  // taken today picks the next one).
+  if (EveryDayWindow::isAvailable) AttackLevelNum = 0;
   if (AttackLevelNum > 0) InitWindow();
 }
 

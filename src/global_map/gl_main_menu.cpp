@@ -110,11 +110,14 @@ void GLMainMenu::Select(std::string state) {
   HideEverything();
   isFromMenuClick = true;
   currentState = state;
-  FirebaseManager::SendOpenScreen(state);
-  if (state == "close")
+  if (state == "close") {
     CloseToMap();
-  else
+    // Reported last: a close that reopens the upgrade window has reported that window first.
+    FirebaseManager::SendOpenScreen(state);
+  } else {
+    FirebaseManager::SendOpenScreen(state);
     OpenState(state);
+  }
   if (!GlobalManager::isPrewarm && toShopFrom == ScreenName::None) AFX::Play(SoundType::Click);
 }
 

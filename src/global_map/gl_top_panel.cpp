@@ -12,6 +12,7 @@
 #include "platform/base/log.h"
 #include "platform/base/numbers.h"
 #include "platform/tween/tween.h"
+#include "store/subscribes.h"
 
 ENGINE_REGISTER(GLTopPanel);
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr float kCountSeconds = 1;
 constexpr float kSecondsPerHour = 3600;
+// Under the fuel while the gold badge's subscription runs: no end to count down to.
+constexpr const char* kSubscribedFuelTime = "\u221E";
 
 bool InfiniteFuelAhead() { return GlobalVars::InfLifeEndTime > TimeManager::Now(); }
 
@@ -45,6 +48,14 @@ std::string GLTopPanel::FuelText(int fuel) const { return fmt::format("{}/{}", f
 
 void GLTopPanel::SetFuelTimerManager() {
   engine::log::Debug("SetFuelTimerManager");
+  // The gold badge's week: the tank is kept full and nothing counts towards the next unit.
+  if (Subscribes::IsSubInfinityFuelEnabled()) {
+    if (GlobalVars::FuelNum < GlobalVars::MAX_FUEL) GlobalVars::FuelNum = GlobalVars::MAX_FUEL;
+    if (FuelTxt) FuelTxt->SetText("inf");
+    if (FuelTimeTxt) FuelTimeTxt->SetText(kSubscribedFuelTime);
+    StopAllRoutines();
+    return;
+  }
   if (InfiniteFuelAhead()) {
     if (FuelTimeTxt) FuelTimeTxt->SetText(InfiniteHoursText());
     if (FuelTxt) FuelTxt->SetText("inf");

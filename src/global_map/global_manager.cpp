@@ -43,6 +43,7 @@
 #include "platform/services/app.h"
 #include "platform/tween/tween.h"
 #include "store/purchase_checker.h"
+#include "store/subscribes.h"
 
 ENGINE_REGISTER(GlobalManager);
 
@@ -219,4 +220,7 @@ void GlobalManager::ReturnFromFailedFight() {
   GoToScene(SceneName::GlobalMap);
 }
 
-bool GlobalManager::IsInfinityLife() { return GlobalVars::InfLifeEndTime > TimeManager::Now(); }
+// The gold badge's subscription makes fuel unlimited for its week, as a bought day does for 24 h.
+bool GlobalManager::IsInfinityLife() {
+  return Subscribes::IsSubInfinityFuelEnabled() || GlobalVars::InfLifeEndTime > TimeManager::Now();
+}

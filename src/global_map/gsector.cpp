@@ -1,6 +1,7 @@
 #include "global_map/gsector.h"
 
 #include "collections/achiv.h"
+#include "collections/inola.h"
 #include "core/afx.h"
 #include "core/global_save_manager.h"
 #include "core/global_vars.h"
@@ -9,6 +10,7 @@
 #include "fight_ui/continue_window.h"
 #include "fight_ui/win_boxes_manager.h"
 #include "global_map/attack_manager.h"
+#include "global_map/booms_animation_under_attack.h"
 #include "global_map/gl_main_menu.h"
 #include "global_map/global_manager.h"
 #include "global_map/gsector_mode_window.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr int kFullNormal = 100;
 constexpr int kFullEscape = 10;
 constexpr int kFullNight = 100;
+// What the quest answers for a level without a drive to find.
+constexpr int kNoDrive = -1;
 // Won neighbours on every side of the entered sector.
 constexpr int kAllSides = 4;
 // The colourings' depth follows the sector's row, so that lower sectors draw in front.
@@ -91,7 +95,8 @@ void GSector::SetGreen() {
   ShowNumbers(true, false);
   currState = SectorState::Green;
   HideArrows();
-  SetShown(selecter, false);
+  ShowSelection(false);
+  SetUSB();
   SetUnderConstruct();
 }
 
@@ -99,7 +104,7 @@ void GSector::SetRed() {
   ShowOnly(redSelecter);
   ShowNumbers(false, true);
   currState = SectorState::Red;
-  SetShown(selecter, false);
+  ShowSelection(false);
   SetShown(winBadge, false);
   ShowHideMiniPanel(true);
   if (miniPanel) miniPanel->SetParams(levelNum);
@@ -114,6 +119,7 @@ void GSector::SetRed() {
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetTarget(*redSelecter);
   }
+  SetUSB();
   SetUnderConstruct();
 }
 
@@ -123,7 +129,7 @@ void GSector::SetFog() {
   currState = SectorState::Fog;
   HideArrows();
   ShowNumbers(false, false);
-  SetShown(selecter, false);
+  ShowSelection(false);
   ShowHideMiniPanel(false);
   if (miniPanel) miniPanel->SetParams(levelNum);
 }
@@ -134,6 +140,7 @@ void GSector::SetUnderAttack() {
     return;
   }
   SetShown(underAttackIco, true);
+  if (auto* booms = underAttackIco->GetComponent<BoomsAnimationUnderAttack>()) booms->SetStart(*this);
   SetShown(winBadge, false);
   SetShown(greenSelecter, false);
   SetShown(redSelecter, true);
@@ -146,8 +153,14 @@ void GSector::SetUnderConstruct() {
   if (levelNum < GlobalVars::CURR_END_LEVEL) return;
   for (const auto* one : {&redSelecter, &greenSelecter, &fogSelecter}) SetShown(*one, false);
   ShowHideMiniPanel(false);
-  SetShown(selecter, false);
+  ShowSelection(false);
   SetShown(underConstructSelecter, true);
+}
+
+void GSector::SetUSB() {
+  const bool hasDrive = Inola::IsUSBExistOnLevel(levelNum) != kNoDrive;
+  SetShown(usbOnMiniPanel, hasDrive);
+  SetShown(usbOnWinBadge, hasDrive);
 }
 
 void GSector::SetDiamondIndicator() {
@@ -190,19 +203,29 @@ void GSector::SetArrowExtendedProcent(int num) {
   }
 }
 
+void GSector::ShowSelection(bool isShown) {
+  SetShown(selecter, isShown);
+  SetShown(dopPanel, isShown);
+  if (!isShown || !fightPriceTxt) return;
+  // Unlimited fuel enters for nothing: the price is not shown then.
+  const bool pays = !GlobalManager::IsInfinityLife();
+  fightPriceTxt->SetText(std::to_string(GlobalVars::FUEL_ON_LEVEL));
+  if (engine::Object* price = fightPriceTxt->object().parent()) price->SetActive(pays);
+}
+
 void GSector::ShowHideMiniPanel(bool isShow) {
   if (miniPanel) miniPanel->object().SetActive(isShow);
 }
 
 void GSector::Select() {
   IsSelected = true;
-  SetShown(selecter, true);
+  ShowSelection(true);
   ShowHideMiniPanel(false);
   SetShown(redOverLight, currState != SectorState::Green);
   SetShown(greenOverLight, currState == SectorState::Green);
   if (LevelsUtils::NormalResult(levelNum) == kFullNormal && currState != SectorState::UnderAttack) {
     SetShown(winBadge, false);
-    SetShown(selecter, false);
+    ShowSelection(false);
     SetShown(greenOverLight, true);
     if (GM && GM->modesWindow) {
       GM->modesWindow->object().SetActive(true);
@@ -213,7 +236,7 @@ void GSector::Select() {
 
 void GSector::UnSelect() {
   IsSelected = false;
-  SetShown(selecter, false);
+  ShowSelection(false);
   SetShown(redOverLight, false);
   SetShown(greenOverLight, false);
   const bool full = LevelsUtils::NormalResult(levelNum) == kFullNormal;

@@ -26,6 +26,9 @@ class GSectorMiniPanel : public engine::Component {
  public:
   engine::Ref<engine::Text> crysTxt;
   engine::Ref<engine::Text> goldTxt;
+  // The same amounts on the panel of the selected sector.
+  engine::Ref<engine::Text> dopCrysTxt;
+  engine::Ref<engine::Text> dopGoldTxt;
   engine::Ref<engine::Image> indicator;
   engine::Ref<GSector> gsector;
   int _levelNum = 0;
@@ -33,6 +36,8 @@ class GSectorMiniPanel : public engine::Component {
   static void Describe(auto& type) {
     type.Field("crysTxt", &GSectorMiniPanel::crysTxt)
         .Field("goldTxt", &GSectorMiniPanel::goldTxt)
+        .Field("dopCrysTxt", &GSectorMiniPanel::dopCrysTxt)
+        .Field("dopGoldTxt", &GSectorMiniPanel::dopGoldTxt)
         .Field("indicator", &GSectorMiniPanel::indicator)
         .Field("gsector", &GSectorMiniPanel::gsector);
   }
@@ -72,6 +77,11 @@ class GSector : public engine::Component {
   engine::Ref<engine::SpriteRenderer> fogSelecter;
   engine::Ref<engine::Object> underConstructSelecter;
   engine::Ref<engine::Object> selecter;
+  // The panel of the selected sector: what it still pays and the button that enters its fight,
+  // with the fuel that costs. The attacked sector, won with 100, is entered only by this button.
+  engine::Ref<engine::Object> dopPanel;
+  engine::Ref<engine::Object> inFightBtn;
+  engine::Ref<engine::Text> fightPriceTxt;
   engine::Ref<engine::Object> redOverLight;
   engine::Ref<engine::Object> greenOverLight;
   engine::Ref<engine::Object> winBadge;
@@ -82,6 +92,9 @@ class GSector : public engine::Component {
   engine::Ref<engine::Text> numRedTxt;
   engine::Ref<GSectorMiniPanel> miniPanel;
   engine::Ref<engine::Object> underAttackIco;
+  // The marks of a quest drive still to be found on this level, on the mini panel and the badge.
+  engine::Ref<engine::Object> usbOnMiniPanel;
+  engine::Ref<engine::Object> usbOnWinBadge;
   // The arrows towards the won neighbours: 1 towards y - 1, 2 towards x - 1, 3 towards y + 1,
   // 4 towards x + 1, each with its text.
   engine::Ref<engine::Object> arrow1, arrow2, arrow3, arrow4;
@@ -96,6 +109,9 @@ class GSector : public engine::Component {
         .Field("fogSelecter", &GSector::fogSelecter)
         .Field("underConstructSelecter", &GSector::underConstructSelecter)
         .Field("selecter", &GSector::selecter)
+        .Field("dopPanel", &GSector::dopPanel)
+        .Field("inFightBtn", &GSector::inFightBtn)
+        .Field("fightPriceTxt", &GSector::fightPriceTxt)
         .Field("redOverLight", &GSector::redOverLight)
         .Field("greenOverLight", &GSector::greenOverLight)
         .Field("winBadge", &GSector::winBadge)
@@ -106,6 +122,8 @@ class GSector : public engine::Component {
         .Field("numRedTxt", &GSector::numRedTxt)
         .Field("miniPanel", &GSector::miniPanel)
         .Field("underAttackIco", &GSector::underAttackIco)
+        .Field("usbOnMiniPanel", &GSector::usbOnMiniPanel)
+        .Field("usbOnWinBadge", &GSector::usbOnWinBadge)
         .Field("arrow1", &GSector::arrow1)
         .Field("arrow2", &GSector::arrow2)
         .Field("arrow3", &GSector::arrow3)
@@ -113,7 +131,8 @@ class GSector : public engine::Component {
         .Field("arrow1txt", &GSector::arrow1txt)
         .Field("arrow2txt", &GSector::arrow2txt)
         .Field("arrow3txt", &GSector::arrow3txt)
-        .Field("arrow4txt", &GSector::arrow4txt);
+        .Field("arrow4txt", &GSector::arrow4txt)
+        .Handler("InNormalMode", &GSector::InNormalMode);
   }
 
   void SetGreen();
@@ -121,6 +140,8 @@ class GSector : public engine::Component {
   void SetFog();
   void SetUnderAttack();
   void SetUnderConstruct();
+  // Shows the drive marks while the level holds a quest drive not yet found.
+  void SetUSB();
   void SetDiamondIndicator();
   void HideArrows();
   // Arrow n (1 to 4) and its text.
@@ -157,6 +178,8 @@ class GSector : public engine::Component {
  private:
   void ShowOnly(const engine::Ref<engine::SpriteRenderer>& colouring);
   void ShowNumbers(bool green, bool red);
+  // The selection frame and the selected sector's panel come and go together.
+  void ShowSelection(bool isShown);
   void FlashGem(engine::SpriteRenderer& gem, float fadeSeconds, bool thenBadge);
   void PlayBadgeTurn();
 };

@@ -50,11 +50,13 @@ int GSectorMiniPanel::GoldStillToWin(int levelNum) {
 }
 
 void GSectorMiniPanel::WriteCrystals(int amount) {
-  if (crysTxt) crysTxt->SetText(fmt::format("+{}", amount));
+  for (const auto* text : {&crysTxt, &dopCrysTxt})
+    if (*text) (*text)->SetText(fmt::format("+{}", amount));
 }
 
 void GSectorMiniPanel::WriteGold(int amount) {
-  if (goldTxt) goldTxt->SetText(fmt::format("+{}", amount));
+  for (const auto* text : {&goldTxt, &dopGoldTxt})
+    if (*text) (*text)->SetText(fmt::format("+{}", amount));
 }
 
 void GSectorMiniPanel::SetParams(int levelNum) {

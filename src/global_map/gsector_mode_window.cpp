@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "battlefield/map.h"
+#include "collections/inola.h"
+#include "core/fight_mode.h"
 #include "global_map/global_manager.h"
 #include "global_map/gsector.h"
 #include "global_map/levels_utils.h"
@@ -48,6 +50,7 @@ void GSectorModeWindow::SetParams(int level) {
   levelNum = level;
   if (sectorNumTxt) sectorNumTxt->SetText(std::to_string(level));
   LockBtns();
+  SetUSB();
   const bool escapeComplete = LevelsUtils::EscapeResult(level) >= kFullEscape;
   SetShown(escapeDone, escapeComplete);
   SetShown(escapeGoldIco, !escapeComplete);
@@ -91,6 +94,13 @@ void GSectorModeWindow::LockBtns() {
   if (nightBtn) nightBtn->SetInteractable(!nightLocked);
   SetShown(surviveLock, surviveLocked);
   if (surviveBtn) surviveBtn->SetInteractable(!surviveLocked);
+}
+
+void GSectorModeWindow::SetUSB() {
+  // The marks start at escape: the window offers no normal-mode button.
+  const int mode = Inola::IsUSBExistOnLevel(levelNum);
+  for (size_t i = 0; i < usbOnModeWindow.size(); ++i)
+    SetShown(usbOnModeWindow[i], mode == static_cast<int>(FightMode::Escape) + static_cast<int>(i));
 }
 
 void GSectorModeWindow::InEscapeMode() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "fight_ui/level_preview.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -29,6 +31,8 @@ class GSectorModeWindow : public engine::Component {
   engine::Ref<engine::Object> surviveLock;
   engine::Ref<engine::Button> surviveBtn;
   engine::Ref<engine::Text> surviveWaveTxt;
+  // The mark of a quest drive on the button of the mode it waits in: escape, night, survival.
+  std::vector<engine::Ref<engine::Object>> usbOnModeWindow;
   // The preview's template and the frame it is shown in.
   engine::TemplateRef miniMapOriginal;
   engine::Ref<engine::RectTransform> TVPoint;
@@ -48,6 +52,7 @@ class GSectorModeWindow : public engine::Component {
         .Field("surviveLock", &GSectorModeWindow::surviveLock)
         .Field("surviveBtn", &GSectorModeWindow::surviveBtn)
         .Field("surviveWaveTxt", &GSectorModeWindow::surviveWaveTxt)
+        .Field("usbOnModeWindow", &GSectorModeWindow::usbOnModeWindow)
         .Field("miniMapOriginal", &GSectorModeWindow::miniMapOriginal)
         .Field("TVPoint", &GSectorModeWindow::TVPoint)
         .Handler("InEscapeMode", &GSectorModeWindow::InEscapeMode)
@@ -57,6 +62,8 @@ class GSectorModeWindow : public engine::Component {
 
   void SetParams(int level);
   void LockBtns();
+  // Marks the button of the mode whose quest drive the level still holds.
+  void SetUSB();
   // A new preview of the level in the frame; the old one goes.
   void ViewMap();
   void DestroyPreview();

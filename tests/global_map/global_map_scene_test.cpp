@@ -19,16 +19,20 @@
 #include "fight_ui/win_boxes_manager.h"
 #include "global_map/air_help.h"
 #include "global_map/attack_manager.h"
+#include "global_map/booms_animation_under_attack.h"
 #include "global_map/gl_main_menu.h"
 #include "global_map/gl_top_panel.h"
 #include "global_map/global_manager.h"
 #include "global_map/gsector.h"
+#include "global_map/gsector_mode_window.h"
 #include "global_map/new_level_weap_window.h"
 #include "platform/base/clock.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
+#include "store/get_window.h"
+#include "store/subscribes.h"
 
 namespace {
 
@@ -227,6 +231,27 @@ TEST_F(GlobalMapScene, UnlimitedFuelEntersForFree) {
   EXPECT_EQ(GlobalVars::FuelNum, 0);
 }
 
+// The gold badge's week of unlimited fuel, bought in the shop: the tank stands full, the timer shows
+// no end, and a fight is entered without paying.
+TEST_F(GlobalMapScene, TheGoldBadgeKeepsTheTankFullAndEntersForFree) {
+  Results({100, 100, 100});
+  GlobalVars::FuelNum = 20;
+  OpenMap();
+  Subscribes::Activate(2);
+  World::BroadcastFocus(true);
+  driver.RunFrames(2);
+  EXPECT_EQ(GlobalVars::FuelNum, GlobalVars::MAX_FUEL);
+  EXPECT_EQ(GLTopPanel::instance->FuelTxt->text(), "inf");
+  EXPECT_EQ(GLTopPanel::instance->FuelTimeTxt->text(), "\u221E");
+  EXPECT_TRUE(GlobalManager::IsInfinityLife());
+  TapSector(4);
+  TapSector(4);
+  ASSERT_TRUE(WaitForScene(Preloader::kFightScene)) << driver.error();
+  EXPECT_EQ(GlobalVars::FuelNum, GlobalVars::MAX_FUEL) << "nothing paid";
+  clockNow += Subscribes::kWeekSeconds;
+  EXPECT_FALSE(GlobalManager::IsInfinityLife()) << "the week is over";
+}
+
 TEST_F(GlobalMapScene, WonNeighboursRaiseTheTowersDamageInTheSectorsFight) {
   Results({100, 100});
   FirstUpgradeBought();
@@ -248,6 +273,7 @@ TEST_F(GlobalMapScene, TheAttackedSectorPaysItsRewardAndShowsNoArrows) {
   Results({100, 100, 100, 100}, 4);
   AttackManager::AttackLevelNum = 2;
   PrefsM::SaveAttackLevel();
+  GlobalVars::FuelNum = 30;
   OpenMap();
   GSector& attacked = Sector(2);
   EXPECT_EQ(attacked.currState, SectorState::UnderAttack);
@@ -255,6 +281,20 @@ TEST_F(GlobalMapScene, TheAttackedSectorPaysItsRewardAndShowsNoArrows) {
   EXPECT_EQ(attacked.miniPanel->crysTxt->text(), "+20");
   EXPECT_EQ(attacked.miniPanel->goldTxt->text(), "+" + std::to_string(AttackManager::GetGoldReward()));
   EXPECT_EQ(AttackManager::instance->goldNumTxt->text(), attacked.miniPanel->goldTxt->text());
+  // Explosions go off round the attack mark, each inside the ellipse about it.
+  auto* booms = attacked.underAttackIco->GetComponent<BoomsAnimationUnderAttack>();
+  ASSERT_NE(booms, nullptr);
+  int wentOff = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    driver.RunFrames(1);
+    for (const engine::Ref<engine::Object>& boom : booms->booms) {
+      if (!boom->activeSelf()) continue;
+      ++wentOff;
+      const glm::vec3 at = boom->transform().localPosition();
+      EXPECT_TRUE(BoomsAnimationUnderAttack::InsideBlast(at.x, at.y)) << at.x << ", " << at.y;
+    }
+  }
+  EXPECT_GT(wentOff, 0);
   GLU::other_Sector_neighbors_plus_damage = 500;
   TapSector(2);
   EXPECT_EQ(GlobalManager::arrowCounter, 0);
@@ -264,6 +304,64 @@ TEST_F(GlobalMapScene, TheAttackedSectorPaysItsRewardAndShowsNoArrows) {
   driver.RunFrames(30);
   EXPECT_TRUE(AttackManager::instance->isPanelOpen);
   EXPECT_TRUE(AttackManager::instance->blockInfo->activeSelf());
+
+  // Won with 100, the attacked sector opens no mode window: the selection's button enters its
+  // normal-mode fight, the attack. The panel, open over the sector, is closed first.
+  EXPECT_TRUE(driver.Tap("AttackPanel/Face")) << driver.error();
+  driver.RunFrames(30);
+  EXPECT_FALSE(AttackManager::instance->isPanelOpen);
+  ASSERT_EQ(GlobalManager::currSelectedSector.TryGet(), &attacked);
+  ASSERT_TRUE(attacked.dopPanel->activeSelf());
+  EXPECT_EQ(attacked.miniPanel->dopCrysTxt->text(), "+20");
+  EXPECT_EQ(attacked.miniPanel->dopGoldTxt->text(), attacked.miniPanel->goldTxt->text());
+  EXPECT_EQ(attacked.fightPriceTxt->text(), "10");
+  const glm::vec3 button =
+      engine::Camera::main()->WorldToScreenPoint(attacked.inFightBtn->transform().position());
+  driver.TapAt({button.x, button.y});
+  ASSERT_TRUE(WaitForScene(Preloader::kFightScene)) << driver.error();
+  EXPECT_EQ(GlobalVars::CurrLevel, 2);
+  EXPECT_TRUE(AttackManager::ThisFightIsAttackLevel());
+  EXPECT_EQ(GlobalVars::FuelNum, 20);
+}
+
+// The attack lasts until the next day's bonus can be taken: a map opened on that day shows none.
+TEST_F(GlobalMapScene, YesterdaysAttackIsOverOnceANewDaysBonusWaits) {
+  Results({100, 100, 100, 100}, 4);
+  AttackManager::AttackLevelNum = 2;
+  PrefsM::SaveAttackLevel();
+  clockNow += 24 * 3600;
+  OpenMap();
+  EXPECT_EQ(AttackManager::AttackLevelNum, 0);
+  EXPECT_NE(Sector(2).currState, SectorState::UnderAttack);
+  EXPECT_FALSE(Sector(2).underAttackIco->activeSelf());
+  ASSERT_NE(AttackManager::instance, nullptr);
+  EXPECT_FALSE(AttackManager::instance->object().activeSelf()) << "the panel stays away";
+}
+
+// A quest drive still to be found is marked where the player looks for it: beside the mini panel
+// of an unwon level, on the badge of a level won with 100 and on the button of its mode.
+TEST_F(GlobalMapScene, SectorsMarkTheQuestDrivesStillToBeFound) {
+  Results({100, 100, 100});
+  Inola::SetDetails();
+  Inola::SetUSBParts();
+  for (USB& drive : Inola::UsbParts)
+    if (drive.levelNum < 10) drive.levelNum = 300;  // none of the placed ones in chapter 1
+  Inola::UsbParts[0].levelNum = 4;
+  Inola::UsbParts[0].levelDeep = static_cast<int>(FightMode::Normal);
+  Inola::UsbParts[1].levelNum = 2;
+  Inola::UsbParts[1].levelDeep = static_cast<int>(FightMode::Night);
+  PrefsM::SaveInola();
+  OpenMap();
+  EXPECT_TRUE(Sector(4).usbOnMiniPanel->activeInHierarchy());
+  EXPECT_FALSE(Sector(3).usbOnMiniPanel->activeSelf());
+  EXPECT_TRUE(Sector(2).usbOnWinBadge->activeInHierarchy());
+  EXPECT_FALSE(Sector(1).usbOnWinBadge->activeSelf());
+  TapSector(2);
+  const auto& marks = GlobalManager::instance->modesWindow->usbOnModeWindow;
+  ASSERT_EQ(marks.size(), 3u);
+  EXPECT_FALSE(marks[0]->activeSelf()) << "escape";
+  EXPECT_TRUE(marks[1]->activeInHierarchy()) << "night";
+  EXPECT_FALSE(marks[2]->activeSelf()) << "survival";
 }
 
 // Reaching chapter 2 with towers at level 2 queues the window that announces level 3; the main
@@ -336,6 +434,13 @@ TEST_F(GlobalMapScene, TheSupplyCrateComesAfterAFifthLevelsFirstWinAndGivesItsCr
   driver.RunFrames(5 * 60 + 2);
   EXPECT_EQ(GlobalVars::CrystalNum, 160);
   EXPECT_EQ(ExtPrefs::GetInt("crystals", 0), 160);
+  // The popup names the crystals added; closing it gives the map back.
+  ASSERT_TRUE(crate->getWindow && crate->getWindow->object().activeInHierarchy());
+  EXPECT_EQ(crate->getWindow->CrystalsTxt->text(), "10");
+  ASSERT_TRUE(driver.Tap("SupplyReward/Panel/Ok")) << driver.error();
+  driver.RunFrames(kSettle);
+  EXPECT_FALSE(crate->getWindow->object().activeInHierarchy());
+  EXPECT_FALSE(Map::IsLockMove);
   crate->OpenCrate();
   driver.RunFrames(6 * 60);
   EXPECT_EQ(GlobalVars::CrystalNum, 160) << "one flight grants once";

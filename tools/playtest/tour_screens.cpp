@@ -49,6 +49,7 @@
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
 #include "global_map/air_help.h"
+#include "global_map/attack_manager.h"
 #include "global_map/gl_main_menu.h"
 #include "global_map/global_manager.h"
 #include "global_map/gsector.h"
@@ -71,6 +72,7 @@
 #include "store/another_pay_manager.h"
 #include "store/every_day_window.h"
 #include "store/gdpr_manager.h"
+#include "store/get_window.h"
 #include "store/rate_manager.h"
 #include "store/subscribes.h"
 #include "tour.h"
@@ -410,6 +412,59 @@ bool OpenMapCrateFalling(PlayDriver& driver) {
     return false;
   driver.RunFrames(kHalfFallFrames);
   return true;
+}
+
+// The crate opened: the reward popup names its crystals.
+bool OpenMapCrateReward(PlayDriver& driver) {
+  if (!OpenMapCrate(driver)) return false;
+  AirHelp* crate = World::FindComponent<AirHelp>(true);
+  crate->OpenCrate();
+  constexpr int kOpenedFrames = 60 * 6;
+  if (!driver.RunUntil([crate] { return crate->getWindow && crate->getWindow->object().activeInHierarchy(); },
+                       "the crate's reward popup", kOpenedFrames))
+    return false;
+  constexpr int kGrownFrames = 60;  // the popup grows in over 0.8 s
+  driver.RunFrames(kGrownFrames);
+  return true;
+}
+
+// The day's attacked sector: level 2, done in every mode, with explosions round its mark, and the
+// attack panel opened by the villain's face. The day's bonus is taken, so the attack lasts.
+bool OpenMapAttack(PlayDriver& driver) {
+  constexpr int kWonEscape = 10, kWonNight = 100, kAttacked = 2;
+  GlobalVars::levels_escape.assign(GlobalVars::ALL_LEVEL_NUM, 0);
+  GlobalVars::levels_night.assign(GlobalVars::ALL_LEVEL_NUM, 0);
+  for (int level = 1; level <= kAttacked; ++level) {
+    GlobalVars::levels_escape[level - 1] = kWonEscape;
+    GlobalVars::levels_night[level - 1] = kWonNight;
+  }
+  AttackManager::AttackLevelNum = kAttacked;
+  PrefsM::SaveAttackLevel();
+  PrefsM::SaveGetEveryDay();
+  if (!OpenMap(driver)) return false;
+  // The sector in the middle of the view, as the panel's go-to button puts it.
+  GlobalManager::MoveCameraToSector(kAttacked);
+  constexpr int kSlideInFrames = 70;
+  driver.RunFrames(kSlideInFrames);
+  if (!driver.Tap("AttackPanel/Face")) return false;
+  driver.RunFrames(2 * kSettleFrames);
+  return true;
+}
+
+// Quest drives waiting in chapter 1: one in the normal fight of the playable level 4, marked beside
+// its mini panel, one in the night fight of level 2, marked on its badge and its night button.
+bool OpenMapDrives(PlayDriver& driver) {
+  constexpr int kUnseenLevel = 300;
+  Inola::SetDetails();
+  Inola::SetUSBParts();
+  for (USB& drive : Inola::UsbParts)
+    if (drive.levelNum < GlobalVars::LEVELS_ON_CHAPTER[0] + 1) drive.levelNum = kUnseenLevel;
+  Inola::UsbParts[0].levelNum = 4;
+  Inola::UsbParts[0].levelDeep = static_cast<int>(FightMode::Normal);
+  Inola::UsbParts[1].levelNum = 2;
+  Inola::UsbParts[1].levelDeep = static_cast<int>(FightMode::Night);
+  PrefsM::SaveInola();
+  return OpenMap(driver) && TapSector(driver, 2);
 }
 
 // The shop on the global map, opened by its button, on one of its tabs; the last screen has the
@@ -1917,6 +1972,9 @@ constexpr std::array kScreens{
     TourScreen{"map_modes", "a won sector's mode window", OpenMapModes},
     TourScreen{"map_crate", "the supply crate landed on the map", OpenMapCrate},
     TourScreen{"map_crate_falling", "the supply crate coming down on its parachute", OpenMapCrateFalling},
+    TourScreen{"map_crate_reward", "the supply crate opened, its crystals named", OpenMapCrateReward},
+    TourScreen{"map_attack", "the day's attacked sector with its explosions and panel", OpenMapAttack},
+    TourScreen{"map_drives", "quest drives marked on their sectors and mode button", OpenMapDrives},
     TourScreen{"map_chapter_02", "chapter 2 of the global map: farmland with orchards and a river",
                OpenChapter<2>},
     TourScreen{"map_chapter_03", "chapter 3 of the global map: forest", OpenChapter<3>},

@@ -6,6 +6,7 @@
 #include "battlefield/pinch_zoom.h"
 #include "collections/achiv.h"
 #include "collections/collection_hooks.h"
+#include "collections/glu_cards.h"
 #include "collections/heroes.h"
 #include "collections/inola.h"
 #include "core/afx.h"
@@ -103,6 +104,8 @@ void GlobalManager::Created() {
   if (mainMenu) mainMenu->SetStartParams(this);
   if (NM) NM->SetStartParams(this);
   GlobalVars::isFight = false;
+  // The installed cards' factors, folded anew: the screens of the map show what they give.
+  GLUCards::SetParams();
   if (topPanel) topPanel->SetStart();
   // The table from the research source: until the first fight the stored copy is still empty,
   // and the neighbour bonus of the sectors reads it.

@@ -18,6 +18,7 @@
 #include "enemies/kinds/flying_kinds.h"
 #include "enemies/kinds/ground_kinds.h"
 #include "fight_ui/care_manager.h"
+#include "global_map/attack_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
@@ -30,6 +31,7 @@ ENGINE_REGISTER(EnemyPool);
 namespace {
 
 constexpr float kClearModeMapArmor = 0.55f;
+constexpr float kAttackedLevelFactor = 1.3f;
 constexpr float kLevelSquareDivisor = 16666;
 constexpr float kBossScale = 1.2f;
 constexpr float kDroidScale = 1.1f;
@@ -163,13 +165,16 @@ void EnemyPool::SetEnemyPool() {
 
 void EnemyPool::SetMapArmorKoef() {
   tileDamageKoef = static_cast<float>(CalcBalance::TileDamageKoef) / 60 + 1;
-  const int level = GlobalVars::CurrLevel;
+  // A level under attack is a won level fought again at the strength of the furthest one won.
+  const bool attacked = AttackManager::ThisFightIsAttackLevel();
+  const int level = attacked ? GlobalVars::MaxLastLevel : GlobalVars::CurrLevel;
   const auto l = static_cast<float>(level);
   kMapArmor = (l * l / kLevelSquareDivisor + 0.55f) * LevelCorrection(level);
   if (GlobalVars::FightMode == FightMode::Clear) kMapArmor = kClearModeMapArmor;
+  if (attacked) kMapArmor *= kAttackedLevelFactor;
   constexpr int kHarderFrom = 188;
   constexpr int kHarderTo = 210;
-  if (level >= kHarderFrom && level <= kHarderTo) kMapArmor *= 1.1f;
+  if (GlobalVars::CurrLevel >= kHarderFrom && GlobalVars::CurrLevel <= kHarderTo) kMapArmor *= 1.1f;
   // The difficulty assist takes its percent off the enemies' life.
   kMapArmor *= static_cast<float>(100 - CareManager::CarePercent) / 100;
   kMapArmor *= CalcBalance::KMapKoefCorrection;

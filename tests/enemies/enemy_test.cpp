@@ -10,6 +10,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
+#include "global_map/attack_manager.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween.h"
 
@@ -76,6 +77,28 @@ TEST_F(EnemyTest, LifeGrowsTowardsTheLastWaveAndStaysFinitePastIt) {
   atv->isArmor = atv->isShieldDome = true;
   pool->SetEnemyLife(*atv, waves, 0);
   EXPECT_FLOAT_EQ(atv->life + atv->armor + atv->shieldDome, whole);
+}
+
+// A won level under attack is fought at the strength of the furthest level won, 1.3 times over;
+// the level's own number still decides the harder stretch of levels 188 to 210.
+TEST_F(EnemyTest, ALevelUnderAttackTakesTheFurthestWonLevelsStrength) {
+  CalcBalance::TileDamageKoef = 0;
+  CalcBalance::KMapKoefCorrection = 1;
+  GlobalVars::CurrLevel = 5;
+  GlobalVars::MaxLastLevel = 61;
+  AttackManager::AttackLevelNum = 5;
+  pool->SetMapArmorKoef();
+  EXPECT_NEAR(pool->kMapArmor, (61.0f * 61 / 16666 + 0.55f) * 0.8f * 1.3f, 1e-4f);
+  GlobalVars::FightMode = FightMode::Escape;  // only a normal fight is the attack
+  pool->SetMapArmorKoef();
+  EXPECT_NEAR(pool->kMapArmor, 25.0f / 16666 + 0.55f, 1e-4f);
+  GlobalVars::FightMode = FightMode::Normal;
+  GlobalVars::CurrLevel = 190;
+  GlobalVars::MaxLastLevel = 200;
+  AttackManager::AttackLevelNum = 190;
+  pool->SetMapArmorKoef();
+  EXPECT_NEAR(pool->kMapArmor, (200.0f * 200 / 16666 + 0.55f) * 1.3f * 1.1f, 1e-4f);
+  AttackManager::AttackLevelNum = 0;
 }
 
 TEST_F(EnemyTest, DirectionFramesFollowTheStep) {

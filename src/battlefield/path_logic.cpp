@@ -91,6 +91,12 @@ bool PathLogic::RefreshEnemyPath(int x, int y, bool isAfterRemove) {
   return true;
 }
 
+bool PathLogic::IsPossibleRefreshAllEnemyPath() {
+  // A removal re-routes everyone, whatever the cell.
+  constexpr int kNoCell = -1;
+  return RefreshEnemyPath(kNoCell, kNoCell, true);
+}
+
 std::vector<Path> PathLogic::SetFirstTimePathes(bool hasTemporaryBlocks) {
   auto& goals = map->aBazaNodes;
   auto& starts = map->aStartNodes;

@@ -42,6 +42,9 @@ class PathLogic {
   // a goal; otherwise the fight takes the fresh entry paths and every road enemy with a path ahead
   // that passes the cell (every one after a removal) is re-routed from its last node.
   static bool RefreshEnemyPath(int x, int y, bool isAfterRemove);
+  // After plates were opened or towers swapped places: the same build check, then every road enemy
+  // is re-routed.
+  static bool IsPossibleRefreshAllEnemyPath();
   // At the map's construction: drops the goals that no start reaches (unless temporary blocks may
   // still open a way to them) and the starts that reach no goal, with their column of
   // CalcBalance::StartPointsByWave, then computes the first path of every start.

@@ -176,7 +176,7 @@ bool WeaponTeleport::TryReplaceOneWeap(Weapon& weap, MapCell d) {
   Map::roadGraph(s.x, s.y) = true;
   Map::roadGraph(d.x, d.y) = false;
   // Checks every entry against the new grid and, when all still reach a base, re-routes them.
-  if (!PathLogic::RefreshEnemyPath(s.x, s.y, true)) {
+  if (!PathLogic::IsPossibleRefreshAllEnemyPath()) {
     Map::aWeaponPlace(s.x, s.y) = &weap;
     Map::aWeaponPlace(d.x, d.y) = nullptr;
     SetMapPlace(static_cast<int>(weap.buildName), s);

@@ -14,9 +14,6 @@ ENGINE_REGISTER(TemporaryPlateBlock);
 
 namespace {
 bool IsSurvival() { return GlobalVars::FightMode == FightMode::Survival; }
-
-// Every enemy on the road may take the opened way.
-void RerouteAll() { PathLogic::RefreshEnemyPath(-1, -1, true); }
 }  // namespace
 
 int TemporaryPlateBlock::BlocksToFree(int count) {
@@ -38,7 +35,8 @@ void TemporaryPlateBlock::RemoveBlocks() {
   const int freed = BlocksToFree(static_cast<int>(aTempBlocksObjs.size()));
   for (int i = 0; i < freed; ++i) aTempBlocksObjs[static_cast<size_t>(i)]->Free();
   aTempBlocksObjs.erase(aTempBlocksObjs.begin(), aTempBlocksObjs.begin() + freed);
-  RerouteAll();
+  // Every enemy on the road may take the opened way.
+  PathLogic::IsPossibleRefreshAllEnemyPath();
   AFX::PlayPos(SoundType::BuildBuldozer, {0, 0, 0});
 }
 
@@ -52,7 +50,7 @@ void TemporaryPlateBlock::RemoveNightBlocks(const std::vector<RoadPiece*>& plate
       return true;
     });
   }
-  RerouteAll();
+  PathLogic::IsPossibleRefreshAllEnemyPath();
 }
 
 void TemporaryPlateBlock::Free() {

@@ -26,7 +26,8 @@ class BotFights : public testing::TestWithParam<Expected> {};
 
 // The bot wins the lesson levels it is given with their lessons running (the lesson player
 // answers them), a crossing level (towers in the crossing's corners guard both routes) and a
-// glacier level whose boss ship only the raised doomsday gun stops; a player who builds nothing
+// glacier level whose boss ship only the raised doomsday gun stops, and the ship's own lesson level
+// at double speed, as the campaign plays it (the lesson wakes the gun); a player who builds nothing
 // loses, in every mode.
 TEST_P(BotFights, EndAsExpected) {
   const nlohmann::json result = Fight(GetParam().arguments);
@@ -50,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Expected{"--level 5", true}, Expected{"--level 6", true},
                     Expected{"--level 1 --mode escape", true}, Expected{"--level 2 --mode night", true},
                     Expected{"--level 14 --mode night", true}, Expected{"--level 42", true},
-                    Expected{"--level 239", true}, Expected{"--level 3 --idle", false},
-                    Expected{"--level 2 --idle --mode escape", false},
+                    Expected{"--level 239", true}, Expected{"--level 238 --fast", true},
+                    Expected{"--level 3 --idle", false}, Expected{"--level 2 --idle --mode escape", false},
                     Expected{"--level 5 --idle --mode night", false}));
 
 TEST(Bot, OneSeedGivesOneResult) {

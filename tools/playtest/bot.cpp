@@ -93,8 +93,10 @@ int RunBot(const BotOptions& options) {
       if (!options.effects) AFX::OnOffSound(false);
       if (!options.mixFile.empty()) driver.KeepMixedSound(options.mixSeconds, options.mixSkip);
       if (driver.LoadScene(Preloader::kFightScene))
-        result = PlayFight(
-            driver, {.idle = options.idle, .trace = options.trace, .maxGameSeconds = options.maxGameSeconds});
+        result = PlayFight(driver, {.idle = options.idle,
+                                    .trace = options.trace,
+                                    .fast = options.fast,
+                                    .maxGameSeconds = options.maxGameSeconds});
       else
         result.failure = driver.error();
       result.research = research;

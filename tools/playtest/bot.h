@@ -19,6 +19,8 @@ struct BotOptions {
   bool idle = false;
   // Writes each move the bot makes to standard error.
   bool trace = false;
+  // Taps the speed button, as the campaign's player does: the fight runs at double speed.
+  bool fast = false;
   // A fight still running after this much game time is given up as lost.
   double maxGameSeconds = 3 * 60 * 60;
   // Non-empty: the fight's sound is mixed in memory and its first `mixSeconds` written here as a

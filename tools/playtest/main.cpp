@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   botCommand->add_option("--seed", bot.seed, "The random seed: one seed, one result");
   botCommand->add_flag("--idle", bot.idle, "Build nothing, on a profile without research or lesson");
   botCommand->add_flag("--trace", bot.trace, "Write every move to standard error");
+  botCommand->add_flag("--fast", bot.fast, "Play at double speed, as the campaign does");
   botCommand->add_option("--mix", bot.mixFile,
                          "Mix the fight's sound in memory and write its start as a wave file");
   botCommand->add_option("--mix-seconds", bot.mixSeconds, "How much of the mix to keep (60 s)");

@@ -180,7 +180,7 @@ std::vector<ChapterPlan> MakePlans() {
   // The canyon, glacier, lava cliffs and autumn forest came down a tenth more: the campaign's player
   // reaches them with some forty nodes fewer than the bot's profile and won many of the canyon's
   // first levels with a tenth of the armour.
-  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 70, 64, 66, 52, 46, 43, 36, 31,
+  constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 70, 64, 66, 52, 46, 43, 36, 28,
                                                    26, 24, 24, 25, 26, 24, 23, 22, 32, 32, 32};
   for (ChapterPlan& plan : plans) {
     plan.waves = kWaves[static_cast<size_t>(plan.chapter - 1)];
@@ -237,14 +237,14 @@ int MapKoefPercentOfLevel(int level) {
   // under a quarter of the armour by the bot's profile; 300 also so that its flame towers alone
   // hold it, and 377 most, whose armoured boss of the last wave gets through all but light waves.
   static constexpr Eased kEased[] = {
-      {10, 50},  {16, 45},  {57, 50},  {89, 50},  {94, 35},  {101, 62}, {123, 35}, {124, 40}, {130, 50},
-      {132, 32}, {140, 50}, {144, 60}, {149, 30}, {169, 30}, {172, 15}, {176, 25}, {177, 25}, {178, 20},
-      {204, 22}, {213, 18}, {219, 20}, {221, 58}, {222, 18}, {223, 58}, {230, 20}, {231, 22}, {237, 20},
-      {239, 45}, {242, 45}, {245, 45}, {248, 45}, {251, 45}, {252, 20}, {254, 45}, {257, 18}, {259, 18},
-      {260, 45}, {262, 42}, {264, 42}, {270, 52}, {290, 45}, {300, 20}, {308, 42}, {310, 52}, {314, 18},
-      {323, 42}, {325, 52}, {327, 20}, {332, 38}, {337, 38}, {340, 38}, {347, 38}, {351, 48}, {354, 48},
-      {364, 45}, {367, 35}, {370, 35}, {373, 35}, {377, 4},  {381, 18}, {394, 14}, {396, 32}, {397, 14},
-      {399, 32}, {405, 15}};
+      {10, 50},  {12, 60},  {16, 45},  {19, 55},  {57, 50},  {89, 50},  {94, 35},  {101, 62}, {123, 35},
+      {124, 40}, {130, 50}, {132, 32}, {140, 50}, {144, 60}, {149, 30}, {169, 30}, {172, 15}, {176, 25},
+      {177, 25}, {178, 20}, {202, 24}, {204, 22}, {207, 22}, {208, 24}, {210, 22}, {213, 18}, {214, 20},
+      {219, 20}, {221, 58}, {222, 18}, {223, 58}, {230, 20}, {231, 22}, {237, 20}, {239, 45}, {242, 45},
+      {245, 45}, {248, 45}, {251, 45}, {252, 20}, {254, 45}, {257, 18}, {259, 18}, {260, 45}, {262, 42},
+      {264, 42}, {270, 52}, {290, 45}, {300, 20}, {308, 42}, {310, 52}, {314, 18}, {323, 42}, {325, 52},
+      {327, 20}, {332, 38}, {337, 38}, {340, 38}, {347, 38}, {351, 48}, {354, 48}, {364, 45}, {367, 35},
+      {370, 35}, {373, 35}, {377, 4},  {381, 18}, {394, 14}, {396, 32}, {397, 14}, {399, 32}, {405, 15}};
   const int ofChapter = PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;
   // An eased level is never harder than its chapter, whose difficulty may since have come down.
   for (const Eased& eased : kEased)

@@ -44,6 +44,7 @@ constexpr std::string_view kWhite = "0xFFFFFFFF";
 constexpr std::string_view kInFrontTint = "0xFFFFFF77";
 // The field's topmost sorting layer: a selected tower is drawn on it, over the scenery before it.
 constexpr std::string_view kFrontLayer = "UIScreen";
+constexpr std::string_view kTowerLayer = "buildingLayer";
 
 bool InsideGrid(int x, int y) { return x >= 0 && y >= 0 && x < Map::WIDTH && y < Map::HEIGHT; }
 
@@ -244,9 +245,12 @@ void Map::CurrSelectedWeaponOnFront(bool isEnable) {
   const auto* tower = dynamic_cast<const Weapon*>(currSelectedObj.TryGet());
   if (!isEnable || !tower || tower->buildName == Weapon::WName::Agerichon) return;
   const int front = engine::Layers::SortingIndexOf(kFrontLayer);
+  const int body = engine::Layers::SortingIndexOf(kTowerLayer);
   if (front < 0) return;
+  // The tower's own pictures; its marks on the ground (a battery's aim circle) stay below.
   for (engine::SpriteRenderer* renderer :
        tower->object().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    if (renderer->sortingLayer.index != body) continue;
     frontLayers_.emplace_back(renderer, renderer->sortingLayer.index);
     renderer->sortingLayer.index = front;
   }

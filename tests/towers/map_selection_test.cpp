@@ -68,12 +68,17 @@ TEST_F(NightTapsTest, OnlyLitPlatesAndTheirTowersTakeTaps) {
 
 class SelectionTest : public TowerFixture {};
 
-// A selected tower is drawn over the field's other pictures while its panel is open; closing the
-// panel gives every picture its own layer back.
+// A selected tower is drawn over the field's other pictures while its panel is open, its marks on
+// the ground staying below; closing the panel gives every picture its own layer back.
 TEST_F(SelectionTest, ASelectedTowerIsDrawnInFrontUntilItsPanelCloses) {
   StartTowerFight(kPlatesRoad, {0, 0}, {9, 0});
   Minigun* tower = Finished<Minigun>(W::Minigun, {4, 1});
   ASSERT_NE(tower, nullptr);
+  auto* groundMark =
+      engine::Object::Create("GroundMark", &tower->object())->AddComponent<engine::SpriteRenderer>();
+  const int ground = engine::Layers::SortingIndexOf("rangeLayer");
+  const int body = engine::Layers::SortingIndexOf("buildingLayer");
+  groundMark->sortingLayer.index = ground;
   std::map<const engine::SpriteRenderer*, int> layers;
   for (const engine::SpriteRenderer* renderer :
        tower->object().GetComponentsInChildren<engine::SpriteRenderer>(true))
@@ -85,7 +90,9 @@ TEST_F(SelectionTest, ASelectedTowerIsDrawnInFrontUntilItsPanelCloses) {
 
   map->onMap(4, 1);
   ASSERT_EQ(map->currSelectedObj.TryGet(), tower);
-  for (const auto& [renderer, layer] : layers) EXPECT_EQ(renderer->sortingLayer.index, front);
+  for (const auto& [renderer, layer] : layers)
+    EXPECT_EQ(renderer->sortingLayer.index, layer == body ? front : layer);
+  EXPECT_EQ(groundMark->sortingLayer.index, ground);
   map->OnCloseBtnUpdWindow();
   for (const auto& [renderer, layer] : layers) EXPECT_EQ(renderer->sortingLayer.index, layer);
 }

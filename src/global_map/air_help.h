@@ -43,11 +43,11 @@ class AirHelp : public engine::Component, public engine::PointerClickHandler {
         .Field("bigBox", &AirHelp::bigBox)
         .Field("crysNumTxt", &AirHelp::crysNumTxt)
         .Field("getWindow", &AirHelp::getWindow)
-        .Field("currGoldReward", &AirHelp::currGoldReward)
-        .Handler("StartFly", &AirHelp::StartFly);
+        .Field("currGoldReward", &AirHelp::currGoldReward);
   }
 
   void Init();
+  // Started by the map when the crate is due (IsDue), not by a control.
   void StartFly();
   void Drop(int index);
   void OnCompleteDrop();

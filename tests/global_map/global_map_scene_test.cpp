@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -322,6 +323,28 @@ TEST_F(GlobalMapScene, TheAttackedSectorPaysItsRewardAndShowsNoArrows) {
   EXPECT_EQ(GlobalVars::CurrLevel, 2);
   EXPECT_TRUE(AttackManager::ThisFightIsAttackLevel());
   EXPECT_EQ(GlobalVars::FuelNum, 20);
+}
+
+// The shop opened from the research window for want of gold: closing it brings the research window
+// back, and the analytics hear of that window before the bare map.
+TEST_F(GlobalMapScene, ClosingTheShopOpenedFromResearchReopensItAndReportsItFirst) {
+  Results({100, 100, 100});
+  FirstUpgradeBought();
+  OpenMap();
+  GLMainMenu::toShopFrom = GLMainMenu::ScreenName::Updates;
+  GLMainMenu::GoTo("shop_gold", true);
+  driver.RunFrames(kSettle);
+  GLMainMenu::GoTo("close", true);
+  driver.RunFrames(kSettle);
+  EXPECT_EQ(GLMainMenu::instance->currentState, "update");
+  EXPECT_EQ(GLMainMenu::toShopFrom, GLMainMenu::ScreenName::None);
+  std::vector<std::string> screens;
+  std::ifstream file(driver.userDir() / "analytics.jsonl");
+  for (std::string line; std::getline(file, line);)
+    if (line.find("Open_Screen") != std::string::npos) screens.push_back(line);
+  ASSERT_GE(screens.size(), 2u);
+  EXPECT_NE(screens[screens.size() - 2].find("Upgrades"), std::string::npos) << screens[screens.size() - 2];
+  EXPECT_NE(screens.back().find("MainMenu"), std::string::npos) << screens.back();
 }
 
 // The attack lasts until the next day's bonus can be taken: a map opened on that day shows none.

@@ -12,6 +12,7 @@
 #include "core/preloader.h"
 #include "global_map/global_manager.h"
 #include "platform/scene/world.h"
+#include "play/fresh_process.h"
 
 namespace {
 
@@ -71,12 +72,7 @@ TEST(AchievementsPlay, AClaimedGradePaysOnceAndSurvivesARestart) {
   EXPECT_FALSE(Shown("Canvas/Achievements/Badge"));
 
   driver.Close();
-  Preloader::isGameStart = true;
-  GlobalVars::levels_normal.clear();
-  GLU::updates.clear();
-  GlobalVars::isFight = false;
-  GlobalVars::CurrLevel = 0;
-  GlobalVars::CrystalNum = GlobalVars::GoldNum = GlobalVars::FuelNum = 0;
+  ForgetTheRun();
   Achiv::achivs.clear();
   ASSERT_TRUE(driver.Open(options)) << driver.error();
   ASSERT_TRUE(driver.Start()) << driver.error();

@@ -181,18 +181,6 @@ class CollectionsPlay : public PlayerFolderTest {
     }
   }
 
-  // The win window's way on, tapped until the fight is left.
-  void LeaveTheWonFight() {
-    ASSERT_TRUE(driver.RunUntil(
-        [this] {
-          if (engine::SceneManager::ActiveName() != Preloader::kFightScene) return true;
-          driver.Tap("Buttons/Continue");
-          return false;
-        },
-        "the way on", kLongWait))
-        << driver.error();
-  }
-
   engine::Object& Canvas() {
     engine::Object* canvas = World::Find("Canvas");
     if (!canvas) canvas = World::Find("FightUI/BattleCanvas");
@@ -346,7 +334,7 @@ TEST_F(CapsulePlay, ACapsuleTakenAndWonGivesOneCardThatIsInstalledUsedInTheNextF
       driver.RunUntil([] { return Capsules::GetCurrCapsule() >= 1; }, "the awarded capsule", kLongWait))
       << driver.error();
   const int awarded = Capsules::GetCurrCapsule();
-  LeaveTheWonFight();
+  LeaveTheWonFight(kLongWait);
   ToTheMap();
   ASSERT_NE(CapsulesOpenWindow::instance, nullptr) << "the map offers the won capsule";
   ASSERT_TRUE(driver.RunUntil([this] { return driver.Tap("Open"); }, "the open button")) << driver.error();

@@ -19,6 +19,7 @@
 #include "platform/base/random.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
+#include "play/fresh_process.h"
 
 namespace {
 
@@ -176,12 +177,7 @@ TEST_F(GlobalMapLoop, FromTheFirstFightsToLevelFourByTapsAloneAndBackAfterAResta
 
   // A new process over the same folder: the game's statics as a fresh start has them.
   driver.Close();
-  Preloader::isGameStart = true;
-  GlobalVars::levels_normal.clear();
-  GLU::updates.clear();
-  GlobalVars::isFight = false;
-  GlobalVars::CurrLevel = 0;
-  GlobalVars::CrystalNum = GlobalVars::GoldNum = GlobalVars::FuelNum = 0;
+  ForgetTheRun();
   WinBoxesManager::ResetWon();
   ASSERT_TRUE(driver.Open(options)) << driver.error();
   ASSERT_TRUE(driver.Start()) << driver.error();

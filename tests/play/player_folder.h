@@ -78,6 +78,19 @@ class PlayerFolderTest : public testing::Test {
     StepOutOfTheLesson();
   }
 
+  // The win window's way on, tapped until the fight is left: the button takes taps once the window
+  // has opened and counted up.
+  void LeaveTheWonFight(int waitFrames) {
+    ASSERT_TRUE(driver.RunUntil(
+        [this] {
+          if (engine::SceneManager::ActiveName() != Preloader::kFightScene) return true;
+          driver.Tap("Buttons/Continue");
+          return false;
+        },
+        "the way on", waitFrames))
+        << driver.error();
+  }
+
   static constexpr int kSettleFramesInTheFight = 10;
   static constexpr int kSettleFramesAfterTheLesson = 10;
   // Nothing drawn, for a test that goes from scene to scene without holding at the preloader: the

@@ -103,15 +103,8 @@ TEST_F(QuestPlay, ADrivePickedUpAndWonIsPluggedInAndItsDetailBuiltAndPaidOnceAls
   const int crystals = GlobalVars::CrystalNum;
   const int gold = GlobalVars::GoldNum;
   const int fuel = GlobalVars::FuelNum;
-  // The way on takes taps once the window has opened and counted up.
-  ASSERT_TRUE(driver.RunUntil(
-      [this] {
-        if (engine::SceneManager::ActiveName() != Preloader::kFightScene) return true;
-        driver.Tap("Buttons/Continue");
-        return false;
-      },
-      "the way on", kLongWait))
-      << driver.error();
+  LeaveTheWonFight(kLongWait);
+  if (HasFatalFailure()) return;
 
   // Back on the map the queue plugs the drive in; its detail is complete, so the machine room
   // opens and the factory builds it.

@@ -265,6 +265,8 @@ class Enemy : public engine::Component {
   void SpawnChildren();
   void StartFlyOnRoadFall();
   void OnCompleteFlyOnRoadFall();
+  // Leaves a carried fuel barrel on the road, where other units may pick it up.
+  void DropBarrel();
   Killer pendingKiller_;
   // The wreck's flight: the sprite child's tweens end and the bars hide first.
   engine::Object* StartWreckMotion();

@@ -7,6 +7,7 @@
 #include "enemies/kinds/ground_kinds.h"
 #include "fight_ui/boosters.h"
 #include "platform/base/random.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/pool.h"
 #include "platform/tween/tween.h"
 
@@ -66,7 +67,10 @@ void Enemy::fireEnemy(const std::string& fireOriginal, float fDmg, float fEarn, 
   isFire = true;
   fireDamage = fDmg;
   fireEarn = fEarn;
+  // A barracuda burns on its visible copy, which stays in sight while it dives and rises.
   engine::Object* holder = child ? child.get() : &object();
+  if (engine::SpriteRenderer* copy = enemyName == EnemyName::barracuda ? shadow.TryGet() : nullptr)
+    holder = &copy->transform().object();
   if (engine::Object* flame =
           fireOriginal.empty() ? nullptr : engine::Pool::Spawn(fireOriginal, {0, 0, 0}, holder)) {
     fire = flame;

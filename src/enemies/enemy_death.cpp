@@ -4,6 +4,7 @@
 #include "collections/achiv.h"
 #include "collections/achiv_gpgs.h"
 #include "collections/capsule_in_fight.h"
+#include "core/afx.h"
 #include "core/global_vars.h"
 #include "enemies/baza.h"
 #include "enemies/doomsday.h"
@@ -69,25 +70,29 @@ void Enemy::checkDead() {
     ShowBars(false);
     return;
   }
-  if (isFuelBarrel) {
-    isFuelBarrel = false;
-    if (FuelBarrel* barrel = fuelBarrel.TryGet()) EscapeMode::DropBarrel(*barrel, transform().position());
-    fuelBarrel = {};
-  }
   if (engine::Object* aura = rangeGO.TryGet()) aura->SetActive(false);
+  // A phoenix's first death is its revival: it keeps its barrel, its star and its flame.
   if (auto* phoenix = dynamic_cast<Phoenix*>(this); phoenix && phoenix->isFirstState) {
+    BoomSpawn();
+    TechByPart();
     phoenix->FirstDead();
     return;
   }
-  // Whichever star it wears: a dived barracuda wears its star on its visible copy.
-  if (isBoss)
+  // A falling road flyer keeps its star down to the ground; bossStar is whichever star the unit
+  // wears, so a dived barracuda loses the one on its visible copy.
+  if (isBoss && !flying)
     if (engine::Object* star = bossStar.TryGet()) star->SetActive(false);
   engine::Tweens::Kill(*this);
   ShowBars(false);
-  if (isGift && map && map->enemyGift) map->enemyGift->InitShow(transform().position());
   CapsuleInFight::TryDropAt(transform().position());
+  if (isGift && map && map->enemyGift) map->enemyGift->InitShow(transform().position());
+  // A road flyer carries its barrel down and drops it where it lands.
+  if (!flying) DropBarrel();
+  // The flame goes back to the pool; left on the hidden wreck it would never be used again.
+  if (isFire) CompleteFireScale();
   if (auto* soldier = dynamic_cast<Solder*>(this)) {
     soldier->die();
+    AFX::PlayPos(SoundType::SoldierDie, transform().position());
   } else if (!flying) {
     SpawnChildren();
     VariantOfDead();
@@ -120,6 +125,15 @@ void Enemy::StartFlyOnRoadFall() {
         .SetEase(engine::Ease::InQuad)
         .SetTarget(*this);
   }
+  if (FuelBarrel* barrel = isFuelBarrel ? fuelBarrel.TryGet() : nullptr) {
+    engine::Transform& carried = barrel->transform();
+    const glm::vec3 local = carried.localPosition();
+    engine::Tweens::MoveLocal(carried, {local.x, 0, 0}, seconds)
+        .SetEase(engine::Ease::InQuad)
+        .SetTarget(*this);
+  }
+  // The light fast flyers tumble as they fall.
+  if (fast) DeadRotateByFrame();
 }
 
 void Enemy::OnCompleteFlyOnRoadFall() {
@@ -127,6 +141,14 @@ void Enemy::OnCompleteFlyOnRoadFall() {
   TechByPart();
   StopAllRoutines();
   HideDestroeydEnemy();
+  DropBarrel();
+}
+
+void Enemy::DropBarrel() {
+  if (!isFuelBarrel) return;
+  isFuelBarrel = false;
+  if (FuelBarrel* barrel = fuelBarrel.TryGet()) EscapeMode::DropBarrel(*barrel, transform().position());
+  fuelBarrel = {};
 }
 
 void Enemy::ComeToBase() {

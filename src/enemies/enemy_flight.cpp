@@ -3,6 +3,7 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/modes/escape_mode.h"
+#include "core/global_vars.h"
 #include "core/logic.h"
 #include "enemies/baza.h"
 #include "enemies/enemy.h"
@@ -85,7 +86,14 @@ void Enemy::updateFly() {
     galaxy->CheckSkyDiver();
     return;
   }
-  if (isBazaFlyPointComplete && IsAboveBaza()) BombDrop();
+  if (!isBazaFlyPointComplete || !IsAboveBaza()) return;
+  // In escape mode an aircraft over the base steals fuel instead of bombing it.
+  if (GlobalVars::FightMode != FightMode::Escape) {
+    BombDrop();
+  } else if (!isFuelBarrel && EscapeMode::numOfFuelBarrel > 0) {
+    EscapeMode::PickUpBarrel(*this);
+    --EscapeMode::numOfFuelBarrel;
+  }
 }
 
 bool Enemy::IsAboveBaza() const {
@@ -140,7 +148,11 @@ void Enemy::CrashTo(glm::vec3 ground, float seconds) {
 void Enemy::OnFlyCrashComplete() {
   life = 0;
   if (engine::SpriteRenderer* copy = shadow.TryGet()) copy->transform().SetLocalPosition({0, 0, 0});
+  BoomSpawn();
+  TechByPart();
   HideDestroeydEnemy();
+  // A stolen barrel shot down with its thief is back at the base.
+  EscapeMode::ReleaseBarrel(*this, true);
 }
 
 void Enemy::BombDrop() {

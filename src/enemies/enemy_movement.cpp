@@ -357,7 +357,6 @@ void Enemy::SetEnemyIsRoadShield(bool enable) {
 }
 
 void Enemy::OnUpdate() {
-  if (GlobalVars::FightMode == FightMode::Escape && !isFuelBarrel && !flying) EscapeMode::ResetBarrels(*this);
   updateTimeCounter += engine::Time::kFrameTime * static_cast<float>(Fight::kTime);
   if (updateTimeCounter <= kMovementStep) return;
   updateTimeCounter = 0;
@@ -365,6 +364,8 @@ void Enemy::OnUpdate() {
   if (isFire && fireTimer > 0) BurnStep();
   if (enemyName == EnemyName::piligrim) CheckPiligrimRange();
   if (enemyName == EnemyName::scara) CheckMedScara();
+  // Road flyers too pick up a barrel lying under them.
+  if (GlobalVars::FightMode == FightMode::Escape && !isFuelBarrel) EscapeMode::ResetBarrels(*this);
   if (isVDV) CheckVDV();
 }
 

@@ -1,5 +1,8 @@
 #include <cmath>
 
+#include "battlefield/effects/booms.h"
+#include "battlefield/modes/escape_mode.h"
+#include "core/global_vars.h"
 #include "enemies/kinds_fixture.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -67,6 +70,38 @@ TEST_F(AircraftTest, AShotDownAircraftIsPaidAndCrashesForwardToTheGround) {
   EXPECT_GT((after.x - before.x) * heading.x + (after.y - before.y) * heading.y, 0) << "forward";
   EXPECT_FLOAT_EQ(after.z, 0);
   EXPECT_FLOAT_EQ(clever->shadow->transform().localPosition().y, 0) << "the copy sank to its shadow";
+}
+
+TEST_F(AircraftTest, InEscapeModeAnAircraftStealsFuelOverTheBaseInsteadOfBombing) {
+  GlobalVars::FightMode = FightMode::Escape;
+  Enemy* fighter = Launch("1 fighter 1 1 40 0 0 0");
+  ASSERT_NE(fighter, nullptr);
+  const int barrels = EscapeMode::numOfFuelBarrel;
+  const float armour = Baza::armor;
+  RunUntil([&] { return fighter->isFuelBarrel; }, 120 * kFramesPerSecond);
+  ASSERT_TRUE(fighter->isFuelBarrel) << "it takes a barrel over the base";
+  EXPECT_EQ(EscapeMode::numOfFuelBarrel, barrels - 1);
+  RunUntil([&] { return !fighter->object().activeSelf(); }, 120 * kFramesPerSecond);
+  EXPECT_EQ(fighter->bombCount, 0) << "no bombs in escape mode";
+  EXPECT_FLOAT_EQ(Baza::armor, armour - 1) << "leaving with the barrel costs 1";
+  EXPECT_EQ(EscapeMode::numOfFuelBarrel, barrels - 1);
+}
+
+TEST_F(AircraftTest, AThiefShotDownPutsItsBarrelBackAndItsWreckBursts) {
+  GlobalVars::FightMode = FightMode::Escape;
+  Enemy* fighter = Launch("1 fighter 1 1 40 0 0 0");
+  ASSERT_NE(fighter, nullptr);
+  const int barrels = EscapeMode::numOfFuelBarrel;
+  RunUntil([&] { return fighter->isFuelBarrel; }, 120 * kFramesPerSecond);
+  ASSERT_TRUE(fighter->isFuelBarrel);
+  fight->TechPartOr = engine::TemplateRef{"effects/debris"};
+  fighter->charachterParts = {engine::SpriteRef::Named("fx/debris_01")};  // at least one piece
+  const int pieces = TechPart::AllCounter;
+  fighter->life = 0;
+  RunUntil([&] { return !fighter->object().activeSelf(); }, 10 * kFramesPerSecond);
+  EXPECT_FALSE(fighter->isFuelBarrel);
+  EXPECT_EQ(EscapeMode::numOfFuelBarrel, barrels) << "the barrel is back at the base";
+  EXPECT_GT(TechPart::AllCounter, pieces) << "the crash scatters debris";
 }
 
 TEST_F(AircraftTest, AHologramSlowdownOfAnAircraftLastsTwentyFramesAtSpeedOne) {

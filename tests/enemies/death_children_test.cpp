@@ -110,6 +110,19 @@ TEST_F(DeathChildrenTest, DroidSplitsTwiceAndBossChildrenWearTheStar) {
   EXPECT_EQ(LivingOfKind(EnemyName::droid).size(), 2u) << "a level-1 droid does not split";
 }
 
+TEST_F(DeathChildrenTest, ABurningUnitGivesItsFlameBackToThePoolWhenItDies) {
+  Enemy* atv = StartWith("1 atv 1 1 40 0 0 0");
+  ASSERT_NE(atv, nullptr);
+  atv->fireEnemy("towers/azs_fire", 0, 1, 1000);
+  engine::Object* flame = atv->fire.TryGet();
+  ASSERT_NE(flame, nullptr);
+  atv->life = 0;
+  RunFrames(1);
+  EXPECT_FALSE(atv->isFire);
+  EXPECT_FALSE(atv->fire);
+  EXPECT_FALSE(flame->activeSelf()) << "back in the pool, not left burning on the hidden wreck";
+}
+
 TEST_F(DeathChildrenTest, HunterPicksUpOneLoneSoldierAWaypointButNoParatrooper) {
   StartWith("1 solder 3 1 9 0 0 0, 1 solder2 1 1 9 0 0 0, 1 hunter 1 1 40 0 0 0");
   RunUntil([&] { return Living().size() == 4; }, 30 * kFramesPerSecond);

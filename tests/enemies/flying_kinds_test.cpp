@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "battlefield/effects/booms.h"
+#include "battlefield/effects/indicators.h"
 #include "enemies/kinds_fixture.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -73,6 +75,7 @@ TEST_F(FlyingKindsTest, AParatrooperOffTheRoadVanishesAndOneOfADeadBossCarrierLa
 struct RoadFlyerFall {
   const char* kind;
   float seconds;
+  bool tumbles;  // turns through its direction pictures on the way down
 };
 
 void PrintTo(const RoadFlyerFall& fall, std::ostream* out) { *out << fall.kind; }
@@ -89,6 +92,7 @@ TEST_P(RoadFlyerFallTest, AShotDownRoadFlyerIsPaidFallsOntoTheNextCellAndBurstsT
   const glm::vec3 next = Map::iMapToStage(static_cast<float>(flyer->mapX + flyer->dX),
                                           static_cast<float>(flyer->mapY + flyer->dY), Map::ST);
   const int money = Fight::money;
+  const int frameWhenShot = flyer->currFrame;
   flyer->life = 0;
   RunFrames(1);
   EXPECT_EQ(Fight::money - money, 40) << "paid when shot";
@@ -96,6 +100,7 @@ TEST_P(RoadFlyerFallTest, AShotDownRoadFlyerIsPaidFallsOntoTheNextCellAndBurstsT
   const int fallFrames = static_cast<int>(fall.seconds * kFramesPerSecond);
   RunFrames(fallFrames * 4 / 5);
   EXPECT_TRUE(flyer->object().activeSelf()) << "still falling";
+  EXPECT_EQ(flyer->currFrame != frameWhenShot, fall.tumbles);
   EXPECT_GT(flyer->shadow->transform().localPosition().y, 0);
   RunFrames(fallFrames / 5 + 3);
   EXPECT_FALSE(flyer->object().activeSelf()) << "burst on the ground";
@@ -107,8 +112,8 @@ TEST_P(RoadFlyerFallTest, AShotDownRoadFlyerIsPaidFallsOntoTheNextCellAndBurstsT
 }
 
 INSTANTIATE_TEST_SUITE_P(SlowAndFast, RoadFlyerFallTest,
-                         testing::Values(RoadFlyerFall{"dirigible", 2}, RoadFlyerFall{"sapsan", 1},
-                                         RoadFlyerFall{"tribola", 1}),
+                         testing::Values(RoadFlyerFall{"dirigible", 2, false},
+                                         RoadFlyerFall{"sapsan", 1, true}, RoadFlyerFall{"tribola", 1, true}),
                          [](const testing::TestParamInfo<RoadFlyerFall>& info) {
                            return std::string(info.param.kind);
                          });
@@ -122,6 +127,8 @@ TEST_F(FlyingKindsTest, BarracudaDivesAndRisesAndItsShieldAndStarStayOnTheVisibl
   ASSERT_TRUE(barracuda->bossStar);
   EXPECT_EQ(&barracuda->bossStar->transform().parent()->object(), &barracuda->shadow->transform().object());
   EXPECT_TRUE(barracuda->flying);
+  ASSERT_TRUE(barracuda->lifeLine);
+  const float barsRaised = barracuda->lifeLine->transform().localPosition().y;
   RunUntil([&] { return barracuda->wayPointCounter == 11; }, 60 * kFramesPerSecond);
   EXPECT_EQ(barracuda->currPosition, 2);
   RunFrames(static_cast<int>(1.8f * kFramesPerSecond));
@@ -129,6 +136,9 @@ TEST_F(FlyingKindsTest, BarracudaDivesAndRisesAndItsShieldAndStarStayOnTheVisibl
   RunFrames(static_cast<int>(0.2f * kFramesPerSecond) + 2);
   EXPECT_FALSE(barracuda->flying) << "a ground target at the end of its dive";
   EXPECT_NEAR(barracuda->shadow->transform().localPosition().y, Barracuda::kLoweredY, 1e-3f);
+  EXPECT_NEAR(barracuda->lifeLine->transform().localPosition().y,
+              barsRaised - (Barracuda::kRaisedY - Barracuda::kLoweredY), 1e-3f)
+      << "the bars went down with it";
   // A road shield seen on the dived craft tints what shows, not the ground shadow.
   const float shadowAlpha = barracuda->sprR->alpha();
   Map::aRoad(barracuda->mapX + 2, barracuda->mapY)->isRoadShield = true;
@@ -136,6 +146,10 @@ TEST_F(FlyingKindsTest, BarracudaDivesAndRisesAndItsShieldAndStarStayOnTheVisibl
   ASSERT_TRUE(barracuda->isRoadShield);
   EXPECT_FLOAT_EQ(barracuda->shadow->alpha(), 0.5f);
   EXPECT_FLOAT_EQ(barracuda->sprR->alpha(), shadowAlpha);
+  barracuda->isRoadShield = false;
+  barracuda->fireEnemy("towers/azs_fire", 0, 1, 1000);
+  ASSERT_TRUE(barracuda->fire);
+  EXPECT_EQ(barracuda->fire->parent(), &barracuda->shadow->transform().object()) << "it burns where it shows";
   barracuda->life = 0;
   RunFrames(1);
   EXPECT_FALSE(barracuda->bossStar->activeSelf()) << "the dived boss's star goes with it";
@@ -157,9 +171,13 @@ TEST_F(FlyingKindsTest, PhoenixRevivesOnceFromItsOverkillAndPaysTwice) {
   ASSERT_NE(phoenix, nullptr);
   RunUntilNodesLeft(*phoenix, 12);
   const int money = Fight::money;
+  fight->TechPartOr = engine::TemplateRef{"effects/debris"};
+  phoenix->charachterParts = {engine::SpriteRef::Named("fx/debris_01")};  // at least one piece
+  const int pieces = TechPart::AllCounter;
   phoenix->life = -30;
   RunFrames(1);
   EXPECT_EQ(Fight::money - money, 40) << "the first death pays";
+  EXPECT_GT(TechPart::AllCounter, pieces) << "it bursts before it revives";
   EXPECT_TRUE(phoenix->isPhonixRecovery);
   EXPECT_TRUE(fight->aEnemy->empty()) << "no tower finds it while it revives";
   ASSERT_EQ(Fight::aNotVisibleEnemies.size(), 1u);

@@ -2,6 +2,7 @@
 #include "enemies/kinds/ground_kinds.h"
 #include "enemies/kinds/rat.h"
 #include "enemies/storm_cloud.h"
+#include "platform/render/lightning_bolt.h"
 #include "platform/scene/templates.h"
 #include "towers/tower_fixture.h"
 
@@ -28,12 +29,23 @@ class TowerRaidsTest : public TowerFixture {
 
 TEST_F(TowerRaidsTest, AK700WreckFreezesTheTowersAroundItOnly) {
   Enemy* k700 = EnemyOnRoad("k700", {1, 0});
+  engine::Object* scene = k700->object().parent();
+  ASSERT_NE(scene, nullptr);
+  const auto bolts = [scene] {
+    int count = 0;
+    for (size_t i = 0; i < scene->childCount(); ++i)
+      count += scene->child(i)->GetComponent<engine::LightningBolt>() != nullptr;
+    return count;
+  };
   k700->life = 0;
   RunFrames(1);
   EXPECT_TRUE(near->isBlocked);
   EXPECT_GE(near->freezeTotalTime, K700::kFreezeTicks);
   EXPECT_FALSE(middle->isBlocked);
   EXPECT_FALSE(far->isBlocked);
+  EXPECT_EQ(bolts(), 1) << "one bolt to the one frozen tower";
+  RunFrames(static_cast<int>(K700::kBoltTime * kFramesPerSecond) + 2);
+  EXPECT_EQ(bolts(), 0) << "the bolt is gone after its time";
 }
 
 TEST_F(TowerRaidsTest, APiligrimFreezesTheTowersInItsRangeAsItPasses) {

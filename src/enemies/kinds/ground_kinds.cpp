@@ -3,11 +3,14 @@
 #include <array>
 #include <string>
 
+#include "battlefield/effects/indicators.h"
 #include "battlefield/fight.h"
 #include "platform/base/random.h"
 #include "platform/render/animator.h"
+#include "platform/render/lightning_bolt.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/templates.h"
 #include "platform/tween/tween.h"
 #include "towers/weapon.h"
 
@@ -130,6 +133,20 @@ void Barracuda::UpDown() {
                  .SetEase(rise ? engine::Ease::InOutQuad : engine::Ease::InOutBack)
                  .SetTarget(*this)
                  .OnUpdate([this, rise] { rise ? OnUp() : OnFall(); });
+  // The bars go down and up with the craft they belong to, keeping their place over its top.
+  if (LifeLine* bars = lifeLine.TryGet()) {
+    engine::Transform& at = bars->transform();
+    const float barsY = at.localPosition().y + targetY - visible.localPosition().y;
+    engine::Tweens::Kill(bars->object());
+    engine::Tweens::To([&at] { return at.localPosition().y; },
+                       [&at](float y) {
+                         glm::vec3 p = at.localPosition();
+                         at.SetLocalPosition({p.x, y, p.z});
+                       },
+                       barsY, fallTime)
+        .SetEase(rise ? engine::Ease::InOutQuad : engine::Ease::InOutBack)
+        .SetTarget(bars->object());
+  }
   currPosition = rise ? 1 : 2;
 }
 
@@ -151,8 +168,21 @@ void K700::BlockTowersAfterDead() {
     const glm::vec3 t = tower->transform().position();
     const float dx = (t.x - k.x) / kRangeX;
     const float dy = (t.y - k.y) / kRangeY;
-    if (dx * dx + dy * dy <= 1) tower->SetFreeze(true, kFreezeTicks);
+    if (dx * dx + dy * dy > 1) continue;
+    tower->SetFreeze(true, kFreezeTicks);
+    ThrowBolt(k, t);
   }
+}
+
+void K700::ThrowBolt(glm::vec3 from, glm::vec3 to) {
+  if (lightingOr.empty()) return;
+  engine::Object* made = engine::Templates::Instantiate(lightingOr.path, object().parent());
+  if (!made) return;
+  if (auto* bolt = made->GetComponent<engine::LightningBolt>()) bolt->SetPoints(from, to);
+  engine::Ref<engine::Object> held(made);
+  engine::Tweens::DelayedCall(kBoltTime / static_cast<float>(Fight::kTime), [held] {
+    if (engine::Object* gone = held.TryGet()) engine::Object::Destroy(gone);
+  });
 }
 
 void Viper::CheckViperRange() {

@@ -96,10 +96,21 @@ class K700 : public Enemy {
   static constexpr float kRangeX = 1.6f;
   static constexpr float kRangeY = 0.8f;
   static constexpr float kFreezeTicks = 200;
+  // Each bolt shows this long at speed 1, half as long at speed 2.
+  static constexpr float kBoltTime = 0.3f;
 
-  static void Describe(auto& type) { Enemy::Describe(type); }
+  engine::TemplateRef lightingOr{"effects/k700_bolt"};
+
+  static void Describe(auto& type) {
+    Enemy::Describe(type);
+    type.Field("lightingOr", &K700::lightingOr);
+  }
 
   void BlockTowersAfterDead();
+
+ private:
+  // A bolt from the wreck to a tower it froze, gone after kBoltTime.
+  void ThrowBolt(glm::vec3 from, glm::vec3 to);
 };
 
 // Stops at a flame tower in its range and freezes it.

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "battlefield/effects/booms.h"
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/pseudo_fight.h"
 #include "battlefield/wave_manager.h"
+#include "core/afx.h"
 #include "core/global_vars.h"
 #include "enemies/baza.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/templates.h"
 
@@ -34,6 +37,25 @@ constexpr float kBurnTime = 8;
 constexpr float kWakeTime = 7;
 constexpr glm::vec3 kWakeStart{2, 1, 1};
 constexpr glm::vec3 kWakeEnd{60, 30, 1};
+// One rocket update in five leaves a puff of smoke.
+constexpr int kSmokeDraws = 5;
+constexpr float kRocketBoomScale = 4;
+constexpr float kHullBoomScale = 3;
+constexpr float kBigBoomScale = 5;
+// The bursts on a sinking hull fall within these cells along it and this spread around them.
+constexpr int kHullCellsBefore = -5, kHullCellsAfter = 4;
+constexpr float kHullSpreadX = 0.5f;
+constexpr float kHullSpreadDown = -0.2f, kHullSpreadUp = 1;
+
+// A burst of one of `booms`, picked at random, at `at` with the scale `scale` in x and y.
+void Burst(const std::vector<engine::TemplateRef>& booms, glm::vec3 at, float scale, engine::Object* parent) {
+  if (booms.empty()) return;
+  const engine::TemplateRef& pick =
+      booms[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(booms.size())))];
+  if (pick.empty()) return;
+  if (engine::Object* burst = engine::Pool::Spawn(pick.path, at, parent))
+    burst->transform().SetLocalScale({scale, scale, 1});
+}
 
 // Where a ship of the direction sets out from and where it stops, in cells off its launch point.
 MapCell SailOffset(int direction, int cells) {
@@ -243,15 +265,28 @@ void Doomsday::StartRocket() {
   const glm::vec3 t = GetBazaRandomPosition();
   const glm::vec3 m{r.x + (t.x - r.x) / 10, r.y + (t.y - r.y) / 10 + kRocketArc, 0};
   engine::PathOptions curve{engine::PathType::CatmullRom, 10, 0.01f};
-  engine::Tweens::Path(rocket->transform(), {m, t}, kRocketSpeed, curve)
+  engine::Transform& flying = rocket->transform();
+  engine::Tweens::Path(flying, {m, t}, kRocketSpeed, curve)
       .SetSpeedBased()
       .SetEase(engine::Ease::InQuad)
       .SetTarget(*rocket)
+      .OnUpdate([this, &flying] { OnUpdateRocketMove(flying); })
       .OnComplete([this] { OnCompleteRocket(); });
+  AFX::PlayPos(SoundType::doomsdayShoot, transform().position());
+}
+
+void Doomsday::OnUpdateRocketMove(engine::Transform& rocket) {
+  if (cloudOr.empty() || engine::Random::Range(0, kSmokeDraws) != 1) return;
+  engine::Pool::Spawn(cloudOr.path, rocket.position(), object().parent());
 }
 
 void Doomsday::OnCompleteRocket() {
-  if (engine::Object* rocket = currRocket.TryGet()) rocket->SetActive(false);
+  if (engine::Object* rocket = currRocket.TryGet()) {
+    const glm::vec3 at = rocket->transform().position();
+    Burst(rocketBooms, at, kRocketBoomScale, object().parent());
+    rocket->SetActive(false);
+    AFX::PlayPos(SoundType::Explosion, at);
+  }
   if (life > 0)
     if (DoomsdayAttackTimerLine* bar = attackTimerLine.TryGet()) bar->StartCharge();
   ++rocketsLanded;
@@ -271,7 +306,10 @@ void Doomsday::Dead() {
     bar->object().SetActive(false);
   }
   // A rocket in flight never lands.
+  // It bursts where it flies; a rocket at rest is already hidden.
   if (engine::Object* rocket = currRocket.TryGet()) {
+    if (rocket->activeSelf())
+      Burst(rocketBooms, rocket->transform().position(), kRocketBoomScale, object().parent());
     engine::Tweens::Kill(*rocket);
     rocket->SetActive(false);
   }
@@ -279,6 +317,7 @@ void Doomsday::Dead() {
   engine::Tweens::MoveX(transform(), x + kShakeStep, kShakeTime)
       .SetLoops(kShakeSteps, engine::LoopType::Yoyo)
       .SetTarget(*this)
+      .OnStepComplete([this] { OnStepDeadShake(); })
       .OnComplete([this] { OnDeadComplete(); });
   if (engine::SpriteRenderer* hull = sprR) {
     hull->SetBurn(kBurnFrom);
@@ -289,8 +328,44 @@ void Doomsday::Dead() {
   if (currDoomsdayTargetCursor) currDoomsdayTargetCursor->object().SetActive(false);
 }
 
+void Doomsday::OnStepDeadShake() {
+  const glm::vec3 here = transform().position();
+  MapCell cell = Map::stageToIMap(here.x, here.y, Map::ST);
+  const int k = engine::Random::Range(kHullCellsBefore, kHullCellsAfter + 1);
+  // The hull lies along x when its picture is mirrored, along y otherwise.
+  if (IsMirrored()) {
+    cell.x += k;
+  } else {
+    cell.y += k;
+  }
+  glm::vec3 at = Map::iMapToStage(static_cast<float>(cell.x), static_cast<float>(cell.y), Map::ST);
+  at.x += engine::Random::Range(-kHullSpreadX, kHullSpreadX);
+  at.y += engine::Random::Range(kHullSpreadDown, kHullSpreadUp);
+  Burst(selfDeadBooms, at, kHullBoomScale, object().parent());
+  TechByPartDoomsday(at);
+  AFX::PlayPos(SoundType::Explosion, here);
+}
+
+void Doomsday::TechByPartDoomsday(glm::vec3 pos) {
+  if (!fight || fight->TechPartOr.empty() || ordinaryParts.empty()) return;
+  const int own = static_cast<int>(charachterParts.size());
+  const int pieces = engine::Random::Range(own, std::max(own, partMaxNum) + 1) - own;
+  for (int i = 0; i < pieces && TechPart::CanSpawn(); ++i) {
+    const engine::SpriteRef& picture =
+        ordinaryParts[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(ordinaryParts.size())))];
+    engine::Object* piece = engine::Pool::Spawn(fight->TechPartOr.path, pos, object().parent());
+    if (auto* part = piece ? piece->GetComponent<TechPart>() : nullptr)
+      part->SetStartParams(picture, startPartScale, false);
+  }
+}
+
 void Doomsday::OnDeadComplete() {
   destroyTween.Kill();
+  const glm::vec3 here = transform().position();
+  if (!bigDeadBoom.empty())
+    if (engine::Object* burst = engine::Pool::Spawn(bigDeadBoom.path, here, object().parent()))
+      burst->transform().SetLocalScale({kBigBoomScale, kBigBoomScale, 1});
+  AFX::PlayPos(SoundType::topolExplosion, here);
   object().SetActive(false);
 }
 
@@ -362,6 +437,7 @@ Doomsday* DoomsdayManager::StartShip() {
   if (PseudoFight::isPseudoFightEnebled) PseudoFight::RemoveLifeLine(*ship);
   if (fight) fight->AddEnemy(*ship);
   currPointIndex = (currPointIndex + 1) % static_cast<int>(map->aDoomsdayPoints.size());
+  AFX::PlayPos(SoundType::doomsdayStart, ship->transform().position());
   return ship;
 }
 

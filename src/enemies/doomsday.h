@@ -103,10 +103,21 @@ class Doomsday : public Enemy {
   engine::Tween destroyTween;
   engine::Ref<engine::Object> wave;
   int rocketsLanded = 0;
+  // Smoke left behind by the rocket, the rocket's burst, the bursts on the sinking hull and the
+  // last great one.
+  engine::TemplateRef cloudOr{"effects/boom_smoke"};
+  std::vector<engine::TemplateRef> rocketBooms{engine::TemplateRef{"effects/boom_air"}};
+  std::vector<engine::TemplateRef> selfDeadBooms{engine::TemplateRef{"effects/boom_ground_a"},
+                                                 engine::TemplateRef{"effects/boom_ground_b"}};
+  engine::TemplateRef bigDeadBoom{"effects/boom_air"};
 
   static void Describe(auto& type) {
     Enemy::Describe(type);
-    type.Field("pointForRocket", &Doomsday::pointForRocket)
+    type.Field("cloudOr", &Doomsday::cloudOr)
+        .Field("rocketBooms", &Doomsday::rocketBooms)
+        .Field("selfDeadBooms", &Doomsday::selfDeadBooms)
+        .Field("bigDeadBoom", &Doomsday::bigDeadBoom)
+        .Field("pointForRocket", &Doomsday::pointForRocket)
         .Field("attackTimerLine", &Doomsday::attackTimerLine)
         .Field("currRocket", &Doomsday::currRocket)
         .Field("waterAnimatorUp", &Doomsday::waterAnimatorUp)
@@ -120,8 +131,11 @@ class Doomsday : public Enemy {
   void StartWave();
   void StartRocket();
   glm::vec3 GetBazaRandomPosition() const;
+  void OnUpdateRocketMove(engine::Transform& rocket);
   void OnCompleteRocket();
   void Dead();
+  void OnStepDeadShake();
+  void TechByPartDoomsday(glm::vec3 pos);
   void OnDeadComplete();
   void StopWaterAnim();
   bool IsMirrored() const;

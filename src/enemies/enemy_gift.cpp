@@ -1,5 +1,6 @@
 #include "enemies/enemy_gift.h"
 
+#include "core/afx.h"
 #include "core/global_vars.h"
 #include "platform/base/random.h"
 #include "platform/render/sprite_renderer.h"
@@ -117,6 +118,7 @@ void EnemyGift::Take() {
   }
   if (engine::Object* popup = mp.TryGet()) popup->SetActive(true);
   SaveResult();
+  AFX::Play(SoundType::PickUp);
 }
 
 void EnemyGift::OnPointerClick(engine::PointerEvent&) { Take(); }

@@ -3,6 +3,7 @@
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
 #include "battlefield/wave_manager.h"
+#include "core/afx.h"
 #include "platform/base/random.h"
 #include "platform/render/animator.h"
 #include "platform/tween/tween.h"
@@ -81,6 +82,7 @@ void StormCloud::SetFreezeTornado(const engine::Ref<Weapon>& weapon) {
 void StormCloud::StormCloudLighting() {
   if (engine::Animator* flash = stormCloudLight.TryGet()) flash->speed = static_cast<float>(Fight::kTime);
   ShowFlash(true);
+  AFX::PlayPos(SoundType::lightingDamage, transform().position());
 }
 
 void StormCloudFlash::StopLighting() { object().SetActive(false); }

@@ -50,7 +50,8 @@ TEST_F(DoomsdayTest, TheShipSailsInChargesFiresUntilSunkAndPaysItsReward) {
   EXPECT_EQ(ship->rocketsLanded, 0);
   RunUntil([&] { return ship->rocketsLanded == 1; }, 10 * kFramesPerSecond);
   EXPECT_FLOAT_EQ(Baza::armor, armour - 50);
-  RunUntil([&] { return ship->rocketsLanded == 2; }, 15 * kFramesPerSecond);
+  // A charge of 10 s, then a flight of up to about 8 s to a base drawn at random.
+  RunUntil([&] { return ship->rocketsLanded == 2; }, 20 * kFramesPerSecond);
   EXPECT_FLOAT_EQ(Baza::armor, armour - 100) << "again and again";
   // Sunk with a rocket in the air: the rocket never lands.
   RunUntil([&] { return ship->currRocket->activeSelf(); }, 15 * kFramesPerSecond);

@@ -233,16 +233,18 @@ int MapKoefPercentOfLevel(int level) {
   };
   // Lost by the bot (20 points off their chapter's difficulty) or won with under a fifth of the
   // armour (10 points off) where their neighbours were won; the glacier's ship levels less, as the
-  // bot's doomsday gun now answers their ship. From the desert city on, those lost or won with
+  // bot's doomsday gun now answers their ship; the glacier's ship levels came down to 18 % again
+  // when the campaign's player, with less research than the bot's profile, lost 239 and 242 to
+  // their ground waves while it saved for the gun. From the desert city on, those lost or won with
   // under a quarter of the armour by the bot's profile; 300 also so that its flame towers alone
   // hold it, and 377 most, whose armoured boss of the last wave gets through all but light waves.
   static constexpr Eased kEased[] = {
       {10, 50},  {12, 60},  {16, 45},  {19, 55},  {57, 50},  {89, 50},  {94, 35},  {101, 62}, {123, 35},
       {124, 40}, {130, 50}, {132, 32}, {140, 50}, {144, 60}, {149, 30}, {169, 30}, {172, 15}, {176, 25},
       {177, 25}, {178, 20}, {202, 24}, {204, 22}, {207, 22}, {208, 24}, {210, 22}, {213, 18}, {214, 20},
-      {219, 20}, {221, 58}, {222, 18}, {223, 58}, {230, 20}, {231, 22}, {237, 20}, {239, 45}, {242, 45},
-      {245, 45}, {248, 45}, {251, 45}, {252, 20}, {254, 45}, {257, 18}, {259, 18}, {260, 45}, {262, 42},
-      {264, 42}, {270, 52}, {290, 45}, {300, 20}, {308, 42}, {310, 16}, {314, 14}, {323, 42}, {325, 52},
+      {219, 20}, {221, 58}, {222, 18}, {223, 58}, {230, 14}, {231, 22}, {237, 20}, {239, 18}, {242, 18},
+      {245, 18}, {248, 18}, {251, 18}, {252, 20}, {254, 18}, {257, 18}, {259, 18}, {260, 18}, {262, 18},
+      {264, 42}, {270, 52}, {290, 18}, {300, 20}, {308, 42}, {310, 16}, {314, 14}, {323, 42}, {325, 52},
       {327, 20}, {332, 38}, {337, 38}, {340, 15}, {347, 38}, {351, 48}, {354, 48}, {364, 45}, {367, 35},
       {370, 35}, {373, 35}, {377, 4},  {381, 18}, {394, 14}, {396, 32}, {397, 14}, {399, 32}, {405, 15}};
   const int ofChapter = PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;

@@ -256,7 +256,7 @@ void TutorManager::ShowOnStage(glm::vec3 point, glm::vec2 halfSize, float finger
   SetShown(tutor.overlay, true);
   const glm::vec3 q = tutor.camera1->WorldToScreenPoint(point);
   const float pixelsPerUnit =
-      static_cast<float>(engine::Screen::height() / 2) / tutor.camera1->orthographicSize;
+      static_cast<float>(engine::Screen::height()) / 2 / tutor.camera1->orthographicSize;
   const glm::vec2 size = 2.0f * halfSize * pixelsPerUnit;
   tutor.SetFadeRect({q.x - size.x / 2, q.y - size.y / 2, size.x, size.y});
   tutor.PointFingerAt(point, fingerAngle, isWithPlate);

@@ -129,6 +129,9 @@ std::vector<ChapterPlan> MakePlans() {
                                kMeadowAndDry, kAsphalt, kClouds, kSnow);
     glacier.winter = true;
     glacier.hideBackground = true;
+    // The ship on every sixth level: each of its waves takes more of the armour than a new
+    // player's base research holds against twice in a row.
+    glacier.introducedEvery = 6;
   }
   {
     ChapterPlan& cliffs = add(Row(15, "lava cliffs", T::LavaCliffs, {8, 8}, {8, 8}, {2, 4}, kAllLayouts, {},

@@ -66,6 +66,8 @@ struct ChapterPlan {
   std::vector<LayoutKind> layouts;
   std::vector<Hazard> introduced;  // new here: on a few levels, one of a kind
   std::vector<Hazard> recurring;   // known already: on many levels
+  // The introduced hazards show on every this many levels of the chapter.
+  int introducedEvery = 3;
   // The balance: the tower level the budget counts with, the budget's factor to start from, and
   // the number of waves the factor is then moved to (fewest at the chapter's start).
   int towerLevel = 2;

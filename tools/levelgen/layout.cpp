@@ -9,9 +9,8 @@
 
 namespace {
 
-// A chapter's introduced hazard shows on about every third level after its first two; a known
-// one recurs on about every second level.
-constexpr int kIntroducedEvery = 3;
+// A chapter's introduced hazard shows on every third level (its row may space them further)
+// after its first; a known one recurs on about every second level.
 constexpr int kFirstIntroducedLevelInChapter = 1;
 constexpr float kRecurringChance = 0.45f;
 // Storms need waves enough to come and go.
@@ -55,7 +54,7 @@ LevelPlan PlanLevel(int level) {
     // Several new hazards of one chapter are spread over its levels, not stacked.
     const int offset = static_cast<int>(k);
     if (inChapter >= kFirstIntroducedLevelInChapter + offset &&
-        (inChapter - kFirstIntroducedLevelInChapter - offset) % kIntroducedEvery == 0)
+        (inChapter - kFirstIntroducedLevelInChapter - offset) % row.introducedEvery == 0)
       plan.hazards.push_back(row.introduced[k]);
   }
   for (Hazard hazard : row.recurring)

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "app/driver.h"
 #include "battlefield/bg_border.h"
 #include "battlefield/map.h"
 #include "battlefield/mini_map.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene/templates.h"
+#include "support/level_preview_fixture.h"
 
 namespace {
 
@@ -36,40 +35,27 @@ GroundPictures CountLooks(const MiniMap& preview, const Map& map) {
 
 // The preview of a level wears that level's weather whatever chapter it is shown on, and its ground
 // is framed by borders as the map's is.
-TEST(MiniMap, APreviewShowsItsLevelsOwnWeatherAndBorders) {
-  PlayDriver driver;
-  PlayDriver::Options options;
-  options.headless = true;
-  ASSERT_TRUE(driver.Open(options)) << driver.error();
-  engine::Object* mapObject = engine::Templates::Instantiate("map/map", nullptr);
-  ASSERT_NE(mapObject, nullptr) << engine::Templates::LastError();
-  const Map& map = *mapObject->GetComponent<Map>();
-  ASSERT_FALSE(map.snowChangeSprs.empty());
-  ASSERT_FALSE(map.lavaChangeSprs.empty());
+using MiniMapTest = LevelPreviewFixture;
+
+TEST_F(MiniMapTest, APreviewShowsItsLevelsOwnWeatherAndBorders) {
+  ASSERT_FALSE(map->snowChangeSprs.empty());
+  ASSERT_FALSE(map->lavaChangeSprs.empty());
   Map::isWinter = Map::isLava = false;  // the chapter's own look, which must not leak in
 
-  // A fresh preview for each level, as each window makes one.
-  const auto preview = [&](int level) -> MiniMap* {
-    engine::Object* made = engine::Templates::Instantiate("global_map/level_preview", nullptr);
-    if (!made) return nullptr;
-    auto* built = made->GetComponent<MiniMap>();
-    return built && built->StartMiniMap(level, map) ? built : nullptr;
-  };
-
-  const MiniMap* summer = preview(kSummerLevel);
+  const MiniMap* summer = Preview(kSummerLevel);
   ASSERT_NE(summer, nullptr);
-  EXPECT_EQ(CountLooks(*summer, map).snow, 0);
-  EXPECT_EQ(CountLooks(*summer, map).lava, 0);
+  EXPECT_EQ(CountLooks(*summer, *map).snow, 0);
+  EXPECT_EQ(CountLooks(*summer, *map).lava, 0);
   EXPECT_FALSE(summer->layerBG->GetComponentsInChildren<BgBorder>(true).empty());
 
-  const MiniMap* winter = preview(kWinterLevel);
+  const MiniMap* winter = Preview(kWinterLevel);
   ASSERT_NE(winter, nullptr);
-  EXPECT_GT(CountLooks(*winter, map).snow, 0);
+  EXPECT_GT(CountLooks(*winter, *map).snow, 0);
 
-  const MiniMap* lava = preview(kLavaLevel);
+  const MiniMap* lava = Preview(kLavaLevel);
   ASSERT_NE(lava, nullptr);
-  EXPECT_GT(CountLooks(*lava, map).lava, 0);
-  EXPECT_EQ(CountLooks(*lava, map).snow, 0);
+  EXPECT_GT(CountLooks(*lava, *map).lava, 0);
+  EXPECT_EQ(CountLooks(*lava, *map).snow, 0);
   EXPECT_FALSE(Map::isWinter || Map::isLava);
 }
 

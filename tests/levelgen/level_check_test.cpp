@@ -7,6 +7,7 @@
 
 #include "battlefield/calc_balance.h"
 #include "editor/level_editor.h"
+#include "chapter_table.h"
 #include "level_check.h"
 #include "level_maker.h"
 #include "platform/base/paths.h"
@@ -166,6 +167,19 @@ TEST(LevelCheck, KeepsTheAchievementLevelsWavesToTheirTowerKind) {
       Mentions(CheckLevelText(222, editor.LevelText()), "breaks the single-kind achievement's wave rule"));
   CalcBalance::WavesStr = "1 drone 2 3 30 0 0 0";
   EXPECT_FALSE(Mentions(CheckLevelText(222, editor.LevelText()), "wave rule"));
+}
+
+TEST(LevelCheck, HoldsALevelToTheWaveCountSetForIt) {
+  int level = kFirstGeneratedLevel;
+  while (level <= kLastLevel && WaveCountOfLevel(level) == 0) ++level;
+  if (level > kLastLevel) GTEST_SKIP() << "no level is set to a wave count of its own";
+  EXPECT_FALSE(Mentions(CheckLevelText(level, CommittedLevel(level)), "the level is set to"));
+  LevelEditor editor;
+  ASSERT_TRUE(editor.ParseForMapEditor(CommittedLevel(level)));
+  CalcBalance::WavesStr = "1 atv 2 3 22 0 0 0";
+  CalcBalance::startPointsByWaveStr = "1";
+  EXPECT_TRUE(Mentions(CheckLevelText(level, editor.LevelText()),
+                       fmt::format("1 waves, not the {} the level is set to", WaveCountOfLevel(level))));
 }
 
 // The lesson levels are drawn by a script of their own, but the fight asks the same of them.

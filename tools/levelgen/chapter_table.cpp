@@ -257,6 +257,19 @@ int MapKoefPercentOfLevel(int level) {
   return ofChapter;
 }
 
+int WaveCountOfLevel(int level) {
+  struct Waves {
+    int level;
+    int waves;
+  };
+  // Levels balanced for a number of waves of their own, outside their chapter's range: the fights
+  // that ran past twenty minutes of game time with the long mazes the player builds on them.
+  static const std::vector<Waves> kWaveCounts = {};
+  for (const Waves& set : kWaveCounts)
+    if (set.level == level) return set.waves;
+  return 0;
+}
+
 bool IsHandMadeLevel(int level) {
   constexpr int kShipLesson = 238;
   return level < kFirstGeneratedLevel || level == kShipLesson;

@@ -99,6 +99,9 @@ const ChapterPlan& PlanOfChapter(int chapter);
 // The map difficulty percent a level is written with: its chapter's, unless its draw came out much
 // harder than its neighbours' in play (a heavy last wave on a short route) and it is eased.
 int MapKoefPercentOfLevel(int level);
+// The number of waves a level is balanced for when it is set on its own (a level whose mazes make
+// its fight run long is given fewer waves); 0 when the level takes its chapter's range.
+int WaveCountOfLevel(int level);
 
 // The levels that are drawn by hand and never generated.
 bool IsHandMadeLevel(int level);

@@ -48,6 +48,7 @@ LevelPlan PlanLevel(int level) {
   plan.kBudget = row.kBudget[0] + (row.kBudget[1] - row.kBudget[0]) * plan.progress;
   plan.minWaves = Lerp({row.waves[0], row.waves[1] - 1}, plan.progress);
   plan.maxWaves = plan.minWaves + 1;
+  if (const int waves = WaveCountOfLevel(level); waves > 0) plan.minWaves = plan.maxWaves = waves;
   plan.lava = row.lava || (row.mixedLava && level % 2 == 0);
 
   for (size_t k = 0; k < row.introduced.size(); ++k) {

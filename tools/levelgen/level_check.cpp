@@ -96,6 +96,8 @@ void CheckWaves(int level, const LevelText& read, std::vector<std::string>& faul
   }
   if (read.isStorm && waves < kStormMinWaves)
     faults.push_back(fmt::format("a storm on a level of {} waves", waves));
+  if (const int set = WaveCountOfLevel(level); set > 0 && waves != set)
+    faults.push_back(fmt::format("{} waves, not the {} the level is set to", waves, set));
 }
 
 void CheckBases(const LevelText& read, std::vector<std::string>& faults) {

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "battlefield/calc_balance.h"
-#include "editor/level_editor.h"
 #include "chapter_table.h"
+#include "editor/level_editor.h"
 #include "level_check.h"
 #include "level_maker.h"
 #include "platform/base/paths.h"

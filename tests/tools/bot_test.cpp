@@ -71,6 +71,8 @@ TEST(Bot, OneSeedGivesOneResult) {
 
 TEST(Bot, RefusesWhatItCannotPlay) {
   EXPECT_EQ(Playtest("bot --level 1 --mode daylight").exitCode, 2);
+  EXPECT_EQ(Playtest("bot --level 50 --only cannon").exitCode, 2);
+  EXPECT_EQ(Playtest("bot --level 5 --only hologram").exitCode, 2);
   const ProgramRun missing = Playtest("bot --level 999");
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(missing.line.find("has no level text"), std::string::npos) << missing.line;

@@ -29,6 +29,9 @@ constexpr std::array<std::pair<FightMode, std::string_view>, 6> kModeNames = {{
     {FightMode::Craft, "craft"},
 }};
 
+constexpr std::array<std::string_view, 6> kTowerKindNames = {"ghouse", "minigun", "hologram",
+                                                             "tank",   "pvo",     "azs"};
+
 void WriteMix(const BotOptions& options, const PlayDriver& driver, BotResult& result) {
   result.mix = SummariseMix(driver.MixedSound(), driver.soundMixRate());
   if (!WriteWave(options.mixFile, driver.MixedSound(), driver.soundMixRate()) && result.failure.empty())
@@ -49,6 +52,18 @@ std::string_view FightModeName(FightMode mode) {
   return "none";
 }
 
+std::optional<int> ParseTowerKind(std::string_view name) {
+  for (size_t k = 0; k < kTowerKindNames.size(); ++k)
+    if (kTowerKindNames[k] == name) return static_cast<int>(k) + 1;
+  return std::nullopt;
+}
+
+std::string_view TowerKindName(int kind) {
+  return kind >= 1 && kind <= static_cast<int>(kTowerKindNames.size())
+             ? kTowerKindNames[static_cast<size_t>(kind - 1)]
+             : "any";
+}
+
 std::string BotResultJson(const BotOptions& options, const BotResult& result) {
   std::string line =
       fmt::format(R"({{"level":{},"mode":"{}","seed":{},"idle":{},"won":{},"armour_percent":{},"waves":{},)"
@@ -56,6 +71,7 @@ std::string BotResultJson(const BotOptions& options, const BotResult& result) {
                   options.level, FightModeName(options.mode), options.seed, options.idle, result.won,
                   result.armourPercent, result.waves, result.wavesTotal, result.towers, result.research,
                   result.gameSeconds, result.wallSeconds);
+  if (options.onlyKind != 0) line += fmt::format(R"(,"only":"{}")", TowerKindName(options.onlyKind));
   if (!result.failure.empty()) {
     std::string escaped;
     for (const char c : result.failure) {
@@ -96,7 +112,8 @@ int RunBot(const BotOptions& options) {
         result = PlayFight(driver, {.idle = options.idle,
                                     .trace = options.trace,
                                     .fast = options.fast,
-                                    .maxGameSeconds = options.maxGameSeconds});
+                                    .maxGameSeconds = options.maxGameSeconds,
+                                    .onlyKind = options.onlyKind});
       else
         result.failure = driver.error();
       result.research = research;

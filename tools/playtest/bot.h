@@ -21,6 +21,9 @@ struct BotOptions {
   bool trace = false;
   // Taps the speed button, as the campaign's player does: the fight runs at double speed.
   bool fast = false;
+  // Builds towers of this attack kind only (Weapon::WName), and buys research only in its tree and
+  // the base's; 0: any kind.
+  int onlyKind = 0;
   // A fight still running after this much game time is given up as lost.
   double maxGameSeconds = 3 * 60 * 60;
   // Non-empty: the fight's sound is mixed in memory and its first `mixSeconds` written here as a
@@ -37,6 +40,10 @@ struct BotOptions {
 // "normal", "escape", "night", "survival", "clear", "craft".
 std::optional<FightMode> ParseFightMode(std::string_view name);
 std::string_view FightModeName(FightMode mode);
+// The attack kinds by the names the level files give them: "ghouse", "minigun", "hologram",
+// "tank", "pvo", "azs"; as Weapon::WName.
+std::optional<int> ParseTowerKind(std::string_view name);
+std::string_view TowerKindName(int kind);
 
 // The one line printed for a fight: a JSON object. All but wall_seconds depend on the options only.
 std::string BotResultJson(const BotOptions& options, const BotResult& result);

@@ -191,6 +191,7 @@ BotResult PlayFight(PlayDriver& driver, const FightPlan& options) {
   }
   BotPlayer player(*map);
   BotPlanner planner(*map);
+  planner.KeepTo(options.onlyKind);
   LessonPlayer lesson(driver);
   OnField onField;
   const auto frameLimit = static_cast<long>(options.maxGameSeconds * kFramesPerSecond);

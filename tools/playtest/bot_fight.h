@@ -17,6 +17,8 @@ struct FightPlan {
   bool fast = false;
   // A fight still running after this much game time is given up.
   double maxGameSeconds = 3 * 60 * 60;
+  // Builds towers of this kind only (Weapon::WName); 0: any open kind.
+  int onlyKind = 0;
 };
 
 struct BotResult {

@@ -285,8 +285,9 @@ std::optional<BotPlanner::Move> BotPlanner::Choose(int money, const std::vector<
     groundFire += tower.groundFire;
     hasAir = hasAir || tower.airFire > 0;
   }
-  // Flyers that nothing can shoot down come first.
-  const bool airFirst = AirCounts() && !hasAir;
+  // Flyers that nothing can shoot down come first, unless the one kind kept to cannot either.
+  const bool mayShootAir = onlyKind_ == 0 || HitsAir(static_cast<W>(onlyKind_));
+  const bool airFirst = AirCounts() && !hasAir && mayShootAir;
   // Only a level's doomsday gun hurts the boss ship, which comes at the tenth wave or the last (the
   // HUD counts the waves). From two waves before it the gun's next levels come first, up to
   // kGunLevel, and their price is kept in hand until they can be paid.
@@ -309,7 +310,8 @@ std::optional<BotPlanner::Move> BotPlanner::Choose(int money, const std::vector<
   // A player who has met flyers keeps the price of an air-defence tower in hand until one stands,
   // so that it goes up as soon as the first flyers are announced.
   const auto pvo = static_cast<size_t>(static_cast<int>(W::PVO) - 1);
-  const int reserve = GlobalVars::aOpenWeapon[pvo] && !hasAir ? Weapon::aCurrPrices[pvo] : 0;
+  const bool mayBuildPvo = onlyKind_ == 0 || onlyKind_ == static_cast<int>(W::PVO);
+  const int reserve = GlobalVars::aOpenWeapon[pvo] && mayBuildPvo && !hasAir ? Weapon::aCurrPrices[pvo] : 0;
 
   std::optional<Move> best;
   auto consider = [&](const Move& move, bool shootsAir) {
@@ -320,7 +322,8 @@ std::optional<BotPlanner::Move> BotPlanner::Choose(int money, const std::vector<
   std::vector<int> kinds;
   float strongestFire = 0;
   for (int kind = 1; kind <= Weapon::ATTACK_KIND_NUM; ++kind)
-    if (GlobalVars::aOpenWeapon[static_cast<size_t>(kind - 1)] && StartParams(kind)) {
+    if (GlobalVars::aOpenWeapon[static_cast<size_t>(kind - 1)] && StartParams(kind) &&
+        (onlyKind_ == 0 || kind == onlyKind_)) {
       if (const auto tower = NewTower(kind, {})) strongestFire = std::max(strongestFire, tower->groundFire);
       if (Weapon::aCurrPrices[static_cast<size_t>(kind - 1)] <= money) kinds.push_back(kind);
     }

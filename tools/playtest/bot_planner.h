@@ -49,6 +49,9 @@ class BotPlanner {
   static float GroundFactorOf(int kind, const GroundLife& groundLife, float leastHeavyShare = 0);
   // Tells the planner that the wave-type panel has shown heavy enemies to come.
   void NoteHeavyAnnounced();
+  // Builds towers of this kind only (Weapon::WName; 0: any open kind), as a player after a
+  // single-kind achievement does.
+  void KeepTo(int kind) { onlyKind_ = kind; }
   // The best move for the money at hand; nullopt when nothing is worth buying now, or the best
   // move is dear enough to be worth saving for.
   std::optional<Move> Choose(int money, const std::vector<MapCell>& buildable);
@@ -98,4 +101,5 @@ class BotPlanner {
   bool flyersKnown_ = false;
   GroundLife groundLife_{};
   bool heavyAnnounced_ = false;
+  int onlyKind_ = 0;
 };

@@ -25,7 +25,7 @@ int PrepareBotProfile(const BotOptions& options) {
     GlobalVars::levels_normal[static_cast<size_t>(options.level - 1)] = kBarelyWon;
     PrefsM::SaveLevels();
   }
-  const int research = options.idle ? 0 : BuyResearchForLevel(options.level);
+  const int research = options.idle ? 0 : BuyResearchForLevel(options.level, options.onlyKind);
 
   GlobalVars::CurrLevel = options.level;
   GlobalVars::CurrChapter = LevelsUtils::GetChapterByLevel(options.level);

@@ -62,7 +62,7 @@ int BuyCheapestResearch(GLUWindow& window, const std::vector<int>& tabs, int lim
   return bought;
 }
 
-int BuyResearchForLevel(int level) {
+int BuyResearchForLevel(int level, int onlyKind) {
   for (int won = 1; won < level; ++won) GlobalVars::GoldNum += LevelsUtils::GetGoldOnNormalLevel(won);
   // The window needs a canvas to stand on; the fight scene is not loaded yet.
   engine::Object* canvas = engine::Object::Create("Canvas");
@@ -71,7 +71,9 @@ int BuyResearchForLevel(int level) {
   int bought = 0;
   if (window) {
     window->object().SetActive(true);
-    bought = BuyCheapestResearch(*window, UsefulResearchTabs(), std::numeric_limits<int>::max());
+    // The attack kinds' tabs are numbered as the kinds are.
+    const std::vector<int> tabs = onlyKind != 0 ? std::vector<int>{onlyKind, kBaseTab} : UsefulResearchTabs();
+    bought = BuyCheapestResearch(*window, tabs, std::numeric_limits<int>::max());
   }
   engine::Object::Destroy(canvas);
   return bought;

@@ -15,5 +15,6 @@ int BuyCheapestResearch(GLUWindow& window, const std::vector<int>& tabs, int lim
 
 // The research a player who has won the levels before `level` in normal mode buys with the gold
 // those wins paid: the gold is added to the wallet, then the useful trees are bought from, in a
-// window of its own (no global map is loaded). Returns the number of nodes bought.
-int BuyResearchForLevel(int level);
+// window of its own (no global map is loaded). With `onlyKind` (Weapon::WName, 0 for none), only that
+// kind's tree and the base's are bought from. Returns the number of nodes bought.
+int BuyResearchForLevel(int level, int onlyKind = 0);

@@ -9,6 +9,7 @@
 #include "monkey.h"
 #include "platform/base/log.h"
 #include "tour.h"
+#include "towers/weapon.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
   botCommand->add_flag("--idle", bot.idle, "Build nothing, on a profile without research or lesson");
   botCommand->add_flag("--trace", bot.trace, "Write every move to standard error");
   botCommand->add_flag("--fast", bot.fast, "Play at double speed, as the campaign does");
+  std::string only;
+  botCommand->add_option("--only", only,
+                         "Build towers of this kind only: ghouse, minigun, hologram, tank, pvo or azs");
   botCommand->add_option("--mix", bot.mixFile,
                          "Mix the fight's sound in memory and write its start as a wave file");
   botCommand->add_option("--mix-seconds", bot.mixSeconds, "How much of the mix to keep (60 s)");
@@ -105,6 +109,21 @@ int main(int argc, char** argv) {
       return 2;
     }
     bot.mode = *fightMode;
+    if (!only.empty()) {
+      const std::optional<int> kind = ParseTowerKind(only);
+      if (!kind) {
+        std::cerr << "playtest: --only wants ghouse, minigun, hologram, tank, pvo or azs, not '" << only
+                  << "'\n";
+        return 2;
+      }
+      // The planner weighs towers by the damage they bring; a hologram only slows until its Tesla
+      // mode is bought, which the bot does not do.
+      if (*kind == static_cast<int>(Weapon::WName::Hologram)) {
+        std::cerr << "playtest: the bot builds no holograms, so it cannot be kept to them\n";
+        return 2;
+      }
+      bot.onlyKind = *kind;
+    }
     return RunBot(bot);
   }
   if (campaignCommand->parsed()) return RunCampaign(campaign);

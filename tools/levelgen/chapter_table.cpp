@@ -241,6 +241,7 @@ int MapKoefPercentOfLevel(int level) {
   // their ground waves while it saved for the gun. From the desert city on, those lost or won with
   // under a quarter of the armour by the bot's profile; 300 also so that its flame towers alone
   // hold it, and 377 most, whose armoured boss of the last wave gets through all but light waves.
+  // 308, 314, 317 and 319 when the campaign's player lost them or won with a twentieth of the armour.
   // 25 so that siege houses alone hold its trucks (`playtest bot --only ghouse` lost it at 85 %).
   // 271 as the glacier's: the campaign's player lost it three times at its last waves.
   static constexpr Eased kEased[] = {
@@ -249,10 +250,10 @@ int MapKoefPercentOfLevel(int level) {
       {176, 25}, {177, 25}, {178, 20}, {202, 24}, {204, 22}, {207, 22}, {208, 24}, {210, 22}, {213, 18},
       {214, 20}, {219, 20}, {221, 58}, {222, 18}, {223, 58}, {230, 14}, {231, 22}, {237, 20}, {239, 18},
       {242, 18}, {245, 18}, {248, 18}, {251, 10}, {252, 12}, {254, 18}, {257, 12}, {259, 18}, {260, 18},
-      {262, 18}, {264, 42}, {270, 52}, {271, 18}, {290, 18}, {300, 20}, {308, 42}, {310, 6},  {314, 14},
-      {323, 8},  {325, 52}, {327, 20}, {332, 38}, {339, 10}, {340, 15}, {347, 38}, {351, 48}, {354, 48},
-      {364, 45}, {367, 35}, {370, 35}, {373, 35}, {377, 4},  {381, 18}, {394, 14}, {396, 32}, {397, 14},
-      {399, 32}, {405, 15}};
+      {262, 18}, {264, 42}, {270, 52}, {271, 18}, {290, 18}, {300, 20}, {308, 20}, {310, 6},  {314, 11},
+      {317, 18}, {319, 18}, {323, 8},  {325, 52}, {327, 20}, {332, 38}, {339, 10}, {340, 15}, {347, 38},
+      {351, 48}, {354, 48}, {364, 45}, {367, 35}, {370, 35}, {373, 35}, {377, 4},  {381, 18}, {394, 14},
+      {396, 32}, {397, 14}, {399, 32}, {405, 15}};
   const int ofChapter = PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;
   // An eased level is never harder than its chapter, whose difficulty may since have come down.
   for (const Eased& eased : kEased)
@@ -267,7 +268,9 @@ int WaveCountOfLevel(int level) {
   };
   // Levels balanced for a number of waves of their own, outside their chapter's range: the fights
   // that ran past twenty minutes of game time with the long mazes the player builds on them.
-  static const std::vector<Waves> kWaveCounts = {};
+  // The coastal towns' and the fortress's longest came down by one to three waves, each of their
+  // last waves taking over a minute: at their chapters' counts the bot's profile took 19 to 24 minutes.
+  static const std::vector<Waves> kWaveCounts = {{372, 15}, {377, 14}, {383, 16}, {407, 16}, {410, 14}};
   for (const Waves& set : kWaveCounts)
     if (set.level == level) return set.waves;
   return 0;

@@ -8,6 +8,7 @@
 #include "battlefield/enemy_name.h"
 #include "battlefield/graph_node.h"
 #include "battlefield/grid.h"
+#include "enemies/picture_lift.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -274,7 +275,12 @@ class Enemy : public engine::Component {
   glm::vec3 tweenStart_{0.0f};
   // Identifies the current path tween, so that a replaced tween's late reports are ignored.
   int pathGeneration_ = 0;
-  bool rangeScaled_ = false;
-  engine::Tween atvTween_;  // a quad bike's speed-up or slow-down of its path tween  // the range has taken
-                            // the fight mode's factor
+  bool rangeScaled_ = false;  // the range has taken the fight mode's factor
+  engine::Tween atvTween_;    // a quad bike's speed-up or slow-down of its path tween
+  // The picture's climb on bridges, and how much of the current path tween's time it has been
+  // given.
+  PictureLift pictureLift_;
+  float movementSeen_ = 0;
+  // Hands the picture's climb the time the path tween has advanced since the last call.
+  void FollowMovement();
 };

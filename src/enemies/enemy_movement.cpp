@@ -140,12 +140,16 @@ void Enemy::SetPathAndTween(const Path& currPath) {
   SetFrame(GetCFrame(waypoints.front().x - tweenStart_.x, waypoints.front().y - tweenStart_.y));
 
   const int generation = ++pathGeneration_;
+  movementSeen_ = 0;
   tween = engine::Tweens::Path(transform(), waypoints, acc)
               .SetSpeedBased()
               .SetEase(engine::Ease::Linear)
               .SetTarget(*this)
               .OnWaypoint([this, generation](int index) {
                 if (generation == pathGeneration_) OnWaypoint(index);
+              })
+              .OnUpdate([this, generation] {
+                if (generation == pathGeneration_) FollowMovement();
               })
               .OnComplete([this, generation] {
                 if (generation == pathGeneration_) ComeToBase();
@@ -224,13 +228,19 @@ void Enemy::SpeedUpOnStraight(bool straight) {
                   .SetTarget(*this);
 }
 
+void Enemy::FollowMovement() {
+  // The path tween's own time: it stands still while the unit is stopped, slowed or paused.
+  const float now = tween.Elapsed();
+  const float step = now - movementSeen_;
+  movementSeen_ = now;
+  if (engine::Object* picture = child.TryGet()) pictureLift_.Advance(picture->transform(), step);
+}
+
 void Enemy::ExtCheckBridgeUpOrDown(const RoadPiece* tile) {
   engine::Object* picture = child.TryGet();
   if (!picture || IsSpan(tile)) return;
-  const glm::vec3 local = picture->transform().localPosition();
-  if (local.y == OFFSET_Y) return;
-  engine::Tweens::MoveLocal(picture->transform(), {local.x, OFFSET_Y, local.z}, kOffBridgeTime)
-      .SetTarget(*picture);
+  if (picture->transform().localPosition().y == OFFSET_Y) return;
+  pictureLift_.MoveHeight(picture->transform(), OFFSET_Y, kOffBridgeTime, engine::kDefaultEase);
 }
 
 void Enemy::CheckBridge() {
@@ -245,6 +255,7 @@ void Enemy::PrepareUpBridge() {
   engine::Object* picture = child.TryGet();
   if (!picture) return;
   engine::Tweens::Kill(*picture);
+  pictureLift_.Stop();
   glm::vec3 local = picture->transform().localPosition();
   local.z -= kBridgeDepthStep;
   picture->transform().SetLocalPosition(local);
@@ -256,11 +267,10 @@ void Enemy::childBridgeUp() {
   const float z = picture->transform().localPosition().z - kBridgeDepthStep;
   brUpkoef = kRampUpFactor;
   engine::Tweens::Kill(*picture);
+  pictureLift_.Stop();
   picture->transform().SetLocalPosition({OFFSET_X, OFFSET_Y, z});
-  engine::Tweens::MoveLocal(picture->transform(), {OFFSET_X, OFFSET_Y + kBridgeRise, z},
-                            kRampLength / (acc * brUpkoef))
-      .SetEase(engine::Ease::Linear)
-      .SetTarget(*picture);
+  pictureLift_.MoveHeight(picture->transform(), OFFSET_Y + kBridgeRise, kRampLength / (acc * brUpkoef),
+                          engine::Ease::Linear);
 }
 
 void Enemy::childBridgeDown() {
@@ -269,25 +279,8 @@ void Enemy::childBridgeDown() {
   brUpkoef = kRampDownFactor;
   engine::Tweens::Kill(*picture);
   const float seconds = kRampLength / (acc * brUpkoef);
-  engine::Transform& at = picture->transform();
-  engine::Tweens::To([&at] { return at.localPosition().y; },
-                     [&at](float y) {
-                       glm::vec3 local = at.localPosition();
-                       local.y = y;
-                       at.SetLocalPosition(local);
-                     },
-                     OFFSET_Y, seconds)
-      .SetEase(engine::Ease::Linear)
-      .SetTarget(*picture);
-  engine::Tweens::To([&at] { return at.localPosition().z; },
-                     [&at](float z) {
-                       glm::vec3 local = at.localPosition();
-                       local.z = z;
-                       at.SetLocalPosition(local);
-                     },
-                     0, 2 * seconds)
-      .SetEase(engine::Ease::InCubic)
-      .SetTarget(*picture);
+  pictureLift_.MoveHeight(picture->transform(), OFFSET_Y, seconds, engine::Ease::Linear);
+  pictureLift_.MoveDepth(picture->transform(), 0, 2 * seconds, engine::Ease::InCubic);
 }
 
 void Enemy::CheckCarrierKinds() {

@@ -34,6 +34,7 @@ void Enemy::SetStartParams() {
   engine::Object* picture = child ? child.get() : nullptr;
   sprR = picture ? picture->GetComponent<engine::SpriteRenderer>() : GetComponent<engine::SpriteRenderer>();
   if (picture) picture->transform().SetLocalPosition({OFFSET_X, OFFSET_Y, 0});
+  pictureLift_.Stop();
   SetRange();
   AttachBars();
   RedrawBars();

@@ -20,13 +20,16 @@ class GLTopPanel : public engine::Component {
   engine::Ref<engine::Text> crystallTxt;
   engine::Ref<engine::Text> FuelTxt;
   engine::Ref<engine::Text> FuelTimeTxt;
+  // The "+" beside the gold; the scene binds it to the shop's gold tab.
+  engine::Ref<engine::Object> plusGoldBtn;
   int fuelCounter = 0;
 
   static void Describe(auto& type) {
     type.Field("goldTxt", &GLTopPanel::goldTxt)
         .Field("crystallTxt", &GLTopPanel::crystallTxt)
         .Field("FuelTxt", &GLTopPanel::FuelTxt)
-        .Field("FuelTimeTxt", &GLTopPanel::FuelTimeTxt);
+        .Field("FuelTimeTxt", &GLTopPanel::FuelTimeTxt)
+        .Field("plusGoldBtn", &GLTopPanel::plusGoldBtn);
   }
 
   void SetStart();

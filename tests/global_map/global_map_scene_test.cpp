@@ -8,6 +8,7 @@
 #include "app/driver.h"
 #include "battlefield/map.h"
 #include "collections/inola.h"
+#include "core/afx.h"
 #include "core/ext_prefs.h"
 #include "core/global_vars.h"
 #include "core/glu.h"
@@ -27,12 +28,14 @@
 #include "global_map/gsector.h"
 #include "global_map/gsector_mode_window.h"
 #include "global_map/new_level_weap_window.h"
+#include "platform/audio/sound_pool.h"
 #include "platform/base/clock.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world.h"
 #include "store/get_window.h"
+#include "store/shop.h"
 #include "store/subscribes.h"
 
 namespace {
@@ -345,6 +348,31 @@ TEST_F(GlobalMapScene, ClosingTheShopOpenedFromResearchReopensItAndReportsItFirs
   ASSERT_GE(screens.size(), 2u);
   EXPECT_NE(screens[screens.size() - 2].find("Upgrades"), std::string::npos) << screens[screens.size() - 2];
   EXPECT_NE(screens.back().find("MainMenu"), std::string::npos) << screens.back();
+}
+
+// The "+" beside the gold opens the shop on its gold tab, with the click of every menu choice; the
+// shop's close goes back to the bare map.
+TEST_F(GlobalMapScene, ThePlusBesideTheGoldOpensTheShopOnItsGoldTab) {
+  constexpr int kGoldTab = 2;
+  Results({100, 100, 100});
+  FirstUpgradeBought();
+  OpenMap();
+  ASSERT_TRUE(GLTopPanel::instance && GLTopPanel::instance->plusGoldBtn);
+  engine::SoundPool* sounds = AFX::instance->lowLatencyPool();
+  ASSERT_NE(sounds, nullptr);
+  const int click = AFX::instance->nativeIds()[0];
+  const int clicks = sounds->PlayingCount(click);
+  ASSERT_TRUE(driver.Tap("TopPanel/Gold/Plus")) << driver.error();
+  EXPECT_EQ(sounds->PlayingCount(click), clicks + 1);
+  driver.RunFrames(kSettle);
+  EXPECT_EQ(GLMainMenu::instance->currentState, "shop_gold");
+  EXPECT_EQ(Shop::currTabPage, kGoldTab);
+  ASSERT_NE(Shop::instance, nullptr);
+  EXPECT_TRUE(Shop::instance->object().activeInHierarchy());
+  GLMainMenu::GoTo("close", true);
+  driver.RunFrames(kSettle);
+  EXPECT_EQ(GLMainMenu::instance->currentState, "close");
+  EXPECT_FALSE(Shop::instance->object().activeInHierarchy());
 }
 
 // The attack lasts until the next day's bonus can be taken: a map opened on that day shows none.

@@ -48,4 +48,12 @@ void SoundPool::Stop(int streamId) {
     voices[static_cast<size_t>(streamId - 1)].source->Stop();
 }
 
+int SoundPool::PlayingCount(int clipId) const {
+  if (clipId < 1 || clipId > static_cast<int>(clips.size())) return 0;
+  const AudioClip* clip = clips[static_cast<size_t>(clipId - 1)].get();
+  return static_cast<int>(std::count_if(voices.begin(), voices.end(), [clip](const PoolVoice& voice) {
+    return voice.source->IsPlaying() && voice.source->Clip().get() == clip;
+  }));
+}
+
 }  // namespace engine

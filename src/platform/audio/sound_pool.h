@@ -20,6 +20,8 @@ class SoundPool {
   // higher than this one; otherwise the sound is dropped. The voice's number from 1, or 0.
   int Play(int clipId, float leftVolume, float rightVolume, int priority, bool loop, float rate);
   void Stop(int streamId);
+  // How many voices are playing the clip.
+  int PlayingCount(int clipId) const;
   int Streams() const { return static_cast<int>(voices.size()); }
 
  private:

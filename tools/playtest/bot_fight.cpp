@@ -83,10 +83,11 @@ void Trace(const BotPlanner::Move& move, bool done, long frame) {
 
 // Once the bases have taken a blow, the crystals the player has earned buy the money booster, as
 // its two taps do (choose, use).
-void UseMoneyBooster(PlayDriver& driver, bool trace) {
+void UseMoneyBooster(PlayDriver& driver, int crystalsKept, bool trace) {
   const Boosters* boosters = Boosters::instance;
   if (!boosters || Fight::isGlobalPause || Baza::GetCurrPercent() >= kMoneyBoostBelowArmour ||
-      GlobalVars::CrystalNum < Boosters::PRICE_MONEY_BOOST || !boosters->IsReady(Boosters::BoostType::Money))
+      GlobalVars::CrystalNum < Boosters::PRICE_MONEY_BOOST + crystalsKept ||
+      !boosters->IsReady(Boosters::BoostType::Money))
     return;
   if (!driver.Tap(kMoneyBoosterButton)) return;
   driver.RunFrames(kTapFrames);
@@ -238,7 +239,7 @@ BotResult PlayFight(PlayDriver& driver, const FightPlan& options) {
       if (options.fast && Fight::kTime == 1 && !Fight::isGlobalPause) driver.Tap(kSpeedButton);
       if (options.trace) TraceArmourLoss(*fight, lastPercent, frames);
       if (!options.idle) {
-        UseMoneyBooster(driver, options.trace);
+        UseMoneyBooster(driver, options.crystalsKept, options.trace);
         Look(*fight, player, planner, onField, options.trace, frames);
       }
       driver.RunFrames(kFramesPerLook);

@@ -19,6 +19,8 @@ struct FightPlan {
   double maxGameSeconds = 3 * 60 * 60;
   // Builds towers of this kind only (Weapon::WName); 0: any open kind.
   int onlyKind = 0;
+  // Crystals kept in hand: the money booster is bought only with what lies above them.
+  int crystalsKept = 0;
 };
 
 struct BotResult {

@@ -18,6 +18,7 @@
 #include "core/global_vars.h"
 #include "core/preloader.h"
 #include "core/privacy_policy_window.h"
+#include "fight_ui/boosters.h"
 #include "fight_ui/ui_manager.h"
 #include "global_map/global_manager.h"
 #include "global_map/levels_utils.h"
@@ -34,6 +35,10 @@ constexpr int kSceneChangeFrames = 20 * 60;
 constexpr int kTapFrames = 10;
 // Fights of won levels played for their gold before another try at a lost level.
 constexpr int kSideFightsPerTry = 3;
+// Before a level's second try, and in side fights, the money booster is bought only with the
+// crystals above this many boosters' price.
+constexpr int kBoostFreelyFromTry = 2;
+constexpr int kBoostersKept = 3;
 constexpr double kSecondsPerHour = 3600;
 
 bool InFight() {
@@ -126,7 +131,9 @@ class Campaign {
     if (record.mode == FightMode::Normal && unwon) record.attempt = ++tries_[record.level];
     const int gold = GlobalVars::GoldNum, crystals = GlobalVars::CrystalNum;
     const auto started = std::chrono::steady_clock::now();
-    record.result = PlayFight(driver_, {.trace = options_.trace, .fast = true});
+    // The crystals of many wins are kept for the fights that decide: a level's later tries.
+    const int kept = record.attempt >= kBoostFreelyFromTry ? 0 : kBoostersKept * Boosters::PRICE_MONEY_BOOST;
+    record.result = PlayFight(driver_, {.trace = options_.trace, .fast = true, .crystalsKept = kept});
     record.result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     record.goldWon = GlobalVars::GoldNum - gold;

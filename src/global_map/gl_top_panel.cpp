@@ -154,10 +154,11 @@ void GLTopPanel::PreparePlusCounters(int crysPlus, int goldPlus, int fuelPlus) {
     instance->FuelTxt->SetText(instance->FuelText(GlobalVars::FuelNum - fuelPlus));
 }
 
-void GLTopPanel::CountUp(engine::Text* text, int from, int to, bool isFuel) {
+void GLTopPanel::CountUp(engine::Text* text, int from, int to, Counted what) {
   if (!instance || !text) return;
   engine::Ref<engine::Text> ref(text);
   auto counter = std::make_shared<int>(from);
+  const bool isFuel = what == Counted::Fuel;
   const auto write = [ref, isFuel](int value) {
     if (!ref) return;
     ref->SetText(isFuel ? fmt::format("{}/{}", value, GlobalVars::MAX_FUEL) : GlobalVars::NumberSplit(value));
@@ -170,25 +171,29 @@ void GLTopPanel::CountUp(engine::Text* text, int from, int to, bool isFuel) {
                         },
                         to, kCountSeconds)
       .SetTarget(*text)
-      .OnComplete([isFuel] {
-        if (!instance || isFuel) return;
-        instance->SetCrystals();
-        instance->SetGold();
+      // Each ends on its own total: another count-up may still be rolling. The fuel keeps the
+      // counter's text, even under unlimited fuel, until the next redraw.
+      .OnComplete([what] {
+        if (!instance) return;
+        if (what == Counted::Crystals) instance->SetCrystals();
+        if (what == Counted::Gold) instance->SetGold();
       });
 }
 
 void GLTopPanel::StartCrysPlusCounter(int plusNum) {
   if (instance)
-    CountUp(instance->crystallTxt.TryGet(), GlobalVars::CrystalNum - plusNum, GlobalVars::CrystalNum, false);
+    CountUp(instance->crystallTxt.TryGet(), GlobalVars::CrystalNum - plusNum, GlobalVars::CrystalNum,
+            Counted::Crystals);
 }
 
 void GLTopPanel::StartGoldPlusCounter(int plusNum) {
   if (instance)
-    CountUp(instance->goldTxt.TryGet(), GlobalVars::GoldNum - plusNum, GlobalVars::GoldNum, false);
+    CountUp(instance->goldTxt.TryGet(), GlobalVars::GoldNum - plusNum, GlobalVars::GoldNum, Counted::Gold);
 }
 
 void GLTopPanel::StartFuelPlusCounter(int plusNum) {
-  if (instance) CountUp(instance->FuelTxt.TryGet(), GlobalVars::FuelNum - plusNum, GlobalVars::FuelNum, true);
+  if (instance)
+    CountUp(instance->FuelTxt.TryGet(), GlobalVars::FuelNum - plusNum, GlobalVars::FuelNum, Counted::Fuel);
 }
 
 void GLTopPanel::StopTimers() {

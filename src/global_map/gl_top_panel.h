@@ -59,6 +59,7 @@ class GLTopPanel : public engine::Component {
  private:
   engine::Routine fuelTimerCourutine();  // established spelling
   void StartFuelRoutine();
-  static void CountUp(engine::Text* text, int from, int to, bool isFuel);
+  enum class Counted { Crystals, Gold, Fuel };
+  static void CountUp(engine::Text* text, int from, int to, Counted what);
   std::string FuelText(int fuel) const;
 };

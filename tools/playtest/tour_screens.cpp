@@ -1094,13 +1094,13 @@ void LookAt(Map& map, glm::vec3 point) {
   camera->object().transform().SetPosition({point.x, point.y, at.z});
 }
 
-bool InStrikeFight(PlayDriver& driver) {
+bool InStrikeFight(PlayDriver& driver, int level = 1) {
   if (!AtPreloader(driver)) return false;
   // A replay of a won level: no lesson and no story stand over the field.
-  constexpr int kStrikeLevel = 1;
-  if (GlobalVars::levels_normal.size() < kStrikeLevel) GlobalVars::levels_normal.resize(kStrikeLevel);
-  GlobalVars::levels_normal[kStrikeLevel - 1] = 1;
-  GlobalVars::CurrLevel = kStrikeLevel;
+  const auto won = static_cast<size_t>(level);
+  if (GlobalVars::levels_normal.size() < won) GlobalVars::levels_normal.resize(won);
+  GlobalVars::levels_normal[won - 1] = 1;
+  GlobalVars::CurrLevel = level;
   GlobalVars::FightMode = FightMode::Normal;
   if (!driver.LoadScene(Preloader::kFightScene)) return false;
   driver.RunFrames(kSettleFrames);
@@ -1323,6 +1323,54 @@ std::vector<MapCell> PlatesBeside(const Path& road, size_t node) {
       }
     }
   return plates;
+}
+
+// Level 11's first road crosses a bridge. A viper leads a phoenix and a buggy over it; the phoenix
+// revives on the ramp. The pictures climb with their units, up on the spans and down again, and the
+// phoenix's holds where it stopped, a little way up.
+constexpr int kBridgeLevel = 11;
+constexpr std::array<const char*, 3> kBridgeColumn = {"viper", "phoenix", "buggy"};
+constexpr size_t kPhoenixInColumn = 1;
+constexpr int kBridgeFrames = 30;
+// The phoenix's first life ends just after it has driven onto the ramp.
+constexpr float kFirstDeath = -30;
+constexpr int kOnTheRampFrames = 6;
+
+std::optional<size_t> FirstUpRamp(const Path& road) {
+  for (size_t i = 0; i + 1 < road.size(); ++i) {
+    const RoadPiece* tile = Map::aRoad(road[i].x, road[i].y);
+    if (!tile || !Map::IsUpBridge(tile->version)) continue;
+    const int dx = road[i + 1].x - road[i].x;
+    const int dy = road[i + 1].y - road[i].y;
+    const int rise = tile->version - TileCode::kFirstUpperBridge;
+    if ((rise == 0 && dx > 0) || (rise == 1 && dx < 0) || (rise == 2 && dy > 0) || (rise == 3 && dy < 0))
+      return i;
+  }
+  return std::nullopt;
+}
+
+bool OpenBridgeColumn(PlayDriver& driver) {
+  if (!InStrikeFight(driver, kBridgeLevel) || Map::instance->fight->aPathes.empty()) return false;
+  Map& map = *Map::instance;
+  const Path road = map.fight->aPathes.front();
+  const std::optional<size_t> ramp = FirstUpRamp(road);
+  if (!ramp || *ramp < kBridgeColumn.size()) return driver.Fail("the first road climbs no bridge");
+  std::vector<Enemy*> column;
+  for (size_t i = 0; i < kBridgeColumn.size(); ++i)
+    if (Enemy* enemy = UnitOnRoad(map, kBridgeColumn[i], *ramp - 1 - i)) column.push_back(enemy);
+  if (column.size() < kBridgeColumn.size()) return driver.Fail("the column did not take the road");
+  Enemy& phoenix = *column[kPhoenixInColumn];
+  const GraphNode& at = road[*ramp];
+  if (!driver.RunUntil([&] { return phoenix.mapX == at.x && phoenix.mapY == at.y; },
+                       "the phoenix on the ramp"))
+    return false;
+  driver.RunFrames(kOnTheRampFrames);
+  phoenix.life = kFirstDeath;
+  driver.RunFrames(kBridgeFrames);
+  LookAt(map, Map::iMapToStage(static_cast<float>(at.x), static_cast<float>(at.y), Map::ST));
+  UIManager::EndWaveBanner();
+  driver.RunFrames(1);
+  return true;
 }
 
 template <typename T>
@@ -2132,6 +2180,9 @@ constexpr std::array kScreens{
     TourScreen{"towers_building", "towers going up with their rings filling, and one upgrade",
                OpenTowersBuilding},
     TourScreen{"mixed_wave", "a mixed wave on the road: bars, domes, boss stars and shadows", OpenMixedWave},
+    TourScreen{"bridge_column",
+               "a viper, a phoenix and a buggy on a bridge, the phoenix reviving on its ramp",
+               OpenBridgeColumn},
     TourScreen{"encyclopedia", "the enemy encyclopedia of a player well into the campaign", OpenEncyclopedia},
     TourScreen{"fire_ghouse", "a siege house firing at a column", OpenTowerFiring<Weapon::WName::GHouse>},
     TourScreen{"fire_minigun", "a minigun firing at a column", OpenTowerFiring<Weapon::WName::Minigun>},

@@ -182,11 +182,11 @@ std::vector<ChapterPlan> MakePlans() {
   // thirty-five by the eleventh, where the chapters from the volcanic fields on came down by a sixth.
   // The canyon, glacier, lava cliffs and autumn forest came down a tenth more: the campaign's player
   // reaches them with some forty nodes fewer than the bot's profile and won many of the canyon's
-  // first levels with a tenth of the armour. The frozen harbour, coastal towns and fortress came down
-  // an eighth: there the campaign's player buys about one node a level and builds a quarter fewer
-  // towers than the bot's profile, and lost frozen harbour levels the profile won with 80 %.
+  // first levels with a tenth of the armour. The desert city, frozen harbour, coastal towns and
+  // fortress came down an eighth: there the campaign's player buys about one node a level and builds a
+  // quarter fewer towers than the bot's profile, and lost frozen harbour levels the profile won with 80 %.
   constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 70, 64, 66, 52, 46, 43, 36, 28,
-                                                   26, 24, 24, 25, 26, 21, 20, 19, 32, 32, 32};
+                                                   26, 24, 24, 25, 23, 21, 20, 19, 32, 32, 32};
   for (ChapterPlan& plan : plans) {
     plan.waves = kWaves[static_cast<size_t>(plan.chapter - 1)];
     plan.mapKoefPercent = kMapKoefPercent[static_cast<size_t>(plan.chapter - 1)];
@@ -243,7 +243,7 @@ int MapKoefPercentOfLevel(int level) {
   // their ground waves while it saved for the gun. From the desert city on, those lost or won with
   // under a quarter of the armour by the bot's profile; 300 also so that its flame towers alone
   // hold it, and 377 most, whose armoured boss of the last wave gets through all but light waves.
-  // 308, 314, 317, 319, 333 and 334 when the campaign's player lost them or won with a twentieth of
+  // 302, 308, 314, 317, 319, 333 and 334 when the campaign's player lost them or won with a twentieth of
   // the armour; 343, 354, 367, 370, 382, 396 and 399 with them, which the bot's profile won with
   // under three fifths, as that player holds less.
   // 25 so that siege houses alone hold its trucks (`playtest bot --only ghouse` lost it at 85 %).
@@ -254,10 +254,10 @@ int MapKoefPercentOfLevel(int level) {
       {176, 25}, {177, 25}, {178, 20}, {202, 24}, {204, 22}, {207, 22}, {208, 24}, {210, 22}, {213, 18},
       {214, 20}, {219, 20}, {221, 58}, {222, 18}, {223, 58}, {230, 14}, {231, 22}, {237, 20}, {239, 18},
       {242, 18}, {245, 18}, {248, 18}, {251, 10}, {252, 12}, {254, 18}, {257, 12}, {259, 18}, {260, 18},
-      {262, 18}, {264, 42}, {270, 52}, {271, 18}, {290, 18}, {300, 20}, {308, 20}, {310, 6},  {314, 11},
-      {317, 18}, {319, 18}, {323, 8},  {325, 52}, {327, 20}, {332, 38}, {333, 16}, {334, 10}, {339, 10},
-      {340, 15}, {343, 16}, {347, 38}, {351, 48}, {354, 16}, {364, 45}, {367, 16}, {370, 16}, {373, 35},
-      {377, 4},  {381, 18}, {382, 16}, {394, 14}, {396, 16}, {397, 14}, {399, 16}, {405, 15}};
+      {262, 18}, {264, 42}, {270, 52}, {271, 18}, {290, 18}, {300, 20}, {302, 18}, {308, 20}, {310, 6},
+      {314, 8},  {317, 18}, {319, 18}, {323, 8},  {325, 52}, {327, 20}, {332, 38}, {333, 16}, {334, 10},
+      {339, 10}, {340, 15}, {343, 16}, {347, 38}, {351, 48}, {354, 16}, {364, 45}, {367, 16}, {370, 16},
+      {373, 35}, {377, 4},  {381, 18}, {382, 16}, {394, 14}, {396, 16}, {397, 14}, {399, 16}, {405, 15}};
   const int ofChapter = PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;
   // An eased level is never harder than its chapter, whose difficulty may since have come down.
   for (const Eased& eased : kEased)

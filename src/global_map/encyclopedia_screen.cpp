@@ -23,6 +23,7 @@ engine::Ref<InfoEnemy>& MapWindow() {
 
 [[maybe_unused]] const bool kRegistered = [] {
   GLMainMenu::Screen screen;
+  screen.hidesTopPanel = true;
   screen.prepare = [] {
     if (MapWindow() || !GLMainMenu::instance) return;
     engine::Object* made = engine::Templates::Instantiate(kWindowTemplate, &GLMainMenu::instance->object());

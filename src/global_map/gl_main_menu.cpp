@@ -140,6 +140,7 @@ void GLMainMenu::OpenState(const std::string& state) {
     return;
   }
   if (found->second.keepsMap) ShowMap(true);
+  if (found->second.hidesTopPanel) ShowHideTopPanel(false);
   if (found->second.open) found->second.open();
 }
 

@@ -37,6 +37,8 @@ class GLMainMenu : public engine::Component {
     std::function<void()> prepare;
     // The map stays in view behind it (settings, daily bonus, the new-drive window).
     bool keepsMap = false;
+    // The top panel goes while it is open (the encyclopedia, whose window reaches the top).
+    bool hidesTopPanel = false;
   };
   static void RegisterScreen(const std::string& state, Screen screen);
   static void UnregisterScreen(const std::string& state);

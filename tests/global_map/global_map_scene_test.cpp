@@ -561,12 +561,14 @@ TEST_F(GlobalMapScene, TheEncyclopediaButtonCarriesAMarkUntilItsWindowIsOpened) 
   EXPECT_EQ(ExtPrefs::GetInt(pref_keys::kEnemyInfoCount, 0), window->counter);
   EXPECT_FALSE(GlobalManager::instance->exclamationOnWIKIBtn->activeSelf());
   EXPECT_FALSE(InfoEnemy::IsCheckForNew());
+  EXPECT_FALSE(GLTopPanel::instance->object().activeSelf()) << "the window reaches where the wallet stands";
 
   // Its close button is the way back to the map.
   ASSERT_TRUE(driver.Tap("EnemyInfoWindow/Panel/Close")) << driver.error();
   driver.RunFrames(kSettle);
   EXPECT_FALSE(window->object().activeInHierarchy());
   EXPECT_EQ(GLMainMenu::instance->currentState, "close");
+  EXPECT_TRUE(GLTopPanel::instance->object().activeSelf());
 }
 
 // The back keys close the settings window to the map, as its close button does; on the bare map

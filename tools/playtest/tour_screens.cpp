@@ -1660,10 +1660,15 @@ bool OpenQuestFactory(PlayDriver& driver) {
 }
 
 // Back on the map after a won fight that picked up a drive: the new-drive window has plugged it in.
+// The first drive ever found also brings Ulm Sarrow's words below the window.
+template <bool first>
 bool OpenQuestNewDrive(PlayDriver& driver) {
-  QuestProgress(2);
+  if (first)
+    QuestProgress(0, false);
+  else
+    QuestProgress(2);
   if (!OpenMap(driver)) return false;
-  const USB drive = Inola::GetUSBByDetail(3).back();
+  const USB drive = first ? Inola::GetUSBByDetail(1).front() : Inola::GetUSBByDetail(3).back();
   Inola::SetFindUSBByLevel(drive.levelNum);
   GlobalVars::CurrLevel = drive.levelNum;
   USBInFight::isGet = true;
@@ -2120,7 +2125,9 @@ constexpr std::array kScreens{
     TourScreen{"quest_machine_full", "the quest machine with most details built", OpenQuest<true, true>},
     TourScreen{"quest_factory", "the factory building a detail while the heroes talk", OpenQuestFactory},
     TourScreen{"quest_new_drive", "the window that plugs a drive brought home into its hub",
-               OpenQuestNewDrive},
+               OpenQuestNewDrive<false>},
+    TourScreen{"quest_first_drive", "the first drive ever brought home, with Ulm Sarrow's words",
+               OpenQuestNewDrive<true>},
     TourScreen{"fight_drive", "a quest drive waiting on the fight's map", OpenFightDrive},
     TourScreen{"win_drive", "a won fight that brought a quest drive home", OpenWinDrive},
     TourScreen{"achievements", "the achievements of a new player", OpenAchievements<false>},

@@ -19,6 +19,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/layout_report.h"
 #include "player_folder.h"
 
 namespace {
@@ -144,6 +145,45 @@ TEST_F(QuestPlay, ADrivePickedUpAndWonIsPluggedInAndItsDetailBuiltAndPaidOnceAls
   EXPECT_EQ(GlobalVars::CrystalNum, crystals + 10);
   EXPECT_EQ(GlobalVars::GoldNum, gold + 20);
   EXPECT_EQ(GlobalVars::FuelNum, fuel + 100);
+}
+
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+// The first drive ever brought home: the window plugs it in and Ulm Sarrow's words grow below it.
+// They hung off the screen's bottom edge with their name over the window's Continue button.
+TEST_F(QuestPlay, TheFirstDrivesWordsStandWholeOnTheScreenClearOfTheWindowsButton) {
+  ASSERT_TRUE(driver.Start()) << driver.error();
+  ToTheMap();
+  if (HasFatalFailure()) return;
+  USB& first = Inola::UsbParts[0];
+  first.isFind = false;
+  Inola::SetFindUSBByLevel(first.levelNum);
+  ASSERT_EQ(Inola::GetAllFindUsbNum(), 1);
+  GlobalVars::CurrLevel = first.levelNum;
+  USBInFight::isGet = true;
+  GlobalManager::instance->SetWindowStack();
+  ASSERT_TRUE(driver.RunUntil([this] { return driver.Shows("Ulm Sarrow"); }, "the first drive's words"))
+      << driver.error();
+  // The words grow in half a second.
+  driver.RunFrames(kLongWait / 3);
+
+  const engine::LayoutReport report = engine::ReportLayout();
+  const auto control = [&report](std::string_view tail) -> const engine::ControlReport* {
+    for (const engine::ControlReport& entry : report.controls)
+      if (entry.path.ends_with(tail)) return &entry;
+    return nullptr;
+  };
+  const engine::ControlReport* words = control("NewUSBWindow/Words");
+  const engine::ControlReport* button = control("NewUSBWindow/Panel/Continue");
+  ASSERT_TRUE(words && button) << "the window shows its button and the words";
+  EXPECT_TRUE(words->onScreen);
+  EXPECT_TRUE(button->onScreen);
+  for (const engine::TextReport& text : report.texts) {
+    if (text.path.find("NewUSBWindow/Words") == std::string::npos) continue;
+    EXPECT_FALSE(Overlap(text.screenRect, button->screenRect)) << text.path << " lies over the button";
+  }
 }
 
 TEST_F(QuestPlay, ADrivePickedUpAndThenRetriedFromThePauseMustBePickedUpAgain) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,6 +61,42 @@ TEST(Campaign, WinsTheFirstTwoLevelsFromAnEmptyUserFolder) {
     return text;
   };
   EXPECT_EQ(withoutWallTime(Lines(Playtest("campaign --to 2 --seed 5"))), withoutWallTime(lines));
+}
+
+// A win with damage pays only part of the level's gold; the player replays such a win later, once,
+// before a new level's first try. Seed 1 wins some of chapter 1 with under 70 % of the armour.
+TEST(Campaign, ReplaysADamagedWinOnceTenLevelsOn) {
+  constexpr int kReplayBelowArmour = 70;
+  constexpr int kReplayLevelsBack = 10;
+  const ProgramRun run = Playtest("campaign --to 20 --seed 1");
+  ASSERT_EQ(run.exitCode, 0) << run.line;
+  std::map<int, int> firstWin;  // level -> armour of its first win
+  std::set<int> replayed;
+  int newest = 0;  // the newest level won so far
+  for (const nlohmann::json& fight : Lines(run)) {
+    ASSERT_TRUE(fight.is_object()) << run.line;
+    if (fight.contains("summary")) break;
+    const int level = fight["level"];
+    if (fight["try"].get<int>() > 0) {
+      EXPECT_EQ(level, newest + 1) << "levels are won in order: " << fight.dump();
+      if (fight["won"].get<bool>()) {
+        firstWin[level] = fight["armour_percent"];
+        newest = level;
+      }
+      continue;
+    }
+    ASSERT_TRUE(firstWin.contains(level)) << "only a won level is replayed: " << fight.dump();
+    EXPECT_LT(firstWin[level], kReplayBelowArmour) << fight.dump();
+    EXPECT_GE(newest + 1 - level, kReplayLevelsBack) << fight.dump();
+    EXPECT_TRUE(replayed.insert(level).second) << "replayed twice: " << fight.dump();
+  }
+  EXPECT_EQ(newest, 20);
+  EXPECT_FALSE(replayed.empty()) << run.line;
+  for (const auto& [level, armour] : firstWin) {
+    if (armour < kReplayBelowArmour && level <= 20 - kReplayLevelsBack) {
+      EXPECT_TRUE(replayed.contains(level)) << "level " << level << " was left at " << armour << " %";
+    }
+  }
 }
 
 TEST(Campaign, RefusesAGoalBeyondTheLevels) { EXPECT_NE(Playtest("campaign --to 501").exitCode, 0); }

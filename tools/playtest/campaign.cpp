@@ -35,6 +35,11 @@ constexpr int kSceneChangeFrames = 20 * 60;
 constexpr int kTapFrames = 10;
 // Fights of won levels played for their gold before another try at a lost level.
 constexpr int kSideFightsPerTry = 3;
+// A normal win pays only the share of the level's gold by which it beats the level's best, so a
+// player who keeps winning with damage falls behind on research. Before a new level it replays one
+// level won with under this much armour, some levels back, where it has grown since: once each.
+constexpr int kReplayBelowArmour = 70;
+constexpr int kReplayLevelsBack = 10;
 // Before a level's second try, and in side fights, the money booster is bought only with the
 // crystals above this many boosters' price.
 constexpr int kBoostFreelyFromTry = 2;
@@ -217,6 +222,10 @@ class Campaign {
     int level = 1;
     while (level <= options_.to && LevelsUtils::NormalResult(level) > 0) ++level;
     if (level > options_.to) return std::nullopt;
+    if (tries_[level] == 0 && replayedBefore_ != level && !options_.noResearch) {
+      replayedBefore_ = level;
+      if (const std::optional<MapFight> replay = DamagedWinToReplay(level)) return replay;
+    }
     if (tries_[level] > 0 && tries_[level] < options_.maxTries && !options_.noResearch &&
         sideFightsSinceLoss_ < kSideFightsPerTry)
       if (const std::optional<MapFight> side = map_.SideFight(spentSideFights_)) {
@@ -225,6 +234,18 @@ class Campaign {
       }
     sideFightsSinceLoss_ = 0;
     return MapFight{level, FightMode::Normal};
+  }
+
+  // The oldest level won with under `kReplayBelowArmour`, at least `kReplayLevelsBack` before
+  // `next`, not replayed yet.
+  std::optional<MapFight> DamagedWinToReplay(int next) {
+    for (int level = 1; level <= next - kReplayLevelsBack; ++level) {
+      const int result = LevelsUtils::NormalResult(level);
+      if (result == 0 || result >= kReplayBelowArmour || replayed_.contains(level)) continue;
+      replayed_.insert(level);
+      return MapFight{level, FightMode::Normal};
+    }
+    return std::nullopt;
   }
 
   bool Stop(const std::string& why) {
@@ -265,6 +286,8 @@ class Campaign {
   std::map<int, int> tries_;       // normal-mode tries by level
   std::map<int, int> triesToWin_;  // levels by the try that won them
   std::set<MapFight> spentSideFights_;
+  std::set<int> replayed_;  // levels replayed for the gold their damaged win left
+  int replayedBefore_ = 0;  // the new level before which a damaged win was last replayed
   int fights_ = 0;
   int sideFights_ = 0;
   int sideFightsSinceLoss_ = 0;

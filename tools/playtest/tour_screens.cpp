@@ -109,6 +109,7 @@ constexpr int kFightMoney = 1850;
 // The kinds shown on the build pages and the tower panel.
 constexpr int kAttackShown = 4;
 constexpr int kSupportShown = 8;
+constexpr int kAirTower = 5;
 constexpr int kTankKind = 4;
 constexpr int kHologramKind = 3;
 // Frames a level-end window is given: the lose window at once, the win after its opening and
@@ -732,7 +733,7 @@ std::optional<MapCell> PlateOnScreen() {
   return best;
 }
 
-bool OpenBuildPage(PlayDriver& driver, bool support) {
+bool OpenBuildPage(PlayDriver& driver, bool support, int chosen) {
   if (!OpenPlayedFight(driver)) return false;
   const auto plate = PlateOnScreen();
   if (!plate || !driver.TapCell(plate->x, plate->y)) return driver.Fail("no free plate to tap");
@@ -740,12 +741,14 @@ bool OpenBuildPage(PlayDriver& driver, bool support) {
   CircleMenu* menu = UIManager::instance ? UIManager::instance->weaponPanel.TryGet() : nullptr;
   if (!menu || !menu->object().activeInHierarchy()) return driver.Fail("the build menu did not open");
   if (support) menu->OnTumblerClick();
-  menu->OnTowerButton(support ? kSupportShown : kAttackShown);
+  menu->OnTowerButton(chosen);
   driver.RunFrames(kSettleFrames);
   return true;
 }
 
-bool OpenBuildAttack(PlayDriver& driver) { return OpenBuildPage(driver, false); }
+bool OpenBuildAttack(PlayDriver& driver) { return OpenBuildPage(driver, false, kAttackShown); }
+// The anti-air chosen: the lower left button, whose mark of the first tap stands beside the card.
+bool OpenBuildAir(PlayDriver& driver) { return OpenBuildPage(driver, false, kAirTower); }
 
 // The build menu opened while two towers nearby are still building, one of them an upgrade: their
 // rings stay under the menu's dimming like the rest of the field.
@@ -777,7 +780,7 @@ bool OpenBuildWhileBuilding(PlayDriver& driver) {
   if (!menu || !menu->object().activeInHierarchy()) return driver.Fail("the build menu did not open");
   return true;
 }
-bool OpenBuildSupport(PlayDriver& driver) { return OpenBuildPage(driver, true); }
+bool OpenBuildSupport(PlayDriver& driver) { return OpenBuildPage(driver, true, kSupportShown); }
 
 // A built tower of the kind, past its building phase, tapped on its cell.
 bool OpenTowerPanel(PlayDriver& driver, int kind, int level) {
@@ -2082,6 +2085,7 @@ constexpr std::array kScreens{
     TourScreen{"consent_first", "the privacy choices of the first start", OpenFirstConsent},
     TourScreen{"hud", "the fight's HUD of a returning player", OpenPlayedFight},
     TourScreen{"build_attack", "the build menu's attack towers", OpenBuildAttack},
+    TourScreen{"build_air", "the build menu with the anti-air chosen", OpenBuildAir},
     TourScreen{"build_while_building", "the build menu beside towers still building", OpenBuildWhileBuilding},
     TourScreen{"build_support", "the build menu's support buildings", OpenBuildSupport},
     TourScreen{"tower_panel", "the tower panel of a tank", OpenTowerPanelTank},

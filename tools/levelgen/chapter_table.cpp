@@ -184,9 +184,10 @@ std::vector<ChapterPlan> MakePlans() {
   // reaches them with some forty nodes fewer than the bot's profile and won many of the canyon's
   // first levels with a tenth of the armour. The desert city, frozen harbour, coastal towns and
   // fortress came down an eighth: there the campaign's player buys about one node a level and builds a
-  // quarter fewer towers than the bot's profile, and lost frozen harbour levels the profile won with 80 %.
+  // quarter fewer towers than the bot's profile, and lost frozen harbour levels the profile won with 80 %;
+  // the coastal towns a sixth more, where it lost one level in six once, and the fortress with them.
   constexpr std::array<int, 23> kMapKoefPercent = {85, 75, 85, 85, 70, 64, 66, 52, 46, 43, 36, 28,
-                                                   26, 24, 24, 25, 23, 21, 20, 19, 32, 32, 32};
+                                                   26, 24, 24, 25, 23, 21, 17, 17, 32, 32, 32};
   for (ChapterPlan& plan : plans) {
     plan.waves = kWaves[static_cast<size_t>(plan.chapter - 1)];
     plan.mapKoefPercent = kMapKoefPercent[static_cast<size_t>(plan.chapter - 1)];
@@ -246,9 +247,9 @@ int MapKoefPercentOfLevel(int level) {
   // 25 so that siege houses alone hold its trucks (`playtest bot --only ghouse` lost it at 85 %).
   // 271 as the glacier's: the campaign's player lost it three times at its last waves; 275 too,
   // and 276 and 285 with it, which the bot's profile won with under a third of the armour.
-  // 302, 308, 314, 317, 319, 333, 334, 347, 351 and 352 when the campaign's player lost them or
-  // won with under a fifth of the armour; 343, 354, 367, 370, 382, 396 and 399 with them, which
-  // the bot's profile won with under three fifths, as that player holds less.
+  // 302, 308, 314, 317, 319, 333, 334, 347, 351, 352, 354, 365, 367, 373, 379 and 382 when the
+  // campaign's player lost them or won with under a fifth of the armour; 343, 370, 396 and 399
+  // with them, which the bot's profile won with under three fifths, as that player holds less.
   static constexpr Eased kEased[] = {
       {10, 50},  {12, 60},  {16, 45},  {19, 55},  {25, 60},  {57, 50},  {89, 50},  {94, 35},  {101, 62},
       {123, 35}, {124, 40}, {130, 50}, {132, 32}, {140, 50}, {144, 60}, {149, 30}, {169, 30}, {172, 15},
@@ -258,8 +259,8 @@ int MapKoefPercentOfLevel(int level) {
       {262, 18}, {264, 42}, {270, 52}, {271, 18}, {275, 14}, {276, 18}, {285, 8},  {290, 18}, {300, 20},
       {302, 18}, {308, 20}, {310, 6},  {314, 8},  {317, 18}, {319, 18}, {323, 8},  {325, 52}, {327, 20},
       {332, 38}, {333, 16}, {334, 10}, {339, 10}, {340, 15}, {343, 16}, {347, 16}, {351, 16}, {352, 8},
-      {354, 16}, {364, 45}, {367, 16}, {370, 16}, {373, 35}, {377, 4},  {381, 18}, {382, 16}, {394, 14},
-      {396, 16}, {397, 14}, {399, 16}, {405, 15}};
+      {354, 14}, {364, 45}, {365, 14}, {367, 12}, {370, 16}, {373, 14}, {377, 4},  {379, 14}, {381, 18},
+      {382, 12}, {394, 14}, {396, 16}, {397, 14}, {399, 16}, {405, 15}};
   const int ofChapter = PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;
   // An eased level is never harder than its chapter, whose difficulty may since have come down.
   for (const Eased& eased : kEased)

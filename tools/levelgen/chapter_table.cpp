@@ -260,7 +260,7 @@ int MapKoefPercentOfLevel(int level) {
       {302, 18}, {308, 20}, {310, 6},  {314, 8},  {317, 18}, {319, 18}, {323, 8},  {325, 52}, {327, 20},
       {332, 38}, {333, 16}, {334, 10}, {339, 10}, {340, 15}, {343, 16}, {347, 16}, {351, 16}, {352, 8},
       {354, 14}, {364, 45}, {365, 14}, {367, 12}, {370, 16}, {373, 14}, {377, 4},  {379, 14}, {381, 18},
-      {382, 12}, {394, 14}, {396, 16}, {397, 14}, {399, 16}, {405, 15}};
+      {382, 8},  {394, 14}, {396, 16}, {397, 14}, {399, 16}, {405, 15}};
   const int ofChapter = PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;
   // An eased level is never harder than its chapter, whose difficulty may since have come down.
   for (const Eased& eased : kEased)

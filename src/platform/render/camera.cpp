@@ -96,6 +96,7 @@ void Camera::Render() {
   gpu::Clear(pass, clearFlags == CameraClear::Color ? &clear : nullptr);
 
   DrawList list;
+  list.SetPixelsPerUnit(static_cast<float>(pass.viewport.w) / (2 * half.y));
   for (SpriteMask* mask : World::FindComponents<SpriteMask>())
     if (mask->enabled() && cullingMask.Contains(mask->object().layer())) mask->Draw(list);
   for (Renderer* renderer : VisibleRenderers()) renderer->Draw(list);

@@ -46,10 +46,22 @@ void DrawList::AddMesh(const Texture& texture, std::span<const Vertex> vertices,
   Extend(texture, state, static_cast<uint32_t>(vertices.size()), static_cast<uint32_t>(indices.size()));
 }
 
+float DrawList::PixelsOfLast(uint32_t indexCount) const {
+  float area = 0;
+  for (size_t i = indices_.size() - indexCount; i + 2 < indices_.size(); i += 3) {
+    const glm::vec2 a = vertices_[indices_[i]].position;
+    const glm::vec2 ab = vertices_[indices_[i + 1]].position - a;
+    const glm::vec2 ac = vertices_[indices_[i + 2]].position - a;
+    area += std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
+  }
+  return area * pixelsPerUnit_ * pixelsPerUnit_;
+}
+
 void DrawList::Extend(const Texture& texture, DrawState state, uint32_t vertexCount, uint32_t indexCount) {
   ++submissions_;
   std::optional<glm::vec4> clip;
   if (!clips_.empty()) clip = clips_.back();
+  const float pixels = PixelsOfLast(indexCount);
   int slot = -1;
   if (!batches_.empty()) {
     Batch& last = batches_.back();
@@ -58,11 +70,15 @@ void DrawList::Extend(const Texture& texture, DrawState state, uint32_t vertexCo
       const auto found = std::find(last.textures.begin(), used, texture);
       if (found != used) {
         slot = static_cast<int>(found - last.textures.begin());
-      } else if (last.textureCount < kTextureSlots) {
+      } else if (last.textureCount < kTextureSlots &&
+                 last.pixels + pixels * static_cast<float>(last.textureCount) < kDrawCallCostInPixels) {
         slot = last.textureCount++;
         last.textures[static_cast<size_t>(slot)] = texture;
       }
-      if (slot >= 0) last.indexCount += indexCount;
+      if (slot >= 0) {
+        last.indexCount += indexCount;
+        last.pixels += pixels;
+      }
     }
   }
   if (slot < 0) {
@@ -73,13 +89,17 @@ void DrawList::Extend(const Texture& texture, DrawState state, uint32_t vertexCo
     batch.clip = clip;
     batch.firstIndex = static_cast<uint32_t>(indices_.size()) - indexCount;
     batch.indexCount = indexCount;
+    batch.pixels = pixels;
     batches_.push_back(std::move(batch));
     slot = 0;
   }
+  constexpr uint32_t kBurnByte = 0xffu;
   constexpr uint32_t kSlotByte = 0xff00u;
   constexpr int kSlotShift = 8;
-  for (auto vertex = vertices_.end() - vertexCount; vertex != vertices_.end(); ++vertex)
+  for (auto vertex = vertices_.end() - vertexCount; vertex != vertices_.end(); ++vertex) {
     vertex->effects = (vertex->effects & ~kSlotByte) | static_cast<uint32_t>(slot) << kSlotShift;
+    if (vertex->effects & kBurnByte) batches_.back().burns = true;
+  }
 }
 
 void DrawList::PushClip(glm::vec4 rect) {

@@ -55,6 +55,12 @@ uint32_t PackColor(glm::vec4 straight);
 // submissions with the same state and clip become one draw call over up to kTextureSlots textures
 // (each vertex names its own), so that sprites of several atlases interleaved by their sorting
 // order still draw together. An empty texture draws the vertex colour alone.
+//
+// A draw over n textures reads all n for every pixel it covers on a software renderer, which runs
+// every branch of the shader's choice. So a texture new to a draw joins it only while the pixels
+// that would then read one texture more (the draw's so far and the new one's) cost less than a draw
+// call of their own: large pictures (the baked ground, a bake's pieces) draw over few textures, and
+// small sprites still share their draws.
 class DrawList {
  public:
   static constexpr int kTextureSlots = 8;
@@ -65,7 +71,19 @@ class DrawList {
     std::optional<glm::vec4> clip;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    // The pixels the batch's triangles cover, overlaps counted again.
+    float pixels = 0;
+    // Whether any of its vertices burns away (SpriteEffects): the others draw with a shader
+    // without the burn, which a software renderer would otherwise run for every pixel.
+    bool burns = false;
   };
+  // What a draw call costs, in pixels read once more from a texture: a square of some 220 pixels
+  // a side. Found by measuring the crowded fight's frame and the ground's bake with the software
+  // renderer; less gave more draw calls than the frame may take, more gave slower frames.
+  static constexpr float kDrawCallCostInPixels = 50000;
+
+  // The size of a unit of the list's space in pixels of the target (1 for a pass in pixels).
+  void SetPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
 
   // Corners in the order bottom-left, bottom-right, top-right, top-left.
   void AddQuad(const Texture& texture, const std::array<Vertex, 4>& corners, DrawState state = {});
@@ -91,12 +109,15 @@ class DrawList {
   // Joins the last submission (its vertices and indices already added) to the last batch, or
   // starts a batch, and marks its vertices with their texture's slot.
   void Extend(const Texture& texture, DrawState state, uint32_t vertexCount, uint32_t indexCount);
+  // The pixels covered by the last `indexCount` indices' triangles.
+  float PixelsOfLast(uint32_t indexCount) const;
 
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<Batch> batches_;
   std::vector<glm::vec4> clips_;
   int submissions_ = 0;
+  float pixelsPerUnit_ = 1;
 };
 
 }  // namespace engine

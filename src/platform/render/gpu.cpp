@@ -47,7 +47,7 @@ uniform float uAlphaCutoff;
 out vec4 outColor;
 )";
 
-constexpr const char* kFragmentMain = R"(float Hash(vec2 p) {
+constexpr const char* kNoise = R"(float Hash(vec2 p) {
   vec3 q = fract(vec3(p.xyx) * 0.1031);
   q += dot(q, q.yzx + 33.33);
   return fract((q.x + q.y) * q.z);
@@ -58,16 +58,22 @@ float Noise(vec2 p) {
   vec2 u = f * f * (3.0 - 2.0 * f);
   return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x), u.y);
 }
-void main() {
+)";
+
+constexpr const char* kMainHead = R"(void main() {
   int slot = int(vEffects.y * 255.0 + 0.5);
   vec4 color = Sample(slot, vUv, dFdx(vUv), dFdy(vUv)) * vColor;
-  if (vEffects.x > 0.0) {
+)";
+
+constexpr const char* kBurn = R"(  if (vEffects.x > 0.0) {
     float n = 0.65 * Noise(vUv * 96.0) + 0.35 * Noise(vUv * 260.0);
     if (n < vEffects.x * 1.05) discard;
     float rim = smoothstep(vEffects.x * 1.05 + 0.08, vEffects.x * 1.05, n);
     color.rgb = mix(color.rgb, vec3(1.0, 0.45, 0.1) * color.a, rim);
   }
-  if (color.a <= uAlphaCutoff) discard;
+)";
+
+constexpr const char* kMainTail = R"(  if (color.a <= uAlphaCutoff) discard;
   outColor = color;
 }
 )";
@@ -76,22 +82,27 @@ void main() {
 // the gradients are taken outside the choice so that mipmapping holds where neighbouring pixels
 // sample different textures. A software renderer samples every branch of the choice for every
 // pixel, so each draw uses the shader with no more branches than it has textures: a chain of
-// eight made the ground's bake and every frame four to five times slower.
-std::string FragmentShader(int slots) {
+// eight made the ground's bake and every frame four to five times slower. For the same reason the
+// burn-away is left out of the shaders of draws in which nothing burns.
+std::string FragmentShader(int slots, bool burns) {
   std::string source = kFragmentHead;
   source += "vec4 Sample(int slot, vec2 uv, vec2 dx, vec2 dy) {\n";
   for (int slot = 0; slot + 1 < slots; ++slot)
     source += "  if (slot == " + std::to_string(slot) + ") return textureGrad(uTextures[" +
               std::to_string(slot) + "], uv, dx, dy);\n";
   source += "  return textureGrad(uTextures[" + std::to_string(slots - 1) + "], uv, dx, dy);\n}\n";
-  source += kFragmentMain;
+  if (burns) source += kNoise;
+  source += kMainHead;
+  if (burns) source += kBurn;
+  source += kMainTail;
   return source;
 }
 
 constexpr float kMaskAlphaCutoff = 0.1f;
 constexpr float kNoCutoff = -1.0f;
 
-// A linked sprite program: one for each number of textures a draw can use.
+// A linked sprite program: one for each number of textures a draw can use, with the burn-away and
+// without.
 struct Program {
   GLuint name = 0;
   GLint projection = -1;
@@ -100,7 +111,8 @@ struct Program {
 
 struct State {
   bool ready = false;
-  std::array<Program, DrawList::kTextureSlots> programs;
+  // By whether the draw burns, then by its number of textures less one.
+  std::array<std::array<Program, DrawList::kTextureSlots>, 2> programs;
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
@@ -130,8 +142,8 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
 }
 
 // Links the vertex shader with the fragment shader for `slots` textures and leaves it in use.
-bool Link(GLuint vertex, int slots, Program& program, std::string& error) {
-  const std::string source = FragmentShader(slots);
+bool Link(GLuint vertex, int slots, bool burns, Program& program, std::string& error) {
+  const std::string source = FragmentShader(slots, burns);
   const GLuint fragment = Compile(GL_FRAGMENT_SHADER, source.c_str(), error);
   if (!fragment) return false;
   program.name = glCreateProgram();
@@ -219,14 +231,15 @@ bool Init(std::string& error) {
   if (!vertex) return false;
   static_assert(DrawList::kTextureSlots == 8, "the fragment shader declares eight textures");
   constexpr std::array<GLint, DrawList::kTextureSlots> kUnits = {0, 1, 2, 3, 4, 5, 6, 7};
-  for (int slots = 1; slots <= DrawList::kTextureSlots; ++slots) {
-    if (!Link(vertex, slots, s.programs[static_cast<size_t>(slots - 1)], error)) {
-      glDeleteShader(vertex);
-      return false;
+  for (const bool burns : {false, true})
+    for (int slots = 1; slots <= DrawList::kTextureSlots; ++slots) {
+      Program& program = s.programs[burns ? 1 : 0][static_cast<size_t>(slots - 1)];
+      if (!Link(vertex, slots, burns, program, error)) {
+        glDeleteShader(vertex);
+        return false;
+      }
+      glUniform1iv(glGetUniformLocation(program.name, "uTextures"), DrawList::kTextureSlots, kUnits.data());
     }
-    glUniform1iv(glGetUniformLocation(s.programs[static_cast<size_t>(slots - 1)].name, "uTextures"),
-                 DrawList::kTextureSlots, kUnits.data());
-  }
   glDeleteShader(vertex);
 
   glGenVertexArrays(1, &s.vertexArray);
@@ -266,7 +279,8 @@ void Shutdown() {
   const DriverScope driver;
   State& s = TheState();
   if (!s.ready) return;
-  for (const Program& program : s.programs) glDeleteProgram(program.name);
+  for (const auto& programs : s.programs)
+    for (const Program& program : programs) glDeleteProgram(program.name);
   glDeleteBuffers(1, &s.vertexBuffer);
   glDeleteBuffers(1, &s.indexBuffer);
   glDeleteVertexArrays(1, &s.vertexArray);
@@ -361,7 +375,8 @@ void Submit(const DrawList& list, const Pass& pass) {
       glDisable(GL_SCISSOR_TEST);
     }
     const Program& program =
-        s.programs[static_cast<size_t>(std::clamp(batch.textureCount, 1, DrawList::kTextureSlots) - 1)];
+        s.programs[batch.burns ? 1 : 0]
+                  [static_cast<size_t>(std::clamp(batch.textureCount, 1, DrawList::kTextureSlots) - 1)];
     if (program.name != current) {
       current = program.name;
       glUseProgram(program.name);

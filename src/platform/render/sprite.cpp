@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -58,12 +59,32 @@ struct SpriteAtlas {
     return texture;
   }
 
-  // Starts reading the picture on a worker thread, when the format allows it and nothing has.
+  // Starts reading the picture on a worker thread, when the format allows it and nothing has. A
+  // thread that cannot be started leaves the picture to be read at its load.
   void ReadAhead() {
     if (decoded || failed || reading.valid() || !gpu::Ready()) return;
     std::filesystem::path path = Paths::Data() / "sprites" / image;
     if (!ReadsOnAnyThread(path)) return;
-    reading = std::async(std::launch::async, [path = std::move(path)] { return ReadAtlasPicture(path); });
+    try {
+      reading = std::async(std::launch::async, [path = std::move(path)] { return ReadAtlasPicture(path); });
+    } catch (const std::system_error& error) {
+      log::Warning("sprites/{}: the picture is not read ahead: {}", image, error.what());
+    }
+  }
+
+  // What was read ahead, or else the picture read now: a read ahead that failed (or threw) is
+  // tried again here, as if nothing had been read.
+  AtlasPicture TakePicture() {
+    const std::filesystem::path path = Paths::Data() / "sprites" / image;
+    if (reading.valid()) {
+      try {
+        AtlasPicture picture = reading.get();
+        if (picture.ok()) return picture;
+      } catch (const std::exception& error) {
+        log::Warning("sprites/{}: reading ahead failed: {}", image, error.what());
+      }
+    }
+    return ReadAtlasPicture(path);
   }
 
   bool Load(bool mipmaps = true) {
@@ -72,8 +93,7 @@ struct SpriteAtlas {
       if (!texture) texture = Texture::SizeOnly(size.x, size.y);
       return true;
     }
-    AtlasPicture picture =
-        reading.valid() ? reading.get() : ReadAtlasPicture(Paths::Data() / "sprites" / image);
+    AtlasPicture picture = TakePicture();
     if (!picture.ok()) {
       log::Error("sprites/{}: the atlas picture cannot be read: {}", image, picture.error);
       failed = true;
@@ -106,6 +126,9 @@ struct Catalogue {
   std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
   // Names asked for by code that no index lists.
   std::set<std::string, std::less<>> missing;
+  // AtlasesUsedBy's answers by the XML text asked about: every change of scene asks about both
+  // scenes several times, and each answer reads every template the scene reaches.
+  std::map<std::string, std::vector<std::string>, std::less<>> usedBy;
 };
 
 Catalogue& TheCatalogue();
@@ -281,6 +304,12 @@ size_t Sprites::ReadersAhead() {
   return std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostReaders);
 }
 
+bool Sprites::IsReadingAhead(std::string_view atlas) {
+  Catalogue& catalogue = TheCatalogue();
+  const auto found = catalogue.atlases.find(atlas);
+  return found != catalogue.atlases.end() && found->second->reading.valid();
+}
+
 bool Sprites::IsAtlasLoaded(std::string_view atlas) {
   Catalogue& catalogue = TheCatalogue();
   const auto found = catalogue.atlases.find(atlas);
@@ -314,6 +343,8 @@ size_t Sprites::UploadedAtlasBytes() {
 }
 
 std::vector<std::string> Sprites::AtlasesUsedBy(std::string_view xml) {
+  auto& answers = TheCatalogue().usedBy;
+  if (const auto known = answers.find(xml); known != answers.end()) return known->second;
   std::set<std::string> names;
   std::set<std::string> pending;
   std::set<std::string> visited;
@@ -336,7 +367,8 @@ std::vector<std::string> Sprites::AtlasesUsedBy(std::string_view xml) {
   std::set<std::string> atlases;
   for (const std::string& name : names)
     if (const Sprite* sprite = Find(name)) atlases.emplace(sprite->atlas());
-  return {atlases.begin(), atlases.end()};
+  return answers.emplace(std::string(xml), std::vector<std::string>(atlases.begin(), atlases.end()))
+      .first->second;
 }
 
 uint64_t Sprites::NewUseMark() { return ++CurrentUseMark(); }
@@ -373,6 +405,7 @@ void Sprites::Reset() {
   catalogue.atlases.clear();
   catalogue.sprites.clear();
   catalogue.missing.clear();
+  catalogue.usedBy.clear();
   catalogue.read = false;
   PendingReleases().clear();
 }

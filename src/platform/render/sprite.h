@@ -97,6 +97,8 @@ class Sprites {
   static void ReadAhead(std::string_view atlas);
   // How many pictures are read ahead at once.
   static size_t ReadersAhead();
+  // Whether the atlas's picture is being read ahead, or has been and waits for its load.
+  static bool IsReadingAhead(std::string_view atlas);
   static bool IsAtlasLoaded(std::string_view atlas);
   // Frees an atlas's picture; its sprites stay valid and load it again when next drawn.
   static void UnloadAtlas(std::string_view atlas);

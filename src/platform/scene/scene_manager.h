@@ -31,6 +31,8 @@ class SceneManager {
 
   // Engine modules add the work a scene needs before its objects are built (loading the pictures
   // and sounds it uses). Each returned step runs in a frame of its own during background loads.
+  // Every preparation is asked for its steps as the load begins, before the first step runs, so
+  // that work it starts at once on other threads (reading pictures ahead) goes on beside them all.
   using Preparation = std::function<std::vector<std::function<void()>>(const std::string& scene)>;
   static void AddPreparation(Preparation preparation);
   // Called after each scene is built.

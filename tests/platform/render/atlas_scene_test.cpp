@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "platform/app/app_loop.h"
 #include "platform/base/paths.h"
@@ -258,6 +260,34 @@ TEST_F(AtlasScene, AtlasesLoadTogetherEachAsAsked) {
   EXPECT_FALSE(engine::Sprites::IsAtlasLoaded("base"));
   ASSERT_TRUE(engine::Sprites::LoadAtlas("base"));
   EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("base"));
+}
+
+// A picture whose reading ahead failed (the file was being replaced, say) is read again at its
+// load, as if nothing had been read ahead; it was taken for unreadable for the rest of the run.
+TEST_F(AtlasScene, AFailedReadAheadFallsBackToTheNormalLoad) {
+  const fs::path source = engine::Paths::Data();
+  const fs::path folder =
+      fs::temp_directory_path() / ("iron-detour-read-ahead-" + std::to_string(::getpid()));
+  fs::create_directories(folder / "sprites");
+  fs::copy_file(source / "project.xml", folder / "project.xml");
+  fs::copy_file(source / "sprites" / "road_plate.json", folder / "sprites" / "road_plate.json");
+  std::ofstream(folder / "sprites" / "road_plate.webp") << "not a picture";
+  engine::Paths::SetData(folder);
+  engine::Sprites::Reset();
+
+  engine::Sprites::ReadAhead("road_plate");
+  EXPECT_TRUE(engine::Sprites::IsReadingAhead("road_plate"));
+  // Time for the reader to give up on the broken file before the good one is put in its place.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  fs::copy_file(source / "sprites" / "road_plate.webp", folder / "sprites" / "road_plate.webp",
+                fs::copy_options::overwrite_existing);
+  EXPECT_TRUE(engine::Sprites::LoadAtlas("road_plate"));
+  EXPECT_TRUE(engine::Sprites::IsAtlasLoaded("road_plate"));
+  EXPECT_FALSE(engine::Sprites::IsReadingAhead("road_plate"));
+
+  engine::Paths::SetData(source);
+  engine::Sprites::Reset();
+  fs::remove_all(folder);
 }
 
 // An atlas drawn at its own size only (a bake's) may be loaded without mipmaps, a quarter smaller;

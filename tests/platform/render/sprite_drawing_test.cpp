@@ -87,6 +87,7 @@ TEST(DrawListBatches, OneDrawPerRunOfEqualStateOverUpToEightTextures) {
   const auto slotOf = [&list](size_t vertex) { return list.vertices()[vertex].effects >> 8 & 0xff; };
   EXPECT_EQ(slotOf(4), 0u);
   EXPECT_EQ(slotOf(8), 1u) << "the third quad samples the batch's second texture";
+  EXPECT_FALSE(list.batches()[0].burns) << "nothing burns: the shader without the burn";
 
   // A ninth texture starts the next draw; a texture met again keeps its slot.
   engine::DrawList many;
@@ -103,6 +104,44 @@ TEST(DrawListBatches, OneDrawPerRunOfEqualStateOverUpToEightTextures) {
   EXPECT_EQ(many.batches()[1].textureCount, 2);
   EXPECT_EQ(many.vertices()[4 * 9].effects, 0x7fu) << "the ninth texture again: slot 0 of the new draw";
   EXPECT_EQ(many.vertices()[4 * 10].effects, 0x17fu) << "the burn byte stays beside the slot";
+  EXPECT_TRUE(many.batches()[1].burns);
+}
+
+// A texture joins a draw only while the pixels that would read one texture more stay cheaper than
+// a draw of their own: a large picture takes a draw with few textures, small ones still share.
+TEST(DrawListBatches, LargePicturesDoNotMakeEveryPixelReadMoreTextures) {
+  const auto square = [](float side) {
+    std::array<engine::Vertex, 4> corners{};
+    corners[1].position = {side, 0};
+    corners[2].position = {side, side};
+    corners[3].position = {0, side};
+    return corners;
+  };
+  std::vector<engine::Texture> textures;
+  for (int i = 0; i < 3; ++i) textures.push_back(engine::Texture::SizeOnly(1, 1));
+  // 50 units at 4 pixels a unit: 40,000 pixels, most of what a draw call is worth.
+  const float large = 50;
+  const float small = 5;
+  engine::DrawList list;
+  list.SetPixelsPerUnit(4);
+  list.AddQuad(textures[0], square(large));
+  list.AddQuad(textures[1], square(small));
+  list.AddQuad(textures[2], square(large));
+  list.AddQuad(textures[1], square(small));
+  list.AddQuad(textures[0], square(small));
+  ASSERT_EQ(list.batches().size(), 2u);
+  EXPECT_EQ(list.batches()[0].textureCount, 2) << "a small sprite joins the large one";
+  EXPECT_FLOAT_EQ(list.batches()[0].pixels, 40000 + 400);
+  EXPECT_EQ(list.batches()[0].indexCount, 12u) << "a second large one would make both read two textures";
+  EXPECT_EQ(list.batches()[1].textureCount, 3);
+  EXPECT_EQ(list.vertices()[4 * 4].effects >> 8, 2u) << "the first texture again, in the new draw's slot 2";
+
+  // Triangles count by their own area, whatever the order of their corners.
+  engine::DrawList mesh;
+  const std::array<engine::Vertex, 3> triangle{engine::Vertex{{0, 0}}, engine::Vertex{{0, 10}},
+                                               engine::Vertex{{10, 0}}};
+  mesh.AddMesh(textures[0], triangle, std::array<uint32_t, 3>{0, 1, 2});
+  EXPECT_FLOAT_EQ(mesh.batches()[0].pixels, 50);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battlefield/level_text.h"
 #include "core/global_vars.h"
 #include "core/preloader.h"
+#include "platform/render/graphics.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_manager.h"
 
@@ -30,7 +31,9 @@ Parsed<LevelText> LevelToBePlayed() {
 
 std::vector<std::function<void()>> ReadGroundAhead(const std::string& scene) {
   // The reading starts here, as the preparation is listed, so that it runs beside every step.
-  if (scene != Preloader::kFightScene || GlobalVars::CurrLevel == 0) return {};
+  // Headless runs decode no pictures: the level is not read for nothing.
+  if (scene != Preloader::kFightScene || GlobalVars::CurrLevel == 0 || !engine::Graphics::available())
+    return {};
   if (const Parsed<LevelText> level = LevelToBePlayed())
     for (const std::string& atlas : GroundLookAtlases(*level.value)) engine::Sprites::ReadAhead(atlas);
   return {};

@@ -247,7 +247,8 @@ int MapKoefPercentOfLevel(int level) {
   // 25 so that siege houses alone hold its trucks (`playtest bot --only ghouse` lost it at 85 %).
   // 271 as the glacier's: the campaign's player lost it three times at its last waves; 275 too,
   // and 276 and 285 with it, which the bot's profile won with under a third of the armour; 283 when
-  // the campaign's player lost it once and then won it with an eighth of the armour.
+  // the campaign's player lost it once and then won it with an eighth of the armour, 288 when it
+  // won with 1 %.
   // 302, 308, 314, 317, 319, 333, 334, 347, 351, 352, 354, 365, 367, 373, 379 and 382 when the
   // campaign's player lost them or won with under a fifth of the armour; 343, 370, 396 and 399
   // with them, which the bot's profile won with under three fifths, as that player holds less.
@@ -257,11 +258,11 @@ int MapKoefPercentOfLevel(int level) {
       {176, 25}, {177, 25}, {178, 20}, {202, 24}, {204, 22}, {207, 22}, {208, 24}, {210, 22}, {213, 18},
       {214, 20}, {219, 20}, {221, 58}, {222, 18}, {223, 58}, {230, 14}, {231, 22}, {237, 20}, {239, 18},
       {242, 18}, {245, 18}, {248, 18}, {251, 10}, {252, 12}, {254, 18}, {257, 12}, {259, 18}, {260, 18},
-      {262, 18}, {264, 42}, {270, 52}, {271, 18}, {275, 14}, {276, 18}, {283, 14}, {285, 8},  {290, 18},
-      {300, 20}, {302, 18}, {308, 20}, {310, 6},  {314, 8},  {317, 18}, {319, 18}, {323, 8},  {325, 52},
-      {327, 20}, {332, 38}, {333, 16}, {334, 10}, {339, 10}, {340, 15}, {343, 16}, {347, 16}, {351, 16},
-      {352, 8},  {354, 14}, {364, 45}, {365, 14}, {367, 12}, {370, 16}, {373, 14}, {377, 4},  {379, 14},
-      {381, 18}, {382, 8},  {394, 14}, {396, 16}, {397, 14}, {399, 16}, {405, 15}};
+      {262, 18}, {264, 42}, {270, 52}, {271, 18}, {275, 14}, {276, 18}, {283, 14}, {285, 8},  {288, 18},
+      {290, 18}, {300, 20}, {302, 18}, {308, 20}, {310, 6},  {314, 8},  {317, 18}, {319, 18}, {323, 8},
+      {325, 52}, {327, 20}, {332, 38}, {333, 16}, {334, 10}, {339, 10}, {340, 15}, {343, 16}, {347, 16},
+      {351, 16}, {352, 8},  {354, 14}, {364, 45}, {365, 14}, {367, 12}, {370, 16}, {373, 14}, {377, 4},
+      {379, 14}, {381, 18}, {382, 8},  {394, 14}, {396, 16}, {397, 14}, {399, 16}, {405, 15}};
   const int ofChapter = PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;
   // An eased level is never harder than its chapter, whose difficulty may since have come down.
   for (const Eased& eased : kEased)
@@ -278,7 +279,10 @@ int WaveCountOfLevel(int level) {
   // that ran past twenty minutes of game time with the long mazes the player builds on them.
   // The coastal towns' and the fortress's longest came down by one to three waves, each of their
   // last waves taking over a minute: at their chapters' counts the bot's profile took 19 to 24 minutes.
-  static const std::vector<Waves> kWaveCounts = {{372, 15}, {377, 14}, {383, 16}, {407, 16}, {410, 14}};
+  // The ship level 290 came down to 13: the campaign's player lost it three times at its last wave,
+  // and easing its enemies did not help, as the ship's hits take the armour whatever their strength.
+  static const std::vector<Waves> kWaveCounts = {{290, 13}, {372, 15}, {377, 14},
+                                                 {383, 16}, {407, 16}, {410, 14}};
   for (const Waves& set : kWaveCounts)
     if (set.level == level) return set.waves;
   return 0;

@@ -249,7 +249,7 @@ int MapKoefPercentOfLevel(int level) {
   // and 276 and 285 with it, which the bot's profile won with under a third of the armour; 283 when
   // the campaign's player lost it once and then won it with an eighth of the armour, 288 when it
   // won with 1 %.
-  // 302, 308, 314, 317, 319, 333, 334, 347, 351, 352, 354, 365, 367, 373, 379 and 382 when the
+  // 302, 308, 314, 317, 319, 333, 334, 347, 351, 352, 354, 365, 367, 373, 379, 382, 393 and 394 when the
   // campaign's player lost them or won with under a fifth of the armour; 343, 370, 396 and 399
   // with them, which the bot's profile won with under three fifths, as that player holds less.
   static constexpr Eased kEased[] = {
@@ -262,7 +262,7 @@ int MapKoefPercentOfLevel(int level) {
       {290, 18}, {300, 20}, {302, 18}, {308, 20}, {310, 6},  {314, 8},  {317, 18}, {319, 18}, {323, 8},
       {325, 52}, {327, 20}, {332, 38}, {333, 16}, {334, 10}, {339, 10}, {340, 15}, {343, 16}, {347, 16},
       {351, 16}, {352, 8},  {354, 14}, {364, 45}, {365, 14}, {367, 12}, {370, 16}, {373, 14}, {377, 4},
-      {379, 14}, {381, 18}, {382, 8},  {394, 14}, {396, 16}, {397, 14}, {399, 16}, {405, 15}};
+      {379, 14}, {381, 18}, {382, 8},  {393, 12}, {394, 6},  {396, 16}, {397, 14}, {399, 16}, {405, 15}};
   const int ofChapter = PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;
   // An eased level is never harder than its chapter, whose difficulty may since have come down.
   for (const Eased& eased : kEased)

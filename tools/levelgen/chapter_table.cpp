@@ -249,9 +249,10 @@ int MapKoefPercentOfLevel(int level) {
   // and 276 and 285 with it, which the bot's profile won with under a third of the armour; 283 when
   // the campaign's player lost it once and then won it with an eighth of the armour, 288 when it
   // won with 1 %.
-  // 302, 308, 314, 317, 319, 333, 334, 347, 351, 352, 354, 365, 367, 373, 379, 382, 393 and 394 when the
-  // campaign's player lost them or won with under a fifth of the armour; 343, 370, 396 and 399
-  // with them, which the bot's profile won with under three fifths, as that player holds less.
+  // 302, 308, 314, 317, 319, 333, 334, 347, 351, 352, 354, 365, 367, 373, 379, 382, 393 and 394
+  // when the campaign's player lost them or won with under a fifth of the armour; 343, 370, 396,
+  // 397 and 399 with them, which the bot's profile won with under three fifths, as that player holds
+  // less.
   static constexpr Eased kEased[] = {
       {10, 50},  {12, 60},  {16, 45},  {19, 55},  {25, 60},  {57, 50},  {89, 50},  {94, 35},  {101, 62},
       {123, 35}, {124, 40}, {130, 50}, {132, 32}, {140, 50}, {144, 60}, {149, 30}, {169, 30}, {172, 15},
@@ -262,7 +263,7 @@ int MapKoefPercentOfLevel(int level) {
       {290, 18}, {300, 20}, {302, 18}, {308, 20}, {310, 6},  {314, 8},  {317, 18}, {319, 18}, {323, 8},
       {325, 52}, {327, 20}, {332, 38}, {333, 16}, {334, 10}, {339, 10}, {340, 15}, {343, 16}, {347, 16},
       {351, 16}, {352, 8},  {354, 14}, {364, 45}, {365, 14}, {367, 12}, {370, 16}, {373, 14}, {377, 4},
-      {379, 14}, {381, 18}, {382, 8},  {393, 12}, {394, 6},  {396, 16}, {397, 14}, {399, 16}, {405, 15}};
+      {379, 14}, {381, 18}, {382, 8},  {393, 12}, {394, 6},  {396, 8},  {397, 10}, {399, 12}, {405, 15}};
   const int ofChapter = PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;
   // An eased level is never harder than its chapter, whose difficulty may since have come down.
   for (const Eased& eased : kEased)
@@ -281,8 +282,10 @@ int WaveCountOfLevel(int level) {
   // last waves taking over a minute: at their chapters' counts the bot's profile took 19 to 24 minutes.
   // The ship level 290 came down to 13: the campaign's player lost it three times at its last wave,
   // and easing its enemies did not help, as the ship's hits take the armour whatever their strength.
-  static const std::vector<Waves> kWaveCounts = {{290, 13}, {372, 15}, {377, 14},
-                                                 {383, 16}, {407, 16}, {410, 14}};
+  // 396 came down to 12 for the same: three ships took all but 2 % of the bot's profile's armour.
+  // 404 to 14, where the bot's profile took 22 minutes.
+  static const std::vector<Waves> kWaveCounts = {{290, 13}, {372, 15}, {377, 14}, {396, 12},
+                                                 {404, 14}, {383, 16}, {407, 16}, {410, 14}};
   for (const Waves& set : kWaveCounts)
     if (set.level == level) return set.waves;
   return 0;

@@ -9,6 +9,8 @@
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
 #include "platform/services/ads.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "store/ads_controller.h"
 #include "store/ads_notice.h"
 
@@ -60,6 +62,31 @@ TEST_F(AdsTest, AWatchedNoticeRewardsBeforeClosingAndAnEarlyCloseRewardsNothing)
     EXPECT_EQ(Notice(), nullptr);
     EXPECT_FALSE(engine::Ads::IsShowing());
   }
+}
+
+// The countdown bar and its line stand left of the Close button: the full bar ran under it.
+TEST_F(AdsTest, TheCountdownBarStopsShortOfTheCloseButton) {
+  Heard heard;
+  engine::Ads::SetRewardedEvents(heard.Rewarded());
+  engine::Ads::ShowRewarded("FightMoney");
+  ASSERT_NE(Notice(), nullptr);
+  Frames(AdsNotice::kRewardedSeconds);
+  engine::Canvas::UpdateAllLayouts();
+  const engine::Object& notice = Notice()->object();
+  const auto rectOf = [&notice](std::string_view path) {
+    const engine::Object* found = notice.Find(path);
+    const auto* rect = found ? found->GetComponent<engine::RectTransform>() : nullptr;
+    return rect ? rect->WorldRect() : engine::UiRect{};
+  };
+  const engine::UiRect close = rectOf("Panel/Close");
+  ASSERT_GT(close.size.x, 0);
+  for (const char* path : {"Panel/Bar", "Panel/Countdown"}) {
+    const engine::UiRect part = rectOf(path);
+    ASSERT_GT(part.size.x, 0) << path;
+    EXPECT_LT(part.max().x, close.min.x) << path << " reaches under the button";
+  }
+  Notice()->OnCloseBtn();
+  RunFrames(1);
 }
 
 TEST_F(AdsTest, ANoticeTakenByASceneChangeStillEndsAndNoFillFailsTheShow) {

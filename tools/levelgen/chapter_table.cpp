@@ -284,7 +284,7 @@ int WaveCountOfLevel(int level) {
   // and easing its enemies did not help, as the ship's hits take the armour whatever their strength.
   // 396 came down to 12 for the same: three ships took all but 2 % of the bot's profile's armour.
   // 404 to 14, where the bot's profile took 22 minutes.
-  static const std::vector<Waves> kWaveCounts = {{290, 13}, {372, 15}, {377, 14}, {396, 12},
+  static const std::vector<Waves> kWaveCounts = {{290, 13}, {372, 15}, {377, 13}, {396, 12},
                                                  {404, 14}, {383, 16}, {407, 16}, {410, 14}};
   for (const Waves& set : kWaveCounts)
     if (set.level == level) return set.waves;

@@ -282,10 +282,11 @@ int WaveCountOfLevel(int level) {
   // last waves taking over a minute: at their chapters' counts the bot's profile took 19 to 24 minutes.
   // The ship level 290 came down to 13: the campaign's player lost it three times at its last wave,
   // and easing its enemies did not help, as the ship's hits take the armour whatever their strength.
-  // 396 came down to 12 for the same: three ships took all but 2 % of the bot's profile's armour.
+  // 394 and 396 came down to 12 for the same: their ships took all but 2 to 8 % of the bot's
+  // profile's armour, or all of it.
   // 404 to 14, where the bot's profile took 22 minutes.
-  static const std::vector<Waves> kWaveCounts = {{290, 13}, {372, 15}, {377, 13}, {396, 12},
-                                                 {404, 14}, {383, 16}, {407, 16}, {410, 14}};
+  static const std::vector<Waves> kWaveCounts = {{290, 13}, {372, 15}, {377, 13}, {383, 16}, {394, 12},
+                                                 {396, 12}, {404, 14}, {407, 16}, {410, 14}};
   for (const Waves& set : kWaveCounts)
     if (set.level == level) return set.waves;
   return 0;

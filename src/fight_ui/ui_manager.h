@@ -96,6 +96,9 @@ class UIManager : public engine::Component {
 
   // The build menu is open; the map keeps it over the selected cell while the camera moves.
   bool isCircleMenuEnabled = false;
+  // The camera's position before the build menu panned it, and the position the pan aimed at.
+  std::optional<glm::vec3> cameraBeforeMenu;
+  glm::vec3 cameraForMenu{0.0f};
   glm::vec3 circleMenuPos{0.0f};
   Map* map = nullptr;
   Fight* fight = nullptr;
@@ -256,6 +259,9 @@ class UIManager : public engine::Component {
   // and the screen's edges: `at` is where it stands, in pixels, and the result how far it stands
   // from its plate. None while the menu, the map or the camera is missing.
   std::optional<glm::vec2> PlaceWeaponPanel(glm::vec2& at);
+  // Brings the view back to where it stood before the build menu panned it, so that the next tap
+  // lands where the player aimed; a view the player moved meanwhile stays where he put it.
+  void ReturnCameraAfterMenu();
   void ShowCountdown(bool isShow);
   // A capsule floating on the field and the one taken go while a panel covers the field.
   void ShowCapsules(bool isShow);

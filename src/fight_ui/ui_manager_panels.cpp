@@ -29,6 +29,8 @@ constexpr float kMenuShareOfScreen = 0.7f;
 constexpr float kMenuGrowFrom = 0.5f;
 constexpr float kMenuGrowSeconds = 0.1f;
 constexpr float kCameraPanSeconds = 0.5f;
+// Closer than this (in world units) to where the menu's pan aimed, the view counts as not moved.
+constexpr float kSameCameraSpot = 1e-3f;
 // How close to each edge the menu's centre may come, in menu heights and widths.
 constexpr float kTopRoom = 0.56f;
 constexpr float kBottomRoom = 0.46f;
@@ -85,6 +87,7 @@ void UIManager::OpenPanel(const std::string& keyword) {
     if (updateWindow) updateWindow->SetTutoreState(false);
     if (updateWindow && TutorManager::OnUpdatePanelOpen()) updateWindow->SetTutoreState(true);
   } else if (keyword == "close_all") {
+    if (isCircleMenuEnabled) ReturnCameraAfterMenu();
     isCircleMenuEnabled = false;
     closeAllPanel();
     if (map && map->rangeRadius) map->rangeRadius->HideDelayed();
@@ -146,7 +149,22 @@ void UIManager::SetWeaponPanelSize() {
   const glm::vec3 underMenu = camera->ScreenToWorldPoint({at.x, at.y, 0});
   const glm::vec3 move = stage - underMenu;
   const glm::vec3 from = cameraTransform.position();
-  engine::Tweens::Move(cameraTransform, {from.x + move.x, from.y + move.y, from.z}, kCameraPanSeconds);
+  if (!cameraBeforeMenu) cameraBeforeMenu = from;
+  cameraForMenu = {from.x + move.x, from.y + move.y, from.z};
+  engine::Tweens::Move(cameraTransform, cameraForMenu, kCameraPanSeconds);
+}
+
+void UIManager::ReturnCameraAfterMenu() {
+  const std::optional<glm::vec3> before = cameraBeforeMenu;
+  cameraBeforeMenu.reset();
+  engine::Camera* camera = camera1 ? camera1.TryGet() : (map ? map->camera1.TryGet() : nullptr);
+  if (!before || !camera) return;
+  engine::Transform& cameraTransform = camera->object().transform();
+  const bool panning = engine::Tweens::IsTweening(cameraTransform.object());
+  const bool leftAsPanned = glm::distance(cameraTransform.position(), cameraForMenu) < kSameCameraSpot;
+  if (!panning && !leftAsPanned) return;
+  engine::Tweens::Kill(cameraTransform.object());
+  engine::Tweens::Move(cameraTransform, *before, kCameraPanSeconds);
 }
 
 void UIManager::FollowSelectedPlate() {

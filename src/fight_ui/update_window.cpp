@@ -35,6 +35,9 @@ constexpr float kTutorPulseScale = 1.1f;
 constexpr float kTutorPulseSeconds = 0.2f;
 constexpr float kFriendBlinkSeconds = 0.1f;
 constexpr int kFriendBlinkLoops = 6;
+// The upgrade button's picture and caption, which grey out with its face.
+constexpr std::string_view kUpgradeGlyph = "Glyph";
+constexpr std::string_view kUpgradeLabel = "Label";
 
 // Name terms and pictures by kind - 1.
 struct KindLook {
@@ -76,6 +79,20 @@ void ColourPrice(const engine::Ref<engine::Text>& text, int price) {
   if (text)
     text->color =
         Map::hexToColor(Fight::money < price ? UpdateWindow::kPriceRefused : UpdateWindow::kPriceAffordable);
+}
+
+// An upgrade the money cannot pay yet looks disabled, as the HUD's other unaffordable buttons do.
+// It still takes the tap, which answers with the not-enough-money feedback.
+void TintUpgrade(const engine::Ref<engine::Button>& button, bool isAffordable) {
+  if (!button) return;
+  const engine::Color tint =
+      isAffordable ? engine::Color(1, 1, 1, 1) : Map::hexToColor(UIManager::kDisabledButton);
+  engine::Object& face = button->object();
+  if (auto* image = face.GetComponent<engine::Image>()) image->color = tint;
+  if (engine::Object* glyph = face.Find(kUpgradeGlyph))
+    if (auto* picture = glyph->GetComponent<engine::Image>()) picture->color = tint;
+  if (engine::Object* label = face.Find(kUpgradeLabel))
+    if (auto* text = label->GetComponent<engine::Text>()) text->color.rgba.a = tint.rgba.a;
 }
 
 void SetInteractable(const engine::Ref<engine::Object>& object, bool value) {
@@ -239,6 +256,7 @@ void UpdateWindow::ShowUpgrade(int price, bool canUpgrade) {
   if (!canUpgrade) return;
   SetText(updPriceTxt, std::to_string(price));
   ColourPrice(updPriceTxt, price);
+  TintUpgrade(updBtn, Fight::money >= price);
 }
 
 void UpdateWindow::ShowFriendBonus(const Weapon& weap) {

@@ -36,6 +36,22 @@ class MapTaps : public testing::Test {
 
   bool MenuOpen() const { return scene.ui->weaponPanel->object().activeInHierarchy(); }
 
+  // The plate standing highest on the screen, where the menu must move down to fit.
+  std::optional<MapCell> HighestPlateOnScreen() const {
+    std::optional<MapCell> highest;
+    float highestY = 0;
+    const float H = static_cast<float>(engine::Screen::height());
+    for (int x = 0; x < Map::WIDTH; ++x)
+      for (int y = 0; y < Map::HEIGHT; ++y) {
+        const float at = scene.ScreenOf(x, y).y;
+        if (Map::aMap(x, y) == MapObjType::Plate && at < H && (!highest || at > highestY)) {
+          highest = MapCell{x, y};
+          highestY = at;
+        }
+      }
+    return highest;
+  }
+
   FightScene scene;
   MapCell plate;
 };
@@ -82,17 +98,7 @@ TEST_F(MapTaps, TheBuildMenuGrowsToItsFullSizeAtEitherSpeed) {
 // A menu opened on a plate at the screen's top comes down under the money, which stays in sight
 // while the menu is up: no button of it covers the money's panel.
 TEST_F(MapTaps, AMenuOpenedAtTheTopKeepsBelowTheMoney) {
-  std::optional<MapCell> highest;
-  float highestY = 0;
-  const float H = static_cast<float>(engine::Screen::height());
-  for (int x = 0; x < Map::WIDTH; ++x)
-    for (int y = 0; y < Map::HEIGHT; ++y) {
-      const float at = scene.ScreenOf(x, y).y;
-      if (Map::aMap(x, y) == MapObjType::Plate && at < H && (!highest || at > highestY)) {
-        highest = MapCell{x, y};
-        highestY = at;
-      }
-    }
+  const std::optional<MapCell> highest = HighestPlateOnScreen();
   ASSERT_TRUE(highest.has_value());
   FightScene::Tap(scene.ScreenOf(highest->x, highest->y));
   ASSERT_TRUE(MenuOpen());
@@ -104,6 +110,33 @@ TEST_F(MapTaps, AMenuOpenedAtTheTopKeepsBelowTheMoney) {
     if (!button || !button->object().activeInHierarchy()) continue;
     EXPECT_LE(button->GetComponent<engine::RectTransform>()->WorldRect().max().y, moneyBottom)
         << button->object().name();
+  }
+}
+
+// The menu pans the view to fit on a plate at the screen's top; once it closes the view comes back,
+// so that the next tap lands where the player aimed. A view the player moved meanwhile stays.
+TEST_F(MapTaps, TheViewThatTheMenuPannedComesBackWhenItCloses) {
+  const std::optional<MapCell> highest = HighestPlateOnScreen();
+  ASSERT_TRUE(highest.has_value());
+  engine::Transform& camera = scene.map->camera1->object().transform();
+  for (const bool playerMoves : {false, true}) {
+    const glm::vec3 before = camera.position();
+    FightScene::Tap(scene.ScreenOf(highest->x, highest->y));
+    ASSERT_TRUE(MenuOpen());
+    engine::AppLoop::RunFrames(40);
+    ASSERT_GT(glm::distance(camera.position(), before), 0.01f) << "the menu must pan the view to fit";
+    glm::vec3 moved = camera.position() + glm::vec3(0.05f, 0.05f, 0);
+    if (playerMoves) camera.SetPosition(moved);
+    scene.map->OnCloseBtnUpdWindow();
+    engine::AppLoop::RunFrames(40);
+    if (playerMoves) {
+      EXPECT_NEAR(camera.position().x, moved.x, 1e-4f) << "the player's own view is kept";
+      EXPECT_NEAR(camera.position().y, moved.y, 1e-4f);
+    } else {
+      EXPECT_NEAR(camera.position().x, before.x, 1e-4f);
+      EXPECT_NEAR(camera.position().y, before.y, 1e-4f);
+    }
+    camera.SetPosition(before);
   }
 }
 

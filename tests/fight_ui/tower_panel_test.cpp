@@ -68,14 +68,26 @@ TEST_F(TowerPanel, BarsShowTheNextUpgradesGainUntilTheHighestLevelOnSale) {
   EXPECT_FALSE(panel().updBtn->object().activeSelf());
 }
 
-TEST_F(TowerPanel, AnUnaffordableUpgradeChangesNothing) {
+// An upgrade the money cannot pay is drawn greyed as the HUD's disabled buttons are, yet it still
+// answers a tap, with the not-enough-money feedback and no change; with the money it is bright.
+TEST_F(TowerPanel, AnUnaffordableUpgradeLooksDisabledAndChangesNothing) {
   Weapon& house = Built(Weapon::WName::GHouse);
-  Open(house);
+  const auto face = [this] { return panel().updBtn->GetComponent<engine::Image>()->color.rgba; };
+  const engine::Color disabled = Map::hexToColor(UIManager::kDisabledButton);
   Fight::money = house.updCost[0] - 1;
+  Open(house);
+  EXPECT_EQ(face(), disabled.rgba);
+  EXPECT_EQ(panel().updBtn->object().Find("Glyph")->GetComponent<engine::Image>()->color.rgba, disabled.rgba);
+  EXPECT_TRUE(panel().updBtn->interactable());
   panel().LevelUp();
   EXPECT_EQ(house.level, 1);
   EXPECT_EQ(Fight::money, house.updCost[0] - 1);
   EXPECT_TRUE(Fight::isGlobalPause);
+
+  scene.map->OnCloseBtnUpdWindow();
+  Fight::money = house.updCost[0];
+  Open(house);
+  EXPECT_EQ(face(), engine::Color(1, 1, 1, 1).rgba);
 }
 
 // A support building hides the upgrade block; the next attack tower must bring it back.

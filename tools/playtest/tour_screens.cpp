@@ -782,8 +782,9 @@ bool OpenBuildWhileBuilding(PlayDriver& driver) {
 }
 bool OpenBuildSupport(PlayDriver& driver) { return OpenBuildPage(driver, true, kSupportShown); }
 
-// A built tower of the kind, past its building phase, tapped on its cell.
-bool OpenTowerPanel(PlayDriver& driver, int kind, int level) {
+// A built tower of the kind, past its building phase, tapped on its cell; a poor player's money
+// falls short of its upgrade.
+bool OpenTowerPanel(PlayDriver& driver, int kind, int level, bool isPoor = false) {
   if (!OpenPlayedFight(driver)) return false;
   const auto plate = PlateOnScreen();
   if (!plate || !Map::instance) return driver.Fail("no free plate to build on");
@@ -795,6 +796,10 @@ bool OpenTowerPanel(PlayDriver& driver, int kind, int level) {
   tower->BuildingComplete(true);
   tower->InstanstlyLevelUp(level);
   GlobalVars::WeaponCurrLevel = Weapon::MAX_LEVEL;
+  if (isPoor) {
+    Fight::money = tower->updCost[static_cast<size_t>(level - 1)] / 2;
+    UIManager::SetMoney(0);
+  }
   driver.RunFrames(kSettleFrames);
   if (!driver.TapCell(plate->x, plate->y)) return driver.Fail("the tower's cell is off the screen");
   driver.RunFrames(kSettleFrames);
@@ -805,6 +810,7 @@ bool OpenTowerPanel(PlayDriver& driver, int kind, int level) {
 
 bool OpenTowerPanelTank(PlayDriver& driver) { return OpenTowerPanel(driver, kTankKind, 2); }
 bool OpenTowerPanelHologram(PlayDriver& driver) { return OpenTowerPanel(driver, kHologramKind, 1); }
+bool OpenTowerPanelPoor(PlayDriver& driver) { return OpenTowerPanel(driver, kTankKind, 2, true); }
 
 bool OpenPause(PlayDriver& driver) { return ThenTap(driver, OpenPlayedFight(driver), "Hud/Pause"); }
 
@@ -2090,6 +2096,8 @@ constexpr std::array kScreens{
     TourScreen{"build_support", "the build menu's support buildings", OpenBuildSupport},
     TourScreen{"tower_panel", "the tower panel of a tank", OpenTowerPanelTank},
     TourScreen{"tower_panel_hologram", "the tower panel of a hologram", OpenTowerPanelHologram},
+    TourScreen{"tower_panel_poor", "the tower panel of a tank whose upgrade the money cannot pay",
+               OpenTowerPanelPoor},
     TourScreen{"booster", "a booster asking for its second tap", OpenBooster},
     TourScreen{"booster_free", "the lesson's free booster asking for its second tap", OpenFreeBooster},
     TourScreen{"pause", "the pause window", OpenPause},

@@ -9,7 +9,9 @@
 #include "fight_ui/tutor_manager.h"
 #include "platform/app/app_loop.h"
 #include "platform/render/screen.h"
+#include "platform/text/localization.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "towers/building_manager.h"
 #include "towers/range_radius.h"
 #include "towers/weapon.h"
@@ -289,6 +291,12 @@ TEST(MapRefusals, ABuildThatClosesTheRoadMarksItsPlateInRed) {
   ASSERT_TRUE(refused.has_value()) << "some plate must carry the road";
   EXPECT_EQ(Map::aMap(refused->x, refused->y), MapObjType::Plate);
   EXPECT_TRUE(fight.plateX->object().activeInHierarchy());
+  // The reason stands over the mark in words, for a player who hears nothing.
+  const engine::Object* reason = fight.plateX->object().FindDeep("Text");
+  ASSERT_NE(reason, nullptr) << "the refusal mark carries its reason";
+  EXPECT_TRUE(reason->activeInHierarchy());
+  EXPECT_EQ(reason->GetComponent<engine::Text>()->text(), engine::Localization::Get("build_refused_way"));
+  EXPECT_NE(reason->GetComponent<engine::Text>()->text(), "build_refused_way");
   const glm::vec3 at =
       Map::iMapToStage(static_cast<float>(refused->x), static_cast<float>(refused->y), Map::ST);
   EXPECT_NEAR(fight.plateX->object().transform().position().x, at.x, 1e-4f);

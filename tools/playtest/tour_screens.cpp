@@ -112,6 +112,9 @@ constexpr int kSupportShown = 8;
 constexpr int kAirTower = 5;
 constexpr int kTankKind = 4;
 constexpr int kHologramKind = 3;
+constexpr int kSiegeHouseKind = 1;
+// Two of the refusal mark's fades there and back (0.2 s each way).
+constexpr int kRefusalBlinkFrames = 48;
 // Frames a level-end window is given: the lose window at once, the win after its opening and
 // count-ups.
 constexpr int kWindowFrames = 30;
@@ -806,6 +809,33 @@ bool OpenTowerPanel(PlayDriver& driver, int kind, int level, bool isPoor = false
   UpdateWindow* panel = UIManager::instance ? UIManager::instance->updateWindow.TryGet() : nullptr;
   if (!panel || !panel->object().activeInHierarchy()) return driver.Fail("the tower panel did not open");
   return true;
+}
+
+// Plates are built on from the middle outwards until one would close the road: its refusal mark
+// blinks with the reason above it, the view centred on it.
+bool OpenBuildRefused(PlayDriver& driver) {
+  if (!OpenPlayedFight(driver) || !Map::instance || !Map::instance->camera1) return false;
+  std::vector<MapCell> plates;
+  for (int x = 0; x < Map::WIDTH; ++x)
+    for (int y = 0; y < Map::HEIGHT; ++y)
+      if (Map::aMap(x, y) == MapObjType::Plate) plates.push_back({x, y});
+  const auto fromMiddle = [](MapCell cell) {
+    return std::abs(2 * cell.x - Map::WIDTH) + std::abs(2 * cell.y - Map::HEIGHT);
+  };
+  std::ranges::sort(plates, {}, fromMiddle);
+  for (const MapCell plate : plates) {
+    Fight::money = Weapon::aCurrPrices[0];
+    Map::instance->currIMapClick = {static_cast<float>(plate.x), static_cast<float>(plate.y)};
+    Fight::money -= Weapon::aCurrPrices[0];
+    if (BuildingManager::Build(kSiegeHouseKind, "", nullptr, 0, false, false)) continue;
+    engine::Transform& camera = Map::instance->camera1->object().transform();
+    const glm::vec3 at = Map::iMapToStage(static_cast<float>(plate.x), static_cast<float>(plate.y), Map::ST);
+    camera.SetPosition({at.x, at.y, camera.position().z});
+    // The mark fades and comes back twice in this time: it is drawn whole.
+    driver.RunFrames(kRefusalBlinkFrames);
+    return true;
+  }
+  return driver.Fail("no plate carries the road");
 }
 
 bool OpenTowerPanelTank(PlayDriver& driver) { return OpenTowerPanel(driver, kTankKind, 2); }
@@ -2094,6 +2124,7 @@ constexpr std::array kScreens{
     TourScreen{"build_air", "the build menu with the anti-air chosen", OpenBuildAir},
     TourScreen{"build_while_building", "the build menu beside towers still building", OpenBuildWhileBuilding},
     TourScreen{"build_support", "the build menu's support buildings", OpenBuildSupport},
+    TourScreen{"build_refused", "a plate refused because its tower would close the road", OpenBuildRefused},
     TourScreen{"tower_panel", "the tower panel of a tank", OpenTowerPanelTank},
     TourScreen{"tower_panel_hologram", "the tower panel of a hologram", OpenTowerPanelHologram},
     TourScreen{"tower_panel_poor", "the tower panel of a tank whose upgrade the money cannot pay",

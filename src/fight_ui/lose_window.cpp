@@ -38,6 +38,8 @@ constexpr float kRefuseSeconds = 0.2f;
 constexpr float kRepairGap = 40;
 constexpr int kRefuseLoops = 2;
 constexpr glm::vec4 kRefuseColour{1, 0.2f, 0.15f, 1};
+constexpr const char* kLoseTextBases = "lose_text";
+constexpr const char* kLoseTextOneBase = "lose_text_one_base";
 
 void Show(const engine::Ref<engine::Object>& object, bool isShown) {
   if (object) object->SetActive(isShown);
@@ -67,6 +69,8 @@ void LoseWindow::SetParams() {
   if (smallRepairPrice) restingPriceColour = smallRepairPrice->color;
   if (smallRepairPrice) smallRepairPrice->SetText(std::to_string(UIManager::kSmallRepairCrystals));
   if (fullRepairPrice) fullRepairPrice->SetText(std::to_string(UIManager::kFullRepairCrystals));
+  const bool oneBase = Map::instance && Map::instance->aBazaObj.size() == 1;
+  if (loseText) loseText->SetTerm(oneBase ? kLoseTextOneBase : kLoseTextBases);
   SaveResult();
   if (!exitShown) Lose();
   FirebaseManager::CheckPassedAchiveAndSend();

@@ -23,6 +23,8 @@ class LoseWindow : public engine::Component {
   // The paid repair offer under the banner, with the crystal price of each repair.
   engine::Ref<engine::Object> repairOffer;
   engine::Ref<engine::Text> smallRepairAmount, smallRepairPrice, fullRepairAmount, fullRepairPrice;
+  // The words under the banner, which speak of one base or of several as the level has.
+  engine::Ref<engine::Text> loseText;
 
   static void Describe(auto& type) {
     type.Field("circleMenuCanvas", &LoseWindow::circleMenuCanvas)
@@ -35,6 +37,7 @@ class LoseWindow : public engine::Component {
         .Field("smallRepairPrice", &LoseWindow::smallRepairPrice)
         .Field("fullRepairAmount", &LoseWindow::fullRepairAmount)
         .Field("fullRepairPrice", &LoseWindow::fullRepairPrice)
+        .Field("loseText", &LoseWindow::loseText)
         .Handler("Lose", &LoseWindow::Lose)
         .Handler("Again", &LoseWindow::Again)
         .Handler("Exit", &LoseWindow::Exit);

@@ -18,6 +18,8 @@
 #include "global_map/global_manager.h"
 #include "global_map/levels_utils.h"
 #include "platform/base/numbers.h"
+#include "platform/text/localization.h"
+#include "platform/ui/text.h"
 #include "store/shop.h"
 
 namespace {
@@ -242,6 +244,27 @@ TEST_F(LevelEnd, TheDefeatOffersAWayOnWhateverTheFuelAndSavesOnce) {
     scene.map->fight->SetBaseArmor(false);
     EXPECT_EQ(ExtPrefs::GetInt("fuel", -1), one.fuel);
   }
+}
+
+// A level with one base does not tell of fallen bases.
+TEST_F(LevelEnd, TheDefeatSpeaksOfOneBaseOrOfSeveralAsTheLevelHas) {
+  std::vector<Baza*>& bases = scene.map->aBazaObj;
+  ASSERT_FALSE(bases.empty());
+  const std::vector<Baza*> level = bases;
+  LoseWindow& window = *scene.ui->loseWindow;
+  ASSERT_TRUE(window.loseText);
+  for (const size_t count : {size_t{1}, size_t{2}}) {
+    SCOPED_TRACE(count);
+    bases.assign(count, level.front());
+    window.isReported = false;
+    scene.ui->openWindow.clear();
+    Baza::armor = 0;
+    scene.map->fight->SetBaseArmor(false);
+    EXPECT_EQ(window.loseText->text(),
+              engine::Localization::Get(count == 1 ? "lose_text_one_base" : "lose_text"));
+  }
+  bases = level;
+  EXPECT_NE(engine::Localization::Get("lose_text_one_base"), engine::Localization::Get("lose_text"));
 }
 
 TEST_F(LevelEnd, TheRetryIsFreeUntilLevelFourIsWonAndThenCostsTheLevelsFuel) {

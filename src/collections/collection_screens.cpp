@@ -13,16 +13,27 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
+#include <string_view>
+
 namespace {
 
 engine::Object* MenuObject() { return GLMainMenu::instance ? &GLMainMenu::instance->object() : nullptr; }
 
-// The card flies to the first main-menu button.
+// The main-menu button that leads to the owned cards.
+constexpr std::string_view kCardsButton = "CardsButton";
+
+// The taken card flies to the Cards button, where the player will find it again; a menu without
+// one sends it to its first button.
 engine::Object* MenuButton() {
   if (!GLMainMenu::instance) return nullptr;
-  for (const auto& button : GLMainMenu::instance->MainButtons)
-    if (engine::Object* found = button.TryGet()) return found;
-  return nullptr;
+  engine::Object* first = nullptr;
+  for (const auto& button : GLMainMenu::instance->MainButtons) {
+    engine::Object* found = button.TryGet();
+    if (!found) continue;
+    if (found->name() == kCardsButton) return found;
+    if (!first) first = found;
+  }
+  return first;
 }
 
 void OpenWaitingCapsule() {

@@ -28,6 +28,7 @@
 #include "platform/scene/world.h"
 #include "platform/services/analytics.h"
 #include "platform/text/localization.h"
+#include "platform/ui/rect_transform.h"
 #include "player_folder.h"
 #include "store/firebase_manager.h"
 #include "store/shop.h"
@@ -73,6 +74,8 @@ constexpr int kCommitFrames = 3;
 constexpr int kLongWait = 3 * PlayDriver::kDefaultWaitFrames;
 // A level past the lessons and story scenes, whose fight the capsule is won in.
 constexpr int kCapsuleLevel = 7;
+// How far (in screen units) from the Cards button's centre the flown card may stop.
+constexpr float kCardLandingSlack = 40;
 
 // Heroes, cards and capsules played by taps, each test on a user folder of its own that a restart
 // of the game (a second driver on the same folder) reads back.
@@ -425,7 +428,17 @@ TEST_F(CollectionsPlay, TheGlobalMapsButtonsOpenTheHeroesAndTheCardsAndAWaitingC
   ASSERT_TRUE(driver.RunUntil([this] { return driver.Tap("Open"); }, "the open button")) << driver.error();
   ASSERT_TRUE(driver.RunUntil([] { return CapsulesOpenWindow::IsEndAnimation; }, "the card"));
   ASSERT_TRUE(driver.Tap("Take")) << driver.error();
-  driver.RunFrames(80);
+  // The taken card lands on the Cards button, where the player will look for it.
+  engine::Object* cardsButton = engine::World::Find("CardsButton");
+  ASSERT_NE(cardsButton, nullptr);
+  const glm::vec2 landing = cardsButton->GetComponent<engine::RectTransform>()->WorldRect().center();
+  glm::vec2 last{0, 0};
+  for (int frame = 0; frame < 80 && CapsulesOpenWindow::instance; ++frame) {
+    if (Card* view = CapsulesOpenWindow::instance->currCard.TryGet())
+      last = view->GetComponent<engine::RectTransform>()->WorldRect().center();
+    driver.RunFrames(1);
+  }
+  EXPECT_LT(glm::distance(last, landing), kCardLandingSlack) << "the card flew elsewhere";
   EXPECT_EQ(GLUCards::MyCards.size(), 1u);
 
   ASSERT_TRUE(driver.Tap("HeroesButton")) << driver.error();

@@ -18,6 +18,7 @@
 #include "fight_ui/ui_manager.h"
 #include "global_map/global_manager.h"
 #include "platform/base/log.h"
+#include "platform/scene/time.h"
 #include "platform/text/localization.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/text.h"
@@ -48,6 +49,12 @@ void Show(const engine::Ref<engine::Object>& object, bool isShown) {
 }  // namespace
 
 void LoseWindow::SetParams() {
+  // Every opening, the first and those after a repair, is guarded.
+  if (tapGuard) {
+    tapGuard->SetActive(true);
+    tapGuard->SetAsLastSibling();
+  }
+  tapGuardLeft = kTapGuardSeconds;
   if (isReported) return;
   isReported = true;
   engine::log::Debug("LoseW SetParams");
@@ -74,6 +81,12 @@ void LoseWindow::SetParams() {
   SaveResult();
   if (!exitShown) Lose();
   FirebaseManager::CheckPassedAchiveAndSend();
+}
+
+void LoseWindow::Frame() {
+  if (tapGuardLeft <= 0) return;
+  tapGuardLeft -= engine::Time::deltaTime();
+  if (tapGuardLeft <= 0 && tapGuard) tapGuard->SetActive(false);
 }
 
 void LoseWindow::SaveResult() {

@@ -25,6 +25,10 @@ class LoseWindow : public engine::Component {
   engine::Ref<engine::Text> smallRepairAmount, smallRepairPrice, fullRepairAmount, fullRepairPrice;
   // The words under the banner, which speak of one base or of several as the level has.
   engine::Ref<engine::Text> loseText;
+  // A clear cover over the window that swallows taps for a moment after it opens: a tap meant for
+  // the field must not land on a repair or the retry that the player has not seen yet.
+  engine::Ref<engine::Object> tapGuard;
+  static constexpr float kTapGuardSeconds = 0.6f;
 
   static void Describe(auto& type) {
     type.Field("circleMenuCanvas", &LoseWindow::circleMenuCanvas)
@@ -38,6 +42,7 @@ class LoseWindow : public engine::Component {
         .Field("fullRepairAmount", &LoseWindow::fullRepairAmount)
         .Field("fullRepairPrice", &LoseWindow::fullRepairPrice)
         .Field("loseText", &LoseWindow::loseText)
+        .Field("tapGuard", &LoseWindow::tapGuard)
         .Handler("Lose", &LoseWindow::Lose)
         .Handler("Again", &LoseWindow::Again)
         .Handler("Exit", &LoseWindow::Exit);
@@ -57,8 +62,12 @@ class LoseWindow : public engine::Component {
   void StopAnimation();
 
   bool isReported = false;
+  float tapGuardLeft = 0;
   // The prices' own colour, which a refusal's red flash returns to.
   engine::Color restingPriceColour{1, 1, 1, 1};
   // The panel's laid-out height, which holds the repair offer.
   float fullPanelHeight = 0;
+
+ protected:
+  void Frame() override;
 };

@@ -378,7 +378,16 @@ TEST_F(LevelEnd, APaidRepairClearsTheFieldAndFightsOnAndTooFewCrystalsAreRefused
     ASSERT_TRUE(window.object().activeInHierarchy());
     ASSERT_TRUE(window.repairOffer->activeInHierarchy());
   };
+  // A tap in the moment the window appears was meant for the field: it buys nothing.
+  const auto guardPasses = [] {
+    engine::AppLoop::RunFrames(static_cast<int>(std::ceil(LoseWindow::kTapGuardSeconds * 60)) + 1);
+  };
   defeat();
+  GlobalVars::CrystalNum = 100;
+  FightScene::Tap(FightScene::Centre(*window.repairOffer->Find("Full")));
+  EXPECT_EQ(GlobalVars::CrystalNum, 100) << "a tap as the window opens pays for nothing";
+  EXPECT_FLOAT_EQ(Baza::armor, 0);
+  guardPasses();
   EXPECT_EQ(window.smallRepairPrice->text(), std::to_string(UIManager::kSmallRepairCrystals));
   EXPECT_EQ(window.smallRepairAmount->text(), "+20%");
 
@@ -410,6 +419,10 @@ TEST_F(LevelEnd, APaidRepairClearsTheFieldAndFightsOnAndTooFewCrystalsAreRefused
   defeat();
   EXPECT_EQ(window.object().transform().localScale(), glm::vec3(1.0f))
       << "a second defeat shows the window whole";
+  FightScene::Tap(FightScene::Centre(*window.repairOffer->Find("Full")));
+  EXPECT_EQ(GlobalVars::CrystalNum, 100 - UIManager::kSmallRepairCrystals)
+      << "the second opening is guarded too";
+  guardPasses();
   FightScene::Tap(FightScene::Centre(*window.repairOffer->Find("Full")));
   EXPECT_EQ(GlobalVars::CrystalNum, 100 - UIManager::kSmallRepairCrystals - UIManager::kFullRepairCrystals);
   EXPECT_FLOAT_EQ(Baza::armor, Baza::totalArmor);

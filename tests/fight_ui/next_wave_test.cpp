@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "battlefield/start_point_manager.h"
 #include "battlefield/wave_manager.h"
 #include "fight_scene.h"
 #include "fight_ui/care_manager.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/win_window.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/localization.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -47,6 +50,31 @@ TEST(NextWave, TheButtonStartsTheCalledWaveAtOnceAndPaysItsBonus) {
   engine::AppLoop::RunFrames(120);
   EXPECT_FALSE(scene.ui->moneyPlusForNextWave->object().activeSelf());
   EXPECT_EQ(CareManager::CarePercent, 3);
+  scene.Close();
+}
+
+// The first wave waits a long count for a tap on the skull: each shown countdown says in words
+// that a tap starts the wave.
+TEST(NextWave, EachCountdownSaysThatATapStartsTheWave) {
+  engine::Preferences::DeleteAll();
+  TutorManager::isActive = false;
+  FightScene scene;
+  ASSERT_TRUE(scene.Open({1280, 720}, true, kSeveralWaves));
+  StartPointManager& countdown = *scene.map->SPManger;
+  for (int frame = 0; frame < 600 && !countdown.isActive; ++frame) engine::AppLoop::RunFrames(1);
+  ASSERT_TRUE(countdown.isActive);
+  int shown = 0;
+  for (const auto& indicator : countdown.aSpObj) {
+    if (!indicator || !indicator->object().activeInHierarchy()) continue;
+    ++shown;
+    const engine::Object* hint = indicator->object().FindDeep("TapHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->activeInHierarchy());
+    const auto* words = hint->Find("Text")->GetComponent<engine::Text>();
+    EXPECT_EQ(words->text(), engine::Localization::Get("entry_tap_hint"));
+    EXPECT_NE(words->text(), "entry_tap_hint");
+  }
+  EXPECT_GT(shown, 0);
   scene.Close();
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -97,6 +100,50 @@ TEST(Campaign, ReplaysADamagedWinOnceTenLevelsOn) {
       EXPECT_TRUE(replayed.contains(level)) << "level " << level << " was left at " << armour << " %";
     }
   }
+}
+
+// The lines of a run without their wall times, from fight `first` on (and the summary).
+std::string LinesFrom(const ProgramRun& run, int first, bool summary = true) {
+  std::string text;
+  for (nlohmann::json line : Lines(run)) {
+    if (!line.is_object()) return "not JSON: " + run.line;
+    if (line.contains("summary") ? !summary : line["fight"].get<int>() < first) continue;
+    line.erase("wall_seconds");
+    text += line.dump() + "\n";
+  }
+  return text;
+}
+
+// A run to 12 keeps its points; one resumed from the last (before level 13) and taken on to 20
+// prints what an unbroken run to 20 prints from there on, its summary too. Chapter 2 begins at
+// 10, and side fights and replays come between 13 and 20, so the run crosses what the game keeps
+// only in memory.
+TEST(Campaign, GoesOnFromAKeptPointAsTheUnbrokenRun) {
+  const std::filesystem::path keep =
+      std::filesystem::temp_directory_path() / ("campaign-keep-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(keep);
+  const ProgramRun kept = Playtest("campaign --to 12 --seed 1 --keep " + keep.string());
+  ASSERT_EQ(kept.exitCode, 0) << kept.line;
+  const std::filesystem::path point = keep / "level-013";
+  ASSERT_TRUE(std::filesystem::exists(point / "campaign.json"));
+  ASSERT_TRUE(std::filesystem::exists(keep / "level-003" / "user")) << "a point before each new level";
+  const ProgramRun resumed = Playtest("campaign --resume " + point.string() + " --to 20");
+  const ProgramRun unbroken = Playtest("campaign --to 20 --seed 1");
+  ASSERT_EQ(unbroken.exitCode, 0) << unbroken.line;
+  EXPECT_EQ(resumed.exitCode, 0) << resumed.line;
+  EXPECT_EQ(LinesFrom(resumed, 13), LinesFrom(unbroken, 13));
+  EXPECT_EQ(LinesFrom(resumed, 0), LinesFrom(unbroken, 13)) << "the resumed run plays no fight before 13";
+  // Keeping points changes nothing in the run that keeps them.
+  EXPECT_TRUE(LinesFrom(unbroken, 0).starts_with(LinesFrom(kept, 0, false)));
+
+  // A point is resumed with its own seed and research choice only; a folder that is no point is
+  // refused without playing.
+  EXPECT_NE(Playtest("campaign --resume " + point.string() + " --seed 2").exitCode, 0);
+  EXPECT_NE(Playtest("campaign --resume " + point.string() + " --no-research").exitCode, 0);
+  const ProgramRun noPoint = Playtest("campaign --resume " + keep.string());
+  EXPECT_EQ(noPoint.exitCode, 1);
+  EXPECT_NE(noPoint.line.find("campaign.json is missing"), std::string::npos) << noPoint.line;
+  std::filesystem::remove_all(keep);
 }
 
 TEST(Campaign, RefusesAGoalBeyondTheLevels) { EXPECT_NE(Playtest("campaign --to 501").exitCode, 0); }

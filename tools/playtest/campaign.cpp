@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -15,6 +17,7 @@
 #include "bot.h"
 #include "bot_fight.h"
 #include "campaign_map.h"
+#include "campaign_state.h"
 #include "core/global_vars.h"
 #include "core/preloader.h"
 #include "core/privacy_policy_window.h"
@@ -78,16 +81,31 @@ std::string RecordJson(const FightRecord& record) {
 
 class Campaign {
  public:
-  explicit Campaign(const CampaignOptions& options) : options_(options), map_(driver_) {}
+  explicit Campaign(const CampaignOptions& options) : options_(options), map_(driver_) {
+    state_.seed = options.seed;
+    state_.noResearch = options.noResearch;
+  }
 
   int Run() {
-    const auto started = std::chrono::steady_clock::now();
-    const int code = Open() ? Play() : kCannotPlay;
-    wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    running_ = this;
+    static const bool kHooked = (engine::SceneManager::AddUnloadListener([] {
+                                   if (running_) running_->StartSceneAfresh();
+                                 }),
+                                 true);
+    (void)kHooked;
+    started_ = std::chrono::steady_clock::now();
+    const bool opened = options_.resumeFrom.empty() ? Open() : OpenKept();
+    const int code = opened ? Play() : kCannotPlay;
+    wallSeconds_ = WallSeconds();
     std::printf("%s\n", SummaryJson().c_str());
     std::fflush(stdout);
     driver_.Close();
     CampaignClock::Restore();
+    running_ = nullptr;
+    if (!resumedUserDir_.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(resumedUserDir_, ignored);
+    }
     return code;
   }
 
@@ -113,6 +131,27 @@ class Campaign {
     return true;
   }
 
+  // The player comes back to the game on a copy of the kept point's user folder; the clock stands
+  // at the point's time until the map is reached, where the kept run stood (`ReachKeptPoint`).
+  bool OpenKept() {
+    std::string why;
+    const std::optional<CampaignState> kept = kept_point::Read(options_.resumeFrom, why);
+    if (!kept) return Stop(why);
+    state_ = *kept;
+    options_.seed = state_.seed;
+    options_.noResearch = state_.noResearch;
+    resumedUserDir_ = std::filesystem::temp_directory_path() / fmt::format("iron-campaign-{}", ::getpid());
+    if (!kept_point::CopyUserFolder(options_.resumeFrom, resumedUserDir_, why)) return Stop(why);
+    PlayDriver::Options open;
+    open.headless = true;
+    open.userDir = resumedUserDir_;
+    if (!driver_.Open(open)) return Stop(driver_.error());
+    CampaignClock::Install(state_.frames, state_.secondsAway, /*held=*/true);
+    resumePending_ = true;
+    if (!driver_.Start()) return Stop(driver_.error());
+    return true;
+  }
+
   int Play() {
     for (;;) {
       if (!driver_.RunUntil([] { return InFight() || MapPlayer::OnMap(); }, "a fight or the map", kLongWait))
@@ -128,12 +167,13 @@ class Campaign {
   }
 
   bool PlayCurrentFight() {
+    scenesSinceMark_ = 0;
     FightRecord record;
-    record.number = ++fights_;
+    record.number = ++state_.fights;
     record.level = GlobalVars::CurrLevel;
     record.mode = GlobalVars::FightMode;
     const bool unwon = LevelsUtils::NormalResult(record.level) == 0;
-    if (record.mode == FightMode::Normal && unwon) record.attempt = ++tries_[record.level];
+    if (record.mode == FightMode::Normal && unwon) record.attempt = ++state_.tries[record.level];
     const int gold = GlobalVars::GoldNum, crystals = GlobalVars::CrystalNum;
     const auto started = std::chrono::steady_clock::now();
     // The crystals of many wins are kept for the fights that decide: a level's later tries.
@@ -143,7 +183,7 @@ class Campaign {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     record.goldWon = GlobalVars::GoldNum - gold;
     record.crystalsWon = GlobalVars::CrystalNum - crystals;
-    gameSeconds_ += record.result.gameSeconds;
+    state_.gameSeconds += record.result.gameSeconds;
     Count(record);
     std::printf("%s\n", RecordJson(record).c_str());
     std::fflush(stdout);
@@ -154,18 +194,19 @@ class Campaign {
 
   void Count(const FightRecord& record) {
     if (record.mode != FightMode::Normal || record.attempt == 0) {
-      ++sideFights_;
+      ++state_.sideFights;
       // A side fight that paid nothing is not tried again until the player has grown stronger.
-      if (!record.result.won || record.goldWon == 0) spentSideFights_.insert({record.level, record.mode});
+      if (!record.result.won || record.goldWon == 0)
+        state_.spentSideFights.insert({record.level, record.mode});
       return;
     }
     if (!record.result.won) return;
-    spentSideFights_.clear();
-    ++levelsWon_;
-    lastWon_ = record.level;
-    ++triesToWin_[record.attempt];
-    if (record.result.armourPercent < kFullArmour) ++damagedWins_;
-    sideFightsSinceLoss_ = 0;
+    state_.spentSideFights.clear();
+    ++state_.levelsWon;
+    state_.lastWon = record.level;
+    ++state_.triesToWin[record.attempt];
+    if (record.result.armourPercent < kFullArmour) ++state_.damagedWins;
+    state_.sideFightsSinceLoss = 0;
   }
 
   // The end window's way out: on to the map (or, after the first level's first win, straight into
@@ -192,47 +233,117 @@ class Campaign {
   std::optional<int> OnMap() {
     map_.CloseGreetings();
     map_.BuyResearch(options_.noResearch);
+    if (resumePending_) {
+      if (!ReachKeptPoint()) return kCannotPlay;
+    } else if (!TakePoint()) {
+      return kCannotPlay;
+    }
     const std::optional<MapFight> next = NextFight();
     if (!next) return kReachedGoal;
     // A side fight may replay a won level in normal mode: only the level still to win counts tries.
     const bool unwon = LevelsUtils::NormalResult(next->level) == 0;
-    if (next->mode == FightMode::Normal && unwon && tries_[next->level] >= options_.maxTries) {
-      stopped_ = fmt::format("level {} lost {} times", next->level, tries_[next->level]);
+    if (next->mode == FightMode::Normal && unwon && state_.tries[next->level] >= options_.maxTries) {
+      stopped_ = fmt::format("level {} lost {} times", next->level, state_.tries[next->level]);
       return kStoppedByLevel;
     }
     if (!engine::Paths::ReadData(LevelResourceName(next->level)))
       return Fail(fmt::format("level {} has no level text", next->level));
-    fuelWaitSeconds_ += map_.WaitForFuel();
+    state_.fuelWaitSeconds += map_.WaitForFuel();
     if (GlobalVars::FuelNum < GlobalVars::FUEL_ON_LEVEL && !GlobalManager::IsInfinityLife())
       return Fail(fmt::format("the tank holds {} fuel after the wait for it", GlobalVars::FuelNum));
-    engine::Random::Seed(options_.seed * kSeedStride + static_cast<uint64_t>(fights_));
     std::string why;
     if (!map_.Enter(*next, why)) return Fail(why);
     if (options_.trace)
-      std::fprintf(stderr, "campaign: level %d in %s mode, fuel %d\n", next->level,
-                   std::string(FightModeName(next->mode)).c_str(), GlobalVars::FuelNum);
+      std::fprintf(stderr, "campaign: level %d in %s mode, fuel %d, frame %lld\n", next->level,
+                   std::string(FightModeName(next->mode)).c_str(), GlobalVars::FuelNum,
+                   static_cast<long long>(CampaignClock::FramesPlayed()));
     if (!driver_.RunUntil([] { return InFight() || !MapPlayer::OnMap(); }, "the fight's start", kLongWait))
       return Fail(driver_.error());
     return std::nullopt;
   }
 
+  int FirstUnwon() const {
+    int level = 1;
+    while (level <= options_.to && LevelsUtils::NormalResult(level) > 0) ++level;
+    return level;
+  }
+
+  // On the map before a new level's first try, and on the map where the run reaches its goal, the
+  // player's state is taken down (and, with `--keep`, written with the user folder) and the random
+  // source is seeded afresh, so that a run resumed here goes on as this one does.
+  bool TakePoint() {
+    const int level = FirstUnwon();
+    if (level == state_.keptBefore) return true;
+    state_.keptBefore = level;
+    state_.frames = CampaignClock::FramesPlayed();
+    state_.secondsAway = CampaignClock::SecondsAway();
+    state_.physicsCarry = engine::World::PhysicsCarry();
+    state_.wallSeconds = WallSeconds();
+    if (!options_.keepDir.empty()) {
+      std::string why;
+      if (!kept_point::Write(kept_point::ForLevel(options_.keepDir, level), state_, driver_.userDir(), why))
+        return Stop(why);
+    }
+    MarkScenes();
+    return true;
+  }
+
+  // The resumed game reaches the map, where the kept run stood: the clock goes on from the point's
+  // time, and the physics carry and the random source are as they were there.
+  bool ReachKeptPoint() {
+    resumePending_ = false;
+    if (FirstUnwon() != state_.keptBefore)
+      return Stop(fmt::format("the kept point was taken before level {}, but the game's save has {} next",
+                              state_.keptBefore, FirstUnwon()));
+    CampaignClock::GoOn();
+    engine::World::SetPhysicsCarry(state_.physicsCarry);
+    MarkScenes();
+    return true;
+  }
+
+  // A kept point and a fight's start mark the count of scenes from which the random source of each
+  // scene is seeded.
+  void MarkScenes() {
+    scenesSinceMark_ = 0;
+    engine::Random::Seed(SceneSeed());
+  }
+
+  // Before each scene is built its physics steps start afresh and the random source is seeded
+  // from the fights played and the scenes built since the last mark: otherwise both would carry
+  // what the frames of the loading screen did, whose number depends on what the process had
+  // loaded before, and a resumed run would part from the run that kept its point.
+  void StartSceneAfresh() {
+    ++scenesSinceMark_;
+    engine::World::SetPhysicsCarry(0);
+    engine::Random::Seed(SceneSeed());
+  }
+
+  uint64_t SceneSeed() const {
+    return (options_.seed * kSeedStride + static_cast<uint64_t>(state_.fights)) * kSceneStride +
+           static_cast<uint64_t>(scenesSinceMark_);
+  }
+
+  double WallSeconds() const {
+    return state_.wallSeconds +
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  }
+
   // The first level not yet won; after a loss there, first some fights of won levels that still
   // pay gold for research, when research is bought.
   std::optional<MapFight> NextFight() {
-    int level = 1;
-    while (level <= options_.to && LevelsUtils::NormalResult(level) > 0) ++level;
+    const int level = FirstUnwon();
     if (level > options_.to) return std::nullopt;
-    if (tries_[level] == 0 && replayedBefore_ != level && !options_.noResearch) {
-      replayedBefore_ = level;
+    if (state_.tries[level] == 0 && state_.replayedBefore != level && !options_.noResearch) {
+      state_.replayedBefore = level;
       if (const std::optional<MapFight> replay = DamagedWinToReplay(level)) return replay;
     }
-    if (tries_[level] > 0 && tries_[level] < options_.maxTries && !options_.noResearch &&
-        sideFightsSinceLoss_ < kSideFightsPerTry)
-      if (const std::optional<MapFight> side = map_.SideFight(spentSideFights_)) {
-        ++sideFightsSinceLoss_;
+    if (state_.tries[level] > 0 && state_.tries[level] < options_.maxTries && !options_.noResearch &&
+        state_.sideFightsSinceLoss < kSideFightsPerTry)
+      if (const std::optional<MapFight> side = map_.SideFight(state_.spentSideFights)) {
+        ++state_.sideFightsSinceLoss;
         return side;
       }
-    sideFightsSinceLoss_ = 0;
+    state_.sideFightsSinceLoss = 0;
     return MapFight{level, FightMode::Normal};
   }
 
@@ -241,8 +352,8 @@ class Campaign {
   std::optional<MapFight> DamagedWinToReplay(int next) {
     for (int level = 1; level <= next - kReplayLevelsBack; ++level) {
       const int result = LevelsUtils::NormalResult(level);
-      if (result == 0 || result >= kReplayBelowArmour || replayed_.contains(level)) continue;
-      replayed_.insert(level);
+      if (result == 0 || result >= kReplayBelowArmour || state_.replayed.contains(level)) continue;
+      state_.replayed.insert(level);
       return MapFight{level, FightMode::Normal};
     }
     return std::nullopt;
@@ -258,9 +369,10 @@ class Campaign {
   }
 
   std::string SummaryJson() const {
-    const double damagedShare = levelsWon_ > 0 ? static_cast<double>(damagedWins_) / levelsWon_ : 0;
+    const double damagedShare =
+        state_.levelsWon > 0 ? static_cast<double>(state_.damagedWins) / state_.levelsWon : 0;
     std::string tries;
-    for (const auto& [count, levels] : triesToWin_)
+    for (const auto& [count, levels] : state_.triesToWin)
       tries += fmt::format(R"({}"{}":{})", tries.empty() ? "" : ",", count, levels);
     std::string stopped;
     for (const char c : stopped_) {
@@ -271,31 +383,26 @@ class Campaign {
         R"({{"summary":true,"to":{},"seed":{},"no_research":{},"levels_won":{},"last_won":{},"fights":{},)"
         R"("side_fights":{},"wins_by_try":{{{}}},"damaged_share":{:.3f},"research":{},"gold":{},"crystals":{},)"
         R"("fuel_wait_hours":{:.1f},"game_hours":{:.2f},"wall_seconds":{:.1f},"stopped":"{}"}})",
-        options_.to, options_.seed, options_.noResearch, levelsWon_, lastWon_, fights_, sideFights_, tries,
-        damagedShare, ResearchOwned(), GlobalVars::GoldNum, GlobalVars::CrystalNum,
-        static_cast<double>(fuelWaitSeconds_) / kSecondsPerHour, gameSeconds_ / kSecondsPerHour, wallSeconds_,
-        stopped);
+        options_.to, options_.seed, options_.noResearch, state_.levelsWon, state_.lastWon, state_.fights,
+        state_.sideFights, tries, damagedShare, ResearchOwned(), GlobalVars::GoldNum, GlobalVars::CrystalNum,
+        static_cast<double>(state_.fuelWaitSeconds) / kSecondsPerHour, state_.gameSeconds / kSecondsPerHour,
+        wallSeconds_, stopped);
   }
 
   static constexpr int kFullArmour = 100;
   static constexpr uint64_t kSeedStride = 1000003;
+  static constexpr uint64_t kSceneStride = 101;
+  static inline Campaign* running_ = nullptr;
 
   CampaignOptions options_;
   PlayDriver driver_;
   MapPlayer map_;
-  std::map<int, int> tries_;       // normal-mode tries by level
-  std::map<int, int> triesToWin_;  // levels by the try that won them
-  std::set<MapFight> spentSideFights_;
-  std::set<int> replayed_;  // levels replayed for the gold their damaged win left
-  int replayedBefore_ = 0;  // the new level before which a damaged win was last replayed
-  int fights_ = 0;
-  int sideFights_ = 0;
-  int sideFightsSinceLoss_ = 0;
-  int levelsWon_ = 0;
-  int lastWon_ = 0;
-  int damagedWins_ = 0;
-  int64_t fuelWaitSeconds_ = 0;
-  double gameSeconds_ = 0;
+  CampaignState state_;
+  // A resumed run reaches the kept point on its first visit to the map.
+  bool resumePending_ = false;
+  int scenesSinceMark_ = 0;
+  std::filesystem::path resumedUserDir_;
+  std::chrono::steady_clock::time_point started_;
   double wallSeconds_ = 0;
   std::string stopped_;
 };

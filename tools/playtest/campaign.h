@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 // `playtest campaign`: the whole game played from an empty user folder by the bot, through the
 // real global map: its progress, the rewards of each fight, research bought with the gold earned
@@ -16,6 +17,12 @@ struct CampaignOptions {
   bool trace = false;
   // Losses of one level after which the campaign stops.
   int maxTries = 3;
+  // When set, before each new level's first try (and where the run reaches its goal or stops) the
+  // user folder and the player's own state are written to `keepDir`/level-NNN.
+  std::filesystem::path keepDir;
+  // When set, the campaign goes on from this kept point instead of an empty user folder, with the
+  // point's seed and research choice and the current level files.
+  std::filesystem::path resumeFrom;
 };
 
 // Plays the campaign, printing one JSON line a fight and a summary line at the end. The exit code

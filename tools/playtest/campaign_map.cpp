@@ -21,7 +21,6 @@
 #include "platform/scene/handle.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/scene/time.h"
 #include "platform/scene/world.h"
 
 namespace {
@@ -46,12 +45,26 @@ bool Shown(const engine::Object& object) { return object.activeInHierarchy(); }
 
 }  // namespace
 
-void CampaignClock::Install() {
-  engine::Clock::Override(
-      [] { return kFirstMorning + engine::Time::frameCount() / kFramesPerSecond + away_; });
+void CampaignClock::Install(int64_t frames, int64_t away, bool held) {
+  frames_ = frames;
+  away_ = away;
+  held_ = held;
+  installed_ = true;
+  // The frame loop keeps its systems for the life of the process.
+  static const bool kHooked = (engine::World::AddSystem(engine::FramePhase::Input, CountFrame), true);
+  (void)kHooked;
+  engine::Clock::Override([] { return kFirstMorning + frames_ / kFramesPerSecond + away_; });
 }
 
-void CampaignClock::Restore() { engine::Clock::Override({}); }
+void CampaignClock::CountFrame() {
+  const std::string& scene = engine::SceneManager::ActiveName();
+  if (installed_ && !held_ && scene != Preloader::kScene && scene != StartGameManager::kScene) ++frames_;
+}
+
+void CampaignClock::Restore() {
+  installed_ = false;
+  engine::Clock::Override({});
+}
 
 void CampaignClock::SpendAway(int64_t seconds) {
   engine::World::BroadcastFocus(false);
@@ -178,6 +191,7 @@ bool MapPlayer::Enter(const MapFight& fight, std::string& why) {
     if (fight.mode == FightMode::Escape) modes.InEscapeMode();
     if (fight.mode == FightMode::Night) modes.InNightMode();
   }
-  driver_.RunFrames(kTapFrames);
+  // No frames are run here: the caller waits for the scene change, so that the fight's first
+  // frames are played by the bot however long the load takes.
   return true;
 }

@@ -12,21 +12,30 @@ namespace engine {
 class Object;
 }
 
-// The campaign's wall clock: a fixed first morning, moved on by every frame the game runs (a frame
+// The campaign's wall clock: a fixed first morning, moved on by every frame the game plays (a frame
 // is a sixtieth of a second of the player's time, whatever the fight's speed) and by the time the
-// player spends away from the game.
+// player spends away from the game. The frames of the loading screen do not count: how long a load
+// takes depends on what the process has loaded before, and a campaign resumed from a kept point
+// must keep time as the run that kept it did.
 class CampaignClock {
  public:
-  // Puts this clock in the game's place.
-  static void Install();
+  // Puts this clock in the game's place, at `frames` played and `away` seconds away. With
+  // `held`, it stands there (while a resumed game starts again) until GoOn.
+  static void Install(int64_t frames = 0, int64_t away = 0, bool held = false);
+  static void GoOn() { held_ = false; }
   static void Restore();
   // The player leaves the game for `seconds` and comes back: the game loses its focus, the clock
   // jumps, the game regains its focus (and counts the fuel refilled meanwhile).
   static void SpendAway(int64_t seconds);
   static int64_t SecondsAway() { return away_; }
+  static int64_t FramesPlayed() { return frames_; }
 
  private:
+  static void CountFrame();
   static inline int64_t away_ = 0;
+  static inline int64_t frames_ = 0;
+  static inline bool installed_ = false;
+  static inline bool held_ = false;
 };
 
 // A fight the player can start from the map.

@@ -69,9 +69,18 @@ int main(int argc, char** argv) {
   CLI::App* campaignCommand = app.add_subcommand(
       "campaign", "Play the game from an empty user folder through the global map; one JSON line a fight");
   campaignCommand->add_option("--to", campaign.to, "The last level to win")->check(CLI::Range(1, 500));
-  campaignCommand->add_option("--seed", campaign.seed, "The random seed of the first fight");
-  campaignCommand->add_flag("--no-research", campaign.noResearch,
-                            "Buy no research but the two nodes of the map's upgrade lesson");
+  CLI::Option* campaignSeed =
+      campaignCommand->add_option("--seed", campaign.seed, "The random seed of the first fight");
+  CLI::Option* noResearch = campaignCommand->add_flag(
+      "--no-research", campaign.noResearch, "Buy no research but the two nodes of the map's upgrade lesson");
+  campaignCommand->add_option("--keep", campaign.keepDir,
+                              "Write a point to go on from before each new level, as DIR/level-NNN");
+  campaignCommand
+      ->add_option("--resume", campaign.resumeFrom,
+                   "Go on from a kept point (DIR/level-NNN), with its seed and research choice")
+      ->check(CLI::ExistingDirectory)
+      ->excludes(campaignSeed)
+      ->excludes(noResearch);
   campaignCommand->add_flag("--trace", campaign.trace, "Write every move and choice to standard error");
 
   MonkeyOptions monkey;

@@ -454,6 +454,10 @@ void World::DestroySceneObjects() {
   ProcessDestroys();
 }
 
+float World::PhysicsCarry() { return S().physicsTime; }
+
+void World::SetPhysicsCarry(float seconds) { S().physicsTime = seconds; }
+
 void World::Reset() {
   State& s = S();
   DestroySceneObjects();

@@ -66,6 +66,11 @@ class World {
   static void DestroySceneObjects();
   // Destroys everything, kept objects included, and resets the clock: a fresh world for tests.
   static void Reset();
+  // The time carried over to the next frame's physics steps. A tool that lets a game go on where
+  // another run of it stood (the campaign resumed from a kept point) carries it across, since the
+  // steps each frame takes depend on it.
+  static float PhysicsCarry();
+  static void SetPhysicsCarry(float seconds);
 
   // Scene loader side: adopts a built root into the current scene, or into the kept roots.
   static Object* AdoptRoot(std::unique_ptr<Object> root);

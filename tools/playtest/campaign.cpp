@@ -215,17 +215,20 @@ class Campaign {
     const std::string button = won ? "Continue" : "Buttons/Exit";
     const UIManager* ended = UIManager::instance;
     const auto left = [ended] { return !InFight() || UIManager::instance != ended; };
-    // The button may wait for the window's opening (a capsule being awarded); one tap that takes
-    // starts the change of scene, which a second tap would start again.
-    const bool tapped = driver_.RunUntil(
+    // The button may wait for the window's opening (a capsule being awarded), and the defeat window
+    // swallows taps for a moment after it opens: the player taps again until one takes, which
+    // changes the scene at once (so no tap follows one that took).
+    std::string tapError;
+    const bool gone = driver_.RunUntil(
         [&] {
           if (left()) return true;
           driver_.RunFrames(kTapFrames);
-          return driver_.Tap(button);
+          if (!left() && !driver_.Tap(button)) tapError = driver_.error();
+          return left();
         },
-        "the end window's button", kSceneChangeFrames);
-    if (!tapped) return Stop(driver_.error());
-    return driver_.RunUntil(left, "the way out of the fight", kSceneChangeFrames) || Stop(driver_.error());
+        "the way out of the fight", kSceneChangeFrames);
+    if (gone) return true;
+    return Stop(tapError.empty() ? driver_.error() : driver_.error() + " (" + tapError + ")");
   }
 
   // One decision on the map: greetings closed, research bought, the next fight chosen and entered.

@@ -13,6 +13,7 @@
 #include "fight_ui/boosters.h"
 #include "fight_ui/tutor_manager.h"
 #include "fight_ui/ui_manager.h"
+#include "global_map/air_help.h"
 #include "global_map/global_manager.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"
@@ -68,13 +69,14 @@ void Map::TapDetection() {
   if (PseudoFight::isPseudoFightEnebled || engine::Input::touchCount() != 1) return;
   const engine::Touch& touch = engine::Input::GetTouch(0);
   if (touch.phase == engine::TouchPhase::Began) {
-    // A touch that starts on the interface, or on the dropped capsule or the quest drive, which
-    // take their own taps, belongs to it until it ends.
+    // A touch that starts on the interface, or on the dropped capsule, the quest drive or the
+    // map's supply crate, which take their own taps, belongs to it until it ends.
     const engine::Object* onWorld = engine::EventSystem::WorldAt(touch.position);
     tapStartedOnField_ = !engine::EventSystem::IsPointerOverInterface(touch.fingerId) &&
                          !engine::EventSystem::InterfaceAt(touch.position) &&
                          !(onWorld && (onWorld->GetComponentInParent<CapsuleInFight>() ||
-                                       onWorld->GetComponentInParent<USBInFight>()));
+                                       onWorld->GetComponentInParent<USBInFight>() ||
+                                       onWorld->GetComponentInParent<AirHelp>()));
     timePerMouseUp = engine::Time::time();
     startTouchPosition = touch.position;
     return;

@@ -477,10 +477,13 @@ TEST_F(GlobalMapScene, TheSupplyCrateComesAfterAFifthLevelsFirstWinAndGivesItsCr
   ASSERT_TRUE(driver.RunUntil([crate] { return crate->isCompleteDrop; }, "the landing"));
   engine::Camera* camera = engine::Camera::main();
   const glm::vec3 at = camera->WorldToScreenPoint(crate->box->transform().position());
+  // A window of the queue closed during the flight frees the map, as the data drive's window does.
+  Map::IsLockMove = false;
   driver.TapAt({at.x, at.y});
   driver.RunFrames(2);
   EXPECT_TRUE(crate->bigBox->activeSelf());
   EXPECT_EQ(crate->crysNumTxt->text(), "+ 10");
+  EXPECT_FALSE(GlobalManager::currSelectedSector) << "the crate's tap selects no sector under it";
   EXPECT_EQ(GlobalVars::CrystalNum, 150);
   driver.RunFrames(5 * 60 + 2);
   EXPECT_EQ(GlobalVars::CrystalNum, 160);

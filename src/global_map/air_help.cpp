@@ -128,7 +128,6 @@ void AirHelp::OnEndBigBoxAnimation() {
   PrefsM::SaveResources();
   AFX::Play(SoundType::PickUpAnything);
   GlobalSaveManager::SaveGame(false);
-  GLMainMenu::ShowMainButtons(true, false);
   // The popup names what was added; closing it frees the map. Without one the map is free now.
   if (GetWindow* popup = getWindow.TryGet()) {
     popup->SetParams(Items::Crystal, currGoldReward);
@@ -136,5 +135,7 @@ void AirHelp::OnEndBigBoxAnimation() {
   } else {
     Map::IsLockMove = false;
   }
+  // After the popup opens: it hides the menu's buttons, and its close leaves them as they are.
+  GLMainMenu::ShowMainButtons(true, false);
   if (!GlobalVars::isFight) NotificationManager::CheckAllNotification();
 }

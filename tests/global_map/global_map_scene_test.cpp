@@ -495,6 +495,7 @@ TEST_F(GlobalMapScene, TheSupplyCrateComesAfterAFifthLevelsFirstWinAndGivesItsCr
   driver.RunFrames(kSettle);
   EXPECT_FALSE(crate->getWindow->object().activeInHierarchy());
   EXPECT_FALSE(Map::IsLockMove);
+  EXPECT_TRUE(SettingsButton().activeSelf()) << "the menu's buttons are back";
   crate->OpenCrate();
   driver.RunFrames(6 * 60);
   EXPECT_EQ(GlobalVars::CrystalNum, 160) << "one flight grants once";

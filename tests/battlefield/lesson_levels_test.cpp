@@ -34,6 +34,11 @@ constexpr float kSecondsPerTimerTick = 0.1f;
 constexpr int kFramesPerSecond = 60;
 // The narrowest screen the game supports is 4:3; a lesson cell must show there too.
 constexpr float kNarrowestAspect = 4.0f / 3.0f;
+// The first chapter's flyers meet launchers without research: a bunch of them gets through all but
+// one a launcher, so they come at least this many launchers' reloads apart, and few at a time.
+constexpr int kLastFirstChapterLesson = 7;
+constexpr float kLaunchersPerFlyer = 2;
+constexpr int kMostFlyersInAPiece = 4;
 
 struct LessonCamera {
   float x = 0;
@@ -153,6 +158,9 @@ TEST(LessonLevels, EachHoldsItsLessonPlatesOnScreenItsMoneyAndItsGroundWaves) {
     EXPECT_GE(static_cast<int>(waves.size()), lesson.minWaves);
     EXPECT_LE(static_cast<int>(waves.size()), lesson.maxWaves);
     bool anyFlyer = false;
+    GLU::SetStartParams();
+    // A launcher of the first level loads its next rocket after this long.
+    const float reloadSeconds = GLU::pvo_Charging_speed * Fight::kBattleTickTime;
     for (size_t w = 0; w < waves.size(); ++w)
       for (const WavePiece& piece : waves[w]) {
         const bool flyer = KindOf(*EnemyNameFromString(piece.naim)).movement != Movement::Ground;
@@ -160,6 +168,12 @@ TEST(LessonLevels, EachHoldsItsLessonPlatesOnScreenItsMoneyAndItsGroundWaves) {
         if (flyer) {
           EXPECT_GE(static_cast<int>(w) + 1, std::max(lesson.flyersFromWave, 1))
               << piece.naim << " too early";
+          if (lesson.level <= kLastFirstChapterLesson) {
+            EXPECT_GE(static_cast<float>(piece.pauseInPiece) * kSecondsPerTimerTick,
+                      reloadSeconds / kLaunchersPerFlyer)
+                << piece.naim << " of wave " << w + 1 << " come in a bunch";
+            EXPECT_LE(piece.numInPiece, kMostFlyersInAPiece) << piece.naim << " of wave " << w + 1;
+          }
         }
         if (lesson.flyersFromWave == 0) {
           EXPECT_FALSE(flyer) << piece.naim;

@@ -82,7 +82,9 @@ std::vector<ChapterPlan> MakePlans() {
     plans.push_back(std::move(plan));
     return Look(plans.back(), colours, roadType, backdrop, border);
   };
-  add(Row(1, "farmland", T::Farmland, {4, 4}, {5, 5}, {1, 1}, kFirstLayouts, {}, {}, 2, {0.1f, 0.1f}),
+  // The chapter's last level is a sector taller than the one before it: at five, its route came
+  // into its field and left it by the same side, three plates apart, and skirted the field.
+  add(Row(1, "farmland", T::Farmland, {4, 4}, {4, 6}, {1, 1}, kFirstLayouts, {}, {}, 2, {0.1f, 0.1f}),
       kMeadowAndDry, kVillage, kClouds, kMeadowRim);
   add(Row(2, "farmland with orchards and a river", T::Orchards, {4, 5}, {5, 6}, {1, 1}, kEarlyLayouts,
           {Z::Bridge}, {}, 2, {0.1f, 0.12f}),
@@ -244,6 +246,8 @@ int MapKoefPercentOfLevel(int level) {
   // their ground waves while it saved for the gun. From the desert city on, those lost or won with
   // under a quarter of the armour by the bot's profile; 300 also so that its flame towers alone
   // hold it, and 377 most, whose armoured boss of the last wave gets through all but light waves.
+  // 9, the farmland's last, as the campaign's player lost it at its fourth wave once its field lay
+  // across the route with room for twice the maze: the balance sends twice the enemies to that.
   // 25 so that siege houses alone hold its trucks (`playtest bot --only ghouse` lost it at 85 %).
   // 271 as the glacier's: the campaign's player lost it three times at its last waves; 275 too,
   // and 276 and 285 with it, which the bot's profile won with under a third of the armour; 283 when
@@ -254,16 +258,17 @@ int MapKoefPercentOfLevel(int level) {
   // 397 and 399 with them, which the bot's profile won with under three fifths, as that player holds
   // less.
   static constexpr Eased kEased[] = {
-      {10, 50},  {12, 60},  {16, 45},  {19, 55},  {25, 60},  {57, 50},  {89, 50},  {94, 35},  {101, 62},
-      {123, 35}, {124, 40}, {130, 50}, {132, 32}, {140, 50}, {144, 60}, {149, 30}, {169, 30}, {172, 15},
-      {176, 25}, {177, 25}, {178, 20}, {202, 24}, {204, 22}, {207, 22}, {208, 24}, {210, 22}, {213, 18},
-      {214, 20}, {219, 20}, {221, 58}, {222, 18}, {223, 58}, {230, 14}, {231, 22}, {237, 20}, {239, 18},
-      {242, 18}, {245, 18}, {248, 18}, {251, 10}, {252, 12}, {254, 18}, {257, 12}, {259, 18}, {260, 18},
-      {262, 18}, {264, 42}, {270, 52}, {271, 18}, {275, 14}, {276, 18}, {283, 14}, {285, 8},  {288, 18},
-      {290, 18}, {300, 20}, {302, 18}, {308, 20}, {310, 6},  {314, 8},  {317, 18}, {319, 18}, {323, 8},
-      {325, 52}, {327, 20}, {332, 38}, {333, 16}, {334, 10}, {339, 10}, {340, 15}, {343, 16}, {347, 16},
-      {351, 16}, {352, 8},  {354, 14}, {364, 45}, {365, 14}, {367, 12}, {370, 16}, {373, 14}, {377, 4},
-      {379, 14}, {381, 18}, {382, 8},  {393, 12}, {394, 6},  {396, 8},  {397, 10}, {399, 12}, {405, 15}};
+      {9, 57},   {10, 50},  {12, 60},  {16, 45},  {19, 55},  {25, 60},  {57, 50},  {89, 50},  {94, 35},
+      {101, 62}, {123, 35}, {124, 40}, {130, 50}, {132, 32}, {140, 50}, {144, 60}, {149, 30}, {169, 30},
+      {172, 15}, {176, 25}, {177, 25}, {178, 20}, {202, 24}, {204, 22}, {207, 22}, {208, 24}, {210, 22},
+      {213, 18}, {214, 20}, {219, 20}, {221, 58}, {222, 18}, {223, 58}, {230, 14}, {231, 22}, {237, 20},
+      {239, 18}, {242, 18}, {245, 18}, {248, 18}, {251, 10}, {252, 12}, {254, 18}, {257, 12}, {259, 18},
+      {260, 18}, {262, 18}, {264, 42}, {270, 52}, {271, 18}, {275, 14}, {276, 18}, {283, 14}, {285, 8},
+      {288, 18}, {290, 18}, {300, 20}, {302, 18}, {308, 20}, {310, 6},  {314, 8},  {317, 18}, {319, 18},
+      {323, 8},  {325, 52}, {327, 20}, {332, 38}, {333, 16}, {334, 10}, {339, 10}, {340, 15}, {343, 16},
+      {347, 16}, {351, 16}, {352, 8},  {354, 14}, {364, 45}, {365, 14}, {367, 12}, {370, 16}, {373, 14},
+      {377, 4},  {379, 14}, {381, 18}, {382, 8},  {393, 12}, {394, 6},  {396, 8},  {397, 10}, {399, 12},
+      {405, 15}};
   const int ofChapter = PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;
   // An eased level is never harder than its chapter, whose difficulty may since have come down.
   for (const Eased& eased : kEased)

@@ -50,11 +50,7 @@ void Show(const engine::Ref<engine::Object>& object, bool isShown) {
 
 void LoseWindow::SetParams() {
   // Every opening, the first and those after a repair, is guarded.
-  if (tapGuard) {
-    tapGuard->SetActive(true);
-    tapGuard->SetAsLastSibling();
-  }
-  tapGuardLeft = kTapGuardSeconds;
+  HoldTaps();
   if (isReported) return;
   isReported = true;
   engine::log::Debug("LoseW SetParams");
@@ -83,10 +79,25 @@ void LoseWindow::SetParams() {
   FirebaseManager::CheckPassedAchiveAndSend();
 }
 
+void LoseWindow::HoldTaps() {
+  if (tapGuardLeft <= 0) {
+    guardedButtons.clear();
+    for (engine::Button* button : object().GetComponentsInChildren<engine::Button>(true))
+      if (button->interactable()) {
+        button->SetInteractable(false);
+        guardedButtons.emplace_back(button);
+      }
+  }
+  tapGuardLeft = kTapGuardSeconds;
+}
+
 void LoseWindow::Frame() {
   if (tapGuardLeft <= 0) return;
   tapGuardLeft -= engine::Time::deltaTime();
-  if (tapGuardLeft <= 0 && tapGuard) tapGuard->SetActive(false);
+  if (tapGuardLeft > 0) return;
+  for (const engine::Ref<engine::Button>& button : guardedButtons)
+    if (button) button->SetInteractable(true);
+  guardedButtons.clear();
 }
 
 void LoseWindow::SaveResult() {

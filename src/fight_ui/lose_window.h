@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/registry.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {
@@ -25,10 +28,9 @@ class LoseWindow : public engine::Component {
   engine::Ref<engine::Text> smallRepairAmount, smallRepairPrice, fullRepairAmount, fullRepairPrice;
   // The words under the banner, which speak of one base or of several as the level has.
   engine::Ref<engine::Text> loseText;
-  // A clear cover over the window that swallows taps for a moment after it opens: a tap meant for
-  // the field must not land on a repair or the retry that the player has not seen yet.
-  engine::Ref<engine::Object> tapGuard;
-  static constexpr float kTapGuardSeconds = 0.6f;
+  // For a moment after the window opens its buttons take no tap: a tap meant for the field must
+  // not land on a repair or the retry that the player has not seen yet.
+  static constexpr float kTapGuardSeconds = 0.45f;
 
   static void Describe(auto& type) {
     type.Field("circleMenuCanvas", &LoseWindow::circleMenuCanvas)
@@ -42,7 +44,6 @@ class LoseWindow : public engine::Component {
         .Field("fullRepairAmount", &LoseWindow::fullRepairAmount)
         .Field("fullRepairPrice", &LoseWindow::fullRepairPrice)
         .Field("loseText", &LoseWindow::loseText)
-        .Field("tapGuard", &LoseWindow::tapGuard)
         .Handler("Lose", &LoseWindow::Lose)
         .Handler("Again", &LoseWindow::Again)
         .Handler("Exit", &LoseWindow::Exit);
@@ -60,9 +61,13 @@ class LoseWindow : public engine::Component {
   void FitPanel(bool withRepair);
   // Ends the defeat's shake, leaving the banner at rest.
   void StopAnimation();
+  // Starts the guard of the window's buttons, or lengthens a running one.
+  void HoldTaps();
 
   bool isReported = false;
   float tapGuardLeft = 0;
+  // The buttons that the guard holds, to be given back their taps.
+  std::vector<engine::Ref<engine::Button>> guardedButtons;
   // The prices' own colour, which a refusal's red flash returns to.
   engine::Color restingPriceColour{1, 1, 1, 1};
   // The panel's laid-out height, which holds the repair offer.

@@ -36,6 +36,13 @@ constexpr int kBlinkLoops = 5;
 constexpr int kWavesPerPrizeStep = 5;
 constexpr float kBadgeShowSeconds = 2.5f;
 
+constexpr const char* kNormalRestTerm = "win_rest_normal";
+
+// Puts the value where the translation marks it, so that each language orders the amounts itself.
+void ReplaceMark(std::string& text, std::string_view mark, const std::string& value) {
+  if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+}
+
 void Show(const engine::Ref<engine::Object>& object, bool isShown) {
   if (object) object->SetActive(isShown);
 }
@@ -142,6 +149,7 @@ void WinBoxesManager::Normal() {
     best = 0;
   }
   if (best == 0 && GlobalVars::CurrLevel == 1 && !isAttack) WinWindow::isNextToSector = true;
+  ShowNormalRemainder(best, p, isAttack);
   if (best >= p) {
     FillBar(prevResultIndNormal, static_cast<float>(p) / 100, WinWindow::DELAY);
     GetCrysNum = EnemyGift::CSumm;
@@ -164,6 +172,24 @@ void WinBoxesManager::Normal() {
   } else {
     stored = p;
   }
+}
+
+void WinBoxesManager::ShowNormalRemainder(int best, int percent, bool isAttack) {
+  if (!remainderTxtNormal) return;
+  // The attacked sector pays once: there is no rest to win on it later.
+  remainderTxtNormal->object().SetActive(!isAttack);
+  if (isAttack) return;
+  const float rest = static_cast<float>(100 - std::max(best, percent)) / 100;
+  const int crystals = engine::Round(rest * static_cast<float>(CrysNumOnSector));
+  const int gold = engine::Round(rest * static_cast<float>(GoldNumOnSector));
+  if (crystals <= 0 && gold <= 0) {
+    SetText(remainderTxtNormal, engine::Localization::Get("Completed"));
+    return;
+  }
+  std::string text = engine::Localization::Get(kNormalRestTerm);
+  ReplaceMark(text, "{0}", std::to_string(crystals));
+  ReplaceMark(text, "{1}", std::to_string(gold));
+  SetText(remainderTxtNormal, text);
 }
 
 void WinBoxesManager::Escape() {

@@ -33,6 +33,8 @@ class WinBoxesManager : public engine::Component {
   engine::Ref<engine::Text> crysNumTxtNormal, goldNumTxtNormal;
   engine::Ref<engine::Text> goldNumTxtEscape, goldNumTxtNight;
   engine::Ref<engine::Text> ostatokGoldTxtNight;  // night: the gold still to win on the level
+  // Normal: the crystals and gold still to win on the level, and that a better-kept base wins them.
+  engine::Ref<engine::Text> remainderTxtNormal;
   engine::Ref<engine::Text> resultNumTxtEscape, fuelNumTxtEscape;
   std::vector<engine::Ref<engine::Image>> barrelsInd;
   // [0] a barrel kept above the old best, [1] one within it.
@@ -55,6 +57,7 @@ class WinBoxesManager : public engine::Component {
         .Field("goldNumTxtEscape", &WinBoxesManager::goldNumTxtEscape)
         .Field("goldNumTxtNight", &WinBoxesManager::goldNumTxtNight)
         .Field("ostatokGoldTxtNight", &WinBoxesManager::ostatokGoldTxtNight)
+        .Field("remainderTxtNormal", &WinBoxesManager::remainderTxtNormal)
         .Field("resultNumTxtEscape", &WinBoxesManager::resultNumTxtEscape)
         .Field("fuelNumTxtEscape", &WinBoxesManager::fuelNumTxtEscape)
         .Field("barrelsInd", &WinBoxesManager::barrelsInd)
@@ -87,6 +90,9 @@ class WinBoxesManager : public engine::Component {
  private:
   void Normal();
   void Escape();
+  // A level pays only for improving on its best, so a win with damage pays a share: the line
+  // under the bar names the rest and how it is won.
+  void ShowNormalRemainder(int best, int percent, bool isAttack);
   void Night();
   void Survival();
   engine::Tween CountUp(const engine::Ref<engine::Text>& text, int amount, float delay);

@@ -70,12 +70,13 @@ TEST_F(LevelEnd, ANormalWinPaysForTheImprovementOnlyAndStoresTheNewBest) {
     int crystals;
     int gold;
     int stored;
+    int restCrystals;  // what the line under the bar names as still to win, 0 for "Completed"
   };
   const Case cases[] = {
-      {0, 1.0f, 100 + 2, gold + 30, 100},                          // a first win at full health
-      {60, 0.855f, 25 + 2, engine::Round(0.25f * gold) + 30, 85},  // a quarter better
-      {100, 1.0f, 2, 30, 100},                                     // no better: the gifts only
-      {0, 0.004f, 1 + 2, engine::Round(0.01f * gold) + 30, 1},     // a scrap of armour still wins
+      {0, 1.0f, 100 + 2, gold + 30, 100, 0},                           // a first win at full health
+      {60, 0.855f, 25 + 2, engine::Round(0.25f * gold) + 30, 85, 15},  // a quarter better
+      {100, 1.0f, 2, 30, 100, 0},                                      // no better: the gifts only
+      {0, 0.004f, 1 + 2, engine::Round(0.01f * gold) + 30, 1, 99},     // a scrap of armour still wins
   };
   for (const Case& one : cases) {
     Best(GlobalVars::levels_normal) = one.before;
@@ -92,6 +93,18 @@ TEST_F(LevelEnd, ANormalWinPaysForTheImprovementOnlyAndStoresTheNewBest) {
     EXPECT_NE(ExtPrefs::GetString("levels_normal", "").find(std::to_string(one.stored)), std::string::npos);
     // The assist of the next fights follows how much of the bases stood: 0 at full health.
     EXPECT_EQ(CareManager::CarePercent, 5 - engine::Round(5 * one.health));
+    // A win with damage says what the level still pays and that a better-kept base wins it.
+    const std::string rest = scene.ui->winWindow->winBoxesManager->remainderTxtNormal->text();
+    if (one.restCrystals == 0) {
+      EXPECT_EQ(rest, engine::Localization::Get("Completed"));
+    } else {
+      const int restGold =
+          engine::Round(static_cast<float>(one.restCrystals) / 100 * static_cast<float>(gold));
+      std::string expected = engine::Localization::Get("win_rest_normal");
+      expected.replace(expected.find("{0}"), 3, std::to_string(one.restCrystals));
+      expected.replace(expected.find("{1}"), 3, std::to_string(restGold));
+      EXPECT_EQ(rest, expected);
+    }
   }
 }
 

@@ -153,6 +153,11 @@ TEST_F(FightVideos, TheFirstWaveShrinksTheButtonOnceOrClosesTheOfferWhenSwitched
   EXPECT_EQ(offer->zoomSize, glm::vec2(0.5f, 0.5f));
   Run(40);
   EXPECT_FLOAT_EQ(offer->redBtn->transform().localScale().x, 0.5f);
+  // Shrunk and risen, it still keeps clear of the money it would otherwise cover.
+  const auto money =
+      scene.ui->moneyTxt->object().parent()->GetComponent<engine::RectTransform>()->WorldRect();
+  const auto button = offer->redBtn->GetComponent<engine::RectTransform>()->WorldRect();
+  EXPECT_LE(button.max().y, money.min.y + 0.5f);
   offer->CheckWaveStart();
   EXPECT_FLOAT_EQ(offer->redBtn->transform().localScale().x, 0.5f) << "only once";
   scene.ui->ShowHideMainUI(false);

@@ -35,6 +35,7 @@ void USBInFight::SetForFight() {
   engine::Object* field = pickup.TryGet();
   if (!field) return;
   field->SetActive(false);
+  if (engine::Object* note = takenNote.TryGet()) note->SetActive(false);
   if (Inola::IsUSBExistOnLevel(GlobalVars::CurrLevel) != static_cast<int>(GlobalVars::FightMode)) return;
   SetStartParams();
   const float x = engine::Random::Range(-kSpread, kSpread);
@@ -81,4 +82,18 @@ void USBInFight::PickUp() {
         if (taken) taken->SetActive(false);
       });
   AFX::Play(SoundType::PickUpAnything);
+  ShowTakenNote(*field);
+}
+
+void USBInFight::ShowTakenNote(const engine::Object& field) {
+  engine::Object* note = takenNote.TryGet();
+  if (!note) return;
+  const glm::vec3 at = field.transform().position();
+  note->transform().SetPosition({at.x, at.y + kNoteRise, at.z});
+  note->SetActive(true);
+  engine::Tweens::Kill(*note);
+  engine::Ref<engine::Object> shown(note);
+  engine::Tweens::DelayedCall(kNoteSeconds, [shown] {
+    if (shown) shown->SetActive(false);
+  }).SetTarget(*note);
 }

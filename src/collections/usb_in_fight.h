@@ -26,12 +26,17 @@ class USBInFight : public engine::Component, public engine::PointerClickHandler 
   engine::Ref<engine::Object> usb;
   engine::Ref<engine::Object> shadow;
   engine::Ref<engine::SpriteRenderer> colorSpr;
+  // The words left where the drive lay once it is taken: the win keeps it.
+  engine::Ref<engine::Object> takenNote;
+  static constexpr float kNoteSeconds = 3;
+  static constexpr float kNoteRise = 0.9f;
 
   static void Describe(auto& type) {
     type.Field("pickup", &USBInFight::pickup)
         .Field("usb", &USBInFight::usb)
         .Field("shadow", &USBInFight::shadow)
-        .Field("colorSpr", &USBInFight::colorSpr);
+        .Field("colorSpr", &USBInFight::colorSpr)
+        .Field("takenNote", &USBInFight::takenNote);
   }
 
   // At every fight start: drops what an earlier fight picked up, and lays the level's drive out
@@ -42,6 +47,8 @@ class USBInFight : public engine::Component, public engine::PointerClickHandler 
   // Whether the pickup is out on the map, waiting for its tap.
   bool IsWaiting() const;
   void PickUp();
+  // The note over the place where the drive was taken, for a few seconds.
+  void ShowTakenNote(const engine::Object& field);
   void OnPointerClick(engine::PointerEvent& event) override { PickUp(); }
 
  protected:

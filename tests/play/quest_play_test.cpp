@@ -19,7 +19,9 @@
 #include "platform/render/screen.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/text/localization.h"
 #include "platform/ui/layout_report.h"
+#include "platform/ui/text.h"
 #include "player_folder.h"
 
 namespace {
@@ -95,6 +97,14 @@ TEST_F(QuestPlay, ADrivePickedUpAndWonIsPluggedInAndItsDetailBuiltAndPaidOnceAls
   ASSERT_TRUE(USBInFight::isGet);
   driver.RunFrames(PlayDriver::kTapFrames + 40);
   EXPECT_FALSE(USBInFight::instance->pickup->activeSelf()) << "the drive spun away";
+  // Words where it lay say what the tap did, and go after a few seconds.
+  const engine::Object* note = USBInFight::instance->takenNote.TryGet();
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->activeInHierarchy());
+  EXPECT_EQ(note->Find("Text")->GetComponent<engine::Text>()->text(),
+            engine::Localization::Get("usb_taken_note"));
+  driver.RunFrames(static_cast<int>(USBInFight::kNoteSeconds * 60) + 10);
+  EXPECT_FALSE(note->activeInHierarchy());
   EXPECT_FALSE(Inola::UsbParts[1].isFind) << "only a won fight finds it";
 
   Fight::instance->StartWin();

@@ -1740,6 +1740,14 @@ bool OpenFightDrive(PlayDriver& driver) {
   return true;
 }
 
+// The drive just taken: it has spun away and its note stands where it lay.
+bool OpenFightDriveTaken(PlayDriver& driver) {
+  if (!OpenFightDrive(driver)) return false;
+  USBInFight::instance->PickUp();
+  driver.RunFrames(kWindowFrames + kSettleFrames);
+  return true;
+}
+
 // A won fight that brought a drive home.
 bool OpenWinDrive(PlayDriver& driver) {
   if (!OpenFightDrive(driver)) return false;
@@ -2172,6 +2180,7 @@ constexpr std::array kScreens{
     TourScreen{"quest_first_drive", "the first drive ever brought home, with Ulm Sarrow's words",
                OpenQuestNewDrive<true>},
     TourScreen{"fight_drive", "a quest drive waiting on the fight's map", OpenFightDrive},
+    TourScreen{"fight_drive_taken", "the note where a quest drive was just taken", OpenFightDriveTaken},
     TourScreen{"win_drive", "a won fight that brought a quest drive home", OpenWinDrive},
     TourScreen{"achievements", "the achievements of a new player", OpenAchievements<false>},
     TourScreen{"achievements_full", "the achievements with grades to take, under way and complete",

@@ -246,8 +246,8 @@ int MapKoefPercentOfLevel(int level) {
   // their ground waves while it saved for the gun. From the desert city on, those lost or won with
   // under a quarter of the armour by the bot's profile; 300 also so that its flame towers alone
   // hold it, and 377 most, whose armoured boss of the last wave gets through all but light waves.
-  // 9, the farmland's last, as the campaign's player lost it at its fourth wave once its field lay
-  // across the route with room for twice the maze: the balance sends twice the enemies to that.
+  // 9, the farmland's last, as the campaign's player lost it once its field lay across the route
+  // with room for twice the maze: the balance sends twice the enemies to that (see its waves).
   // 25 so that siege houses alone hold its trucks (`playtest bot --only ghouse` lost it at 85 %).
   // 271 as the glacier's: the campaign's player lost it three times at its last waves; 275 too,
   // and 276 and 285 with it, which the bot's profile won with under a third of the armour; 283 when
@@ -290,8 +290,11 @@ int WaveCountOfLevel(int level) {
   // 394 and 396 came down to 12 for the same: their ships took all but 2 to 8 % of the bot's
   // profile's armour, or all of it.
   // 404 to 14, where the bot's profile took 22 minutes.
-  static const std::vector<Waves> kWaveCounts = {{290, 13}, {372, 15}, {377, 13}, {383, 16}, {394, 12},
-                                                 {396, 12}, {404, 14}, {407, 16}, {410, 14}};
+  // 9 to 7, the top of its chapter's range: the budget of its long maze, shared out over six waves,
+  // made a fourth wave of some twenty trucks, jeeps and buggies that a new player's first towers
+  // could not hold (the campaign's player lost there too, with or without easing).
+  static const std::vector<Waves> kWaveCounts = {{9, 7},    {290, 13}, {372, 15}, {377, 13}, {383, 16},
+                                                 {394, 12}, {396, 12}, {404, 14}, {407, 16}, {410, 14}};
   for (const Waves& set : kWaveCounts)
     if (set.level == level) return set.waves;
   return 0;

@@ -1,7 +1,6 @@
 #include "campaign_state.h"
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <sstream>
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bot.h"
+#include "platform/storage/preferences_file.h"
 
 namespace kept_point {
 namespace {
@@ -106,13 +106,9 @@ bool FoldLog(const fs::path& userDir, std::string& why) {
   const fs::path file = userDir / kPreferencesFile;
   std::error_code error;
   if (!fs::exists(file, error)) return true;
-  sqlite3* db = nullptr;
-  bool folded = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-                sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr) == SQLITE_OK;
-  if (!folded)
-    why = fmt::format("cannot fold the log of {}: {}", file.string(), db ? sqlite3_errmsg(db) : "");
-  folded = sqlite3_close(db) == SQLITE_OK && folded;
-  return folded;
+  if (engine::preferences_file::FoldLog(file)) return true;
+  why = fmt::format("cannot fold the log of {}", file.string());
+  return false;
 }
 
 }  // namespace

@@ -149,4 +149,14 @@ bool SaveLastGood(sqlite3* db, const fs::path& file) {
   return true;
 }
 
+bool FoldLog(const fs::path& file) {
+  sqlite3* db = nullptr;
+  bool folded = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                Exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+  if (!folded && db)
+    log::Warning("Preferences: cannot fold the log of {}: {}", file.string(), sqlite3_errmsg(db));
+  folded = sqlite3_close(db) == SQLITE_OK && folded;
+  return folded;
+}
+
 }  // namespace engine::preferences_file

@@ -25,4 +25,8 @@ bool RestoreLastGood(const std::filesystem::path& file);
 // Writes a consistent copy of the open database to the last good copy, replacing it atomically.
 bool SaveLastGood(sqlite3* db, const std::filesystem::path& file);
 
+// Takes the write-ahead log of a file that no one has open (a copy of a user folder) into the file
+// and empties the log, so that the copy holds everything in one file. False when it cannot.
+bool FoldLog(const std::filesystem::path& file);
+
 }  // namespace engine::preferences_file

@@ -88,7 +88,7 @@ void LoseWindow::HoldTaps() {
         guardedButtons.emplace_back(button);
       }
   }
-  tapGuardLeft = kTapGuardSeconds;
+  tapGuardLeft = LevelExit::kTapGuardSeconds;
 }
 
 void LoseWindow::Frame() {

@@ -28,9 +28,6 @@ class LoseWindow : public engine::Component {
   engine::Ref<engine::Text> smallRepairAmount, smallRepairPrice, fullRepairAmount, fullRepairPrice;
   // The words under the banner, which speak of one base or of several as the level has.
   engine::Ref<engine::Text> loseText;
-  // For a moment after the window opens its buttons take no tap: a tap meant for the field must
-  // not land on a repair or the retry that the player has not seen yet.
-  static constexpr float kTapGuardSeconds = 0.45f;
 
   static void Describe(auto& type) {
     type.Field("circleMenuCanvas", &LoseWindow::circleMenuCanvas)

@@ -64,7 +64,7 @@ void WinWindow::SetStartParams() {
   }
   // A capsule taken in the fight is awarded after the opening; leaving before would lose it.
   capsulePending_ = CapsuleInFight::isGet;
-  if (exitBtn) exitBtn->SetInteractable(!capsulePending_);
+  StartRoutine(HoldExitAtOpening());
   if (capsulePending_) {
     engine::log::Debug("CapsuleInit");
     StartRoutine(AwardCapsuleLater());
@@ -114,7 +114,15 @@ engine::Routine WinWindow::AwardCapsuleLater() {
     if (auto* module = view->GetComponentInChildren<CapsuleWinModule>(true)) module->Init(type);
   }
   capsulePending_ = false;
-  if (exitBtn) exitBtn->SetInteractable(true);
+  if (exitBtn) exitBtn->SetInteractable(!exitHeld_);
+}
+
+engine::Routine WinWindow::HoldExitAtOpening() {
+  exitHeld_ = true;
+  if (exitBtn) exitBtn->SetInteractable(false);
+  co_await engine::WaitSeconds{LevelExit::kTapGuardSeconds};
+  exitHeld_ = false;
+  if (exitBtn) exitBtn->SetInteractable(!capsulePending_);
 }
 
 void WinWindow::SetUSB() {

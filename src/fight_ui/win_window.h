@@ -82,9 +82,12 @@ class WinWindow : public engine::Component {
  private:
   engine::Routine OpenLater();
   engine::Routine AwardCapsuleLater();
+  // The exit takes no tap for a moment after the window opens.
+  engine::Routine HoldExitAtOpening();
   void CollectAchievements();
   void CreditHeroes();
   void ShowHeroRows(bool isShow);
   void SetCareForNextFights();
   bool capsulePending_ = false;
+  bool exitHeld_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/afx.h"
 #include "core/global_vars.h"
+#include "fight_ui/level_exit.h"
 #include "fight_ui/win_boxes_manager.h"
 #include "platform/base/numbers.h"
 #include "platform/base/random.h"
@@ -57,8 +58,15 @@ void WinAds::Init() {
                                : GOLD_REWARD_KOEF * static_cast<float>(WinBoxesManager::GetGoldNum);
   if (bonus < kLeastBonus) return ShowButtons(false, false);
   ShowButtons(crystals, !crystals);
-  SetTappable(true);
+  SetTappable(false);
+  StartRoutine(TappableAfterGuard());
   if (!video.Attempt()) StartSpinner();
+}
+
+engine::Routine WinAds::TappableAfterGuard() {
+  co_await engine::WaitSeconds{LevelExit::kTapGuardSeconds};
+  // A spinner still turning keeps the button until a video is there.
+  if (!(disabledSpinner && disabledSpinner->activeSelf())) SetTappable(true);
 }
 
 engine::Button* WinAds::KindButton() const {

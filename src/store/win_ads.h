@@ -3,6 +3,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/routine.h"
 #include "store/items.h"
 #include "store/rewarded_video.h"
 
@@ -65,6 +66,9 @@ class WinAds : public engine::Component {
   void SetReward();
   void ShowButtons(bool crystals, bool gold);
   void SetTappable(bool tappable);
+  // The offer's button appears without taps for a moment: the player may still be tapping the
+  // field where it comes up.
+  engine::Routine TappableAfterGuard();
   void StartSpinner();
   void StopSpinner();
   void RWOk();

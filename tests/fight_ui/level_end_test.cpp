@@ -393,7 +393,7 @@ TEST_F(LevelEnd, APaidRepairClearsTheFieldAndFightsOnAndTooFewCrystalsAreRefused
   };
   // A tap in the moment the window appears was meant for the field: it buys nothing.
   const auto guardPasses = [] {
-    engine::AppLoop::RunFrames(static_cast<int>(std::ceil(LoseWindow::kTapGuardSeconds * 60)) + 1);
+    engine::AppLoop::RunFrames(static_cast<int>(std::ceil(LevelExit::kTapGuardSeconds * 60)) + 1);
   };
   defeat();
   GlobalVars::CrystalNum = 100;

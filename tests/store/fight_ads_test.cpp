@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "battlefield/fight.h"
@@ -9,6 +11,7 @@
 #include "enemies/baza.h"
 #include "enemies/enemy_gift.h"
 #include "fight_ui/fight_scene.h"
+#include "fight_ui/level_exit.h"
 #include "fight_ui/pause_window.h"
 #include "fight_ui/win_boxes_manager.h"
 #include "platform/app/app_loop.h"
@@ -224,6 +227,10 @@ TEST_F(WinVideo, AWatchedVideoAddsHalfTheCrystalsWonAndSkipsTheLevelEndNotice) {
   EXPECT_EQ(video->rewardedCrysNumTxt->text(), "+51");
   const int wallet = GlobalVars::CrystalNum;
 
+  // A tap in the moment the button comes up was meant for the field: it starts no video.
+  TapObject(*video->object().Find("Crystals"));
+  EXPECT_FALSE(engine::Ads::IsShowing());
+  Run(static_cast<int>(std::ceil(LevelExit::kTapGuardSeconds * 60)) + 1);
   TapObject(*video->object().Find("Crystals"));
   Watch();
   EXPECT_TRUE(WinAds::isGetReward);

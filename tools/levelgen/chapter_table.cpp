@@ -256,7 +256,9 @@ int MapKoefPercentOfLevel(int level) {
   // 302, 308, 314, 317, 319, 333, 334, 347, 351, 352, 354, 365, 367, 373, 379, 382, 393 and 394
   // when the campaign's player lost them or won with under a fifth of the armour; 343, 370, 396,
   // 397 and 399 with them, which the bot's profile won with under three fifths, as that player holds
-  // less.
+  // less. 340 came down from 15 to 8 when the campaign's player lost it three times at its last
+  // wave in three runs of two seeds, 333 from 16 to 8 and 325 to 10 when it lost the one or won
+  // the other with 3 % (both then won with three quarters of the armour or more).
   static constexpr Eased kEased[] = {
       {9, 57},   {10, 50},  {12, 60},  {16, 45},  {19, 55},  {25, 60},  {57, 50},  {89, 50},  {94, 35},
       {101, 62}, {123, 35}, {124, 40}, {130, 50}, {132, 32}, {140, 50}, {144, 60}, {149, 30}, {169, 30},
@@ -264,8 +266,8 @@ int MapKoefPercentOfLevel(int level) {
       {213, 18}, {214, 20}, {219, 20}, {221, 58}, {222, 18}, {223, 58}, {230, 14}, {231, 22}, {237, 20},
       {239, 18}, {242, 18}, {245, 18}, {248, 18}, {251, 10}, {252, 12}, {254, 18}, {257, 12}, {259, 18},
       {260, 18}, {262, 18}, {264, 42}, {270, 52}, {271, 18}, {275, 14}, {276, 18}, {283, 14}, {285, 8},
-      {288, 18}, {290, 18}, {300, 20}, {302, 18}, {308, 20}, {310, 6},  {314, 8},  {317, 18}, {319, 18},
-      {323, 8},  {325, 52}, {327, 20}, {332, 38}, {333, 16}, {334, 10}, {339, 10}, {340, 15}, {343, 16},
+      {288, 18}, {290, 18}, {300, 20}, {302, 18}, {308, 12}, {310, 6},  {314, 8},  {317, 18}, {319, 18},
+      {323, 8},  {325, 10}, {327, 20}, {332, 38}, {333, 8},  {334, 10}, {339, 10}, {340, 8},  {343, 16},
       {347, 16}, {351, 16}, {352, 8},  {354, 14}, {364, 45}, {365, 14}, {367, 12}, {370, 16}, {373, 14},
       {377, 4},  {379, 14}, {381, 18}, {382, 8},  {393, 12}, {394, 6},  {396, 8},  {397, 10}, {399, 12},
       {405, 15}};
@@ -289,12 +291,14 @@ int WaveCountOfLevel(int level) {
   // and easing its enemies did not help, as the ship's hits take the armour whatever their strength.
   // 394 and 396 came down to 12 for the same: their ships took all but 2 to 8 % of the bot's
   // profile's armour, or all of it.
-  // 404 to 14, where the bot's profile took 22 minutes.
+  // 404 to 14, where the bot's profile took 22 minutes. 308 to 13 (and eased to 12), whose ship and
+  // last wave's diving boss left the campaign's player 4 % of the armour however weak its enemies.
   // 9 to 7, the top of its chapter's range: the budget of its long maze, shared out over six waves,
   // made a fourth wave of some twenty trucks, jeeps and buggies that a new player's first towers
   // could not hold (the campaign's player lost there too, with or without easing).
-  static const std::vector<Waves> kWaveCounts = {{9, 7},    {290, 13}, {372, 15}, {377, 13}, {383, 16},
-                                                 {394, 12}, {396, 12}, {404, 14}, {407, 16}, {410, 14}};
+  static const std::vector<Waves> kWaveCounts = {{9, 7},    {290, 13}, {308, 13}, {372, 15},
+                                                 {377, 13}, {383, 16}, {394, 12}, {396, 12},
+                                                 {404, 14}, {407, 16}, {410, 14}};
   for (const Waves& set : kWaveCounts)
     if (set.level == level) return set.waves;
   return 0;

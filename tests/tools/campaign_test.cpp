@@ -67,11 +67,11 @@ TEST(Campaign, WinsTheFirstTwoLevelsFromAnEmptyUserFolder) {
 }
 
 // A win with damage pays only part of the level's gold; the player replays such a win later, once,
-// before a new level's first try. Seed 2 wins level 9 with under 70 % of the armour.
+// before a new level's first try. Seed 1 wins level 9 with under 70 % of the armour.
 TEST(Campaign, ReplaysADamagedWinOnceTenLevelsOn) {
   constexpr int kReplayBelowArmour = 70;
   constexpr int kReplayLevelsBack = 10;
-  const ProgramRun run = Playtest("campaign --to 20 --seed 2");
+  const ProgramRun run = Playtest("campaign --to 20 --seed 1");
   ASSERT_EQ(run.exitCode, 0) << run.line;
   std::map<int, int> firstWin;  // level -> armour of its first win
   std::set<int> replayed;
@@ -116,19 +116,19 @@ std::string LinesFrom(const ProgramRun& run, int first, bool summary = true) {
 
 // A run to 12 keeps its points; one resumed from the last (before level 13) and taken on to 20
 // prints what an unbroken run to 20 prints from there on, its summary too. Chapter 2 begins at
-// 10, and a replay comes between 13 and 20, so the run crosses what the game keeps only in
-// memory.
+// 10, and side fights and replays come between 13 and 20, so the run crosses what the game keeps
+// only in memory.
 TEST(Campaign, GoesOnFromAKeptPointAsTheUnbrokenRun) {
   const std::filesystem::path keep =
       std::filesystem::temp_directory_path() / ("campaign-keep-" + std::to_string(::getpid()));
   std::filesystem::remove_all(keep);
-  const ProgramRun kept = Playtest("campaign --to 12 --seed 2 --keep " + keep.string());
+  const ProgramRun kept = Playtest("campaign --to 12 --seed 1 --keep " + keep.string());
   ASSERT_EQ(kept.exitCode, 0) << kept.line;
   const std::filesystem::path point = keep / "level-013";
   ASSERT_TRUE(std::filesystem::exists(point / "campaign.json"));
   ASSERT_TRUE(std::filesystem::exists(keep / "level-003" / "user")) << "a point before each new level";
   const ProgramRun resumed = Playtest("campaign --resume " + point.string() + " --to 20");
-  const ProgramRun unbroken = Playtest("campaign --to 20 --seed 2");
+  const ProgramRun unbroken = Playtest("campaign --to 20 --seed 1");
   ASSERT_EQ(unbroken.exitCode, 0) << unbroken.line;
   EXPECT_EQ(resumed.exitCode, 0) << resumed.line;
   EXPECT_EQ(LinesFrom(resumed, 13), LinesFrom(unbroken, 13));
@@ -138,7 +138,7 @@ TEST(Campaign, GoesOnFromAKeptPointAsTheUnbrokenRun) {
 
   // A point is resumed with its own seed and research choice only; a folder that is no point is
   // refused without playing.
-  EXPECT_NE(Playtest("campaign --resume " + point.string() + " --seed 1").exitCode, 0);
+  EXPECT_NE(Playtest("campaign --resume " + point.string() + " --seed 2").exitCode, 0);
   EXPECT_NE(Playtest("campaign --resume " + point.string() + " --no-research").exitCode, 0);
   const ProgramRun noPoint = Playtest("campaign --resume " + keep.string());
   EXPECT_EQ(noPoint.exitCode, 1);

@@ -247,7 +247,8 @@ int MapKoefPercentOfLevel(int level) {
   // under a quarter of the armour by the bot's profile; 300 also so that its flame towers alone
   // hold it, and 377 most, whose armoured boss of the last wave gets through all but light waves.
   // 9, the farmland's last, as the campaign's player lost it once its field lay across the route
-  // with room for twice the maze: the balance sends twice the enemies to that (see its waves).
+  // with room for twice the maze: the balance sends twice the enemies to that (see its waves); and
+  // further, as a new player lost it twice in a window to the jeeps and trucks that got through.
   // 25 so that siege houses alone hold its trucks (`playtest bot --only ghouse` lost it at 85 %).
   // 271 as the glacier's: the campaign's player lost it three times at its last waves; 275 too,
   // and 276 and 285 with it, which the bot's profile won with under a third of the armour; 283 when
@@ -260,7 +261,7 @@ int MapKoefPercentOfLevel(int level) {
   // wave in three runs of two seeds, 333 from 16 to 8 and 325 to 10 when it lost the one or won
   // the other with 3 % (both then won with three quarters of the armour or more).
   static constexpr Eased kEased[] = {
-      {9, 57},   {10, 50},  {12, 60},  {16, 45},  {19, 55},  {25, 60},  {57, 50},  {89, 50},  {94, 35},
+      {9, 45},   {10, 50},  {12, 60},  {16, 45},  {19, 55},  {25, 60},  {57, 50},  {89, 50},  {94, 35},
       {101, 62}, {123, 35}, {124, 40}, {130, 50}, {132, 32}, {140, 50}, {144, 60}, {149, 30}, {169, 30},
       {172, 15}, {176, 25}, {177, 25}, {178, 20}, {202, 24}, {204, 22}, {207, 22}, {208, 24}, {210, 22},
       {213, 18}, {214, 20}, {219, 20}, {221, 58}, {222, 18}, {223, 58}, {230, 14}, {231, 22}, {237, 20},

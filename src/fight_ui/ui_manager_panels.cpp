@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
@@ -31,6 +33,8 @@ constexpr float kMenuGrowSeconds = 0.1f;
 constexpr float kCameraPanSeconds = 0.5f;
 // Closer than this (in world units) to where the menu's pan aimed, the view counts as not moved.
 constexpr float kSameCameraSpot = 1e-3f;
+// The camera's way back after the build menu closed; a menu opened before it ends finishes it first.
+constexpr std::string_view kCameraReturnTween = "build_menu_camera_return";
 // How close to each edge the menu's centre may come, in menu heights and widths.
 constexpr float kTopRoom = 0.56f;
 constexpr float kBottomRoom = 0.46f;
@@ -132,6 +136,10 @@ void UIManager::SetWeaponPanelSize() {
   menu.SetStartParams();
   TutorManager::OnBuildMenuOpen(*this);
   engine::Camera* camera = camera1 ? camera1.TryGet() : (map ? map->camera1.TryGet() : nullptr);
+  // A player tapping plate after plate opens the menu while the view still glides back from the
+  // last one: the view is put where it was going, so that the menu is placed against a camera that
+  // stands still and the next close brings it back to the same spot.
+  engine::Tweens::Kill(kCameraReturnTween, /*complete=*/true);
   glm::vec2 at{0.0f};
   const std::optional<glm::vec2> shift = PlaceWeaponPanel(at);
   if (!shift || !camera) return;
@@ -164,7 +172,7 @@ void UIManager::ReturnCameraAfterMenu() {
   const bool leftAsPanned = glm::distance(cameraTransform.position(), cameraForMenu) < kSameCameraSpot;
   if (!panning && !leftAsPanned) return;
   engine::Tweens::Kill(cameraTransform.object());
-  engine::Tweens::Move(cameraTransform, *before, kCameraPanSeconds);
+  engine::Tweens::Move(cameraTransform, *before, kCameraPanSeconds).SetId(std::string(kCameraReturnTween));
 }
 
 void UIManager::FollowSelectedPlate() {

@@ -253,7 +253,8 @@ int MapKoefPercentOfLevel(int level) {
   // 271 as the glacier's: the campaign's player lost it three times at its last waves; 275 too,
   // and 276 and 285 with it, which the bot's profile won with under a third of the armour; 283 when
   // the campaign's player lost it once and then won it with an eighth of the armour, 288 when it
-  // won with 1 %.
+  // won with 1 %. 140 to 35 when its chapter's difficulty had come down to 46, under its old 50,
+  // and the campaign's player lost it three times at its last wave.
   // 302, 308, 314, 317, 319, 333, 334, 347, 351, 352, 354, 365, 367, 373, 379, 382, 393 and 394
   // when the campaign's player lost them or won with under a fifth of the armour; 343, 370, 396,
   // 397 and 399 with them, which the bot's profile won with under three fifths, as that player holds
@@ -262,7 +263,7 @@ int MapKoefPercentOfLevel(int level) {
   // the other with 3 % (both then won with three quarters of the armour or more).
   static constexpr Eased kEased[] = {
       {9, 45},   {10, 50},  {12, 60},  {16, 45},  {19, 55},  {25, 60},  {57, 50},  {89, 50},  {94, 35},
-      {101, 62}, {123, 35}, {124, 40}, {130, 50}, {132, 32}, {140, 50}, {144, 60}, {149, 30}, {169, 30},
+      {101, 62}, {123, 35}, {124, 40}, {130, 50}, {132, 32}, {140, 35}, {144, 60}, {149, 30}, {169, 30},
       {172, 15}, {176, 25}, {177, 25}, {178, 20}, {202, 24}, {204, 22}, {207, 22}, {208, 24}, {210, 22},
       {213, 18}, {214, 20}, {219, 20}, {221, 58}, {222, 18}, {223, 58}, {230, 14}, {231, 22}, {237, 20},
       {239, 18}, {242, 18}, {245, 18}, {248, 18}, {251, 10}, {252, 12}, {254, 18}, {257, 12}, {259, 18},

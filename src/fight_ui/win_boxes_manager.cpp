@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "battlefield/map.h"
 #include "battlefield/wave_manager.h"
 #include "core/afx.h"
 #include "core/global_vars.h"
@@ -37,6 +38,8 @@ constexpr int kWavesPerPrizeStep = 5;
 constexpr float kBadgeShowSeconds = 2.5f;
 
 constexpr const char* kNormalRestTerm = "win_rest_normal";
+constexpr const char* kBasesKeptTerm = "win_bases_kept";
+constexpr const char* kOneBaseKeptTerm = "win_base_kept";
 
 // Puts the value where the translation marks it, so that each language orders the amounts itself.
 void ReplaceMark(std::string& text, std::string_view mark, const std::string& value) {
@@ -108,6 +111,9 @@ void WinBoxesManager::Blink(const engine::Ref<engine::Text>& text, int loops) {
 
 void WinBoxesManager::SetStart() {
   ResetWon();
+  const bool oneBase = Map::instance && Map::instance->aBazaObj.size() == 1;
+  for (const engine::Ref<engine::Text>& label : basesKeptLabels)
+    if (label) label->SetTerm(oneBase ? kOneBaseKeptTerm : kBasesKeptTerm);
   Show(StandartBox, false);
   Show(EscapeBox, false);
   Show(NightBox, false);

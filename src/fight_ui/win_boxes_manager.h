@@ -37,6 +37,8 @@ class WinBoxesManager : public engine::Component {
   engine::Ref<engine::Text> remainderTxtNormal;
   engine::Ref<engine::Text> resultNumTxtEscape, fuelNumTxtEscape;
   std::vector<engine::Ref<engine::Image>> barrelsInd;
+  // The captions over the health bars, which speak of one base or of several as the level has.
+  std::vector<engine::Ref<engine::Text>> basesKeptLabels;
   // [0] a barrel kept above the old best, [1] one within it.
   std::vector<engine::SpriteRef> barrelSprites;
   engine::Ref<engine::Image> prevResultIndNormal, currResultIndNormal;
@@ -61,6 +63,7 @@ class WinBoxesManager : public engine::Component {
         .Field("resultNumTxtEscape", &WinBoxesManager::resultNumTxtEscape)
         .Field("fuelNumTxtEscape", &WinBoxesManager::fuelNumTxtEscape)
         .Field("barrelsInd", &WinBoxesManager::barrelsInd)
+        .Field("basesKeptLabels", &WinBoxesManager::basesKeptLabels)
         .Field("barrelSprites", &WinBoxesManager::barrelSprites)
         .Field("prevResultIndNormal", &WinBoxesManager::prevResultIndNormal)
         .Field("currResultIndNormal", &WinBoxesManager::currResultIndNormal)

@@ -280,6 +280,24 @@ TEST_F(LevelEnd, TheDefeatSpeaksOfOneBaseOrOfSeveralAsTheLevelHas) {
   EXPECT_NE(engine::Localization::Get("lose_text_one_base"), engine::Localization::Get("lose_text"));
 }
 
+// Nor does the win window tell of bases kept.
+TEST_F(LevelEnd, TheWinSpeaksOfOneBaseOrOfSeveralAsTheLevelHas) {
+  std::vector<Baza*>& bases = scene.map->aBazaObj;
+  ASSERT_FALSE(bases.empty());
+  const std::vector<Baza*> level = bases;
+  const WinBoxesManager& boxes = *scene.ui->winWindow->winBoxesManager;
+  ASSERT_EQ(boxes.basesKeptLabels.size(), 2u);
+  for (const size_t count : {size_t{1}, size_t{2}}) {
+    SCOPED_TRACE(count);
+    bases.assign(count, level.front());
+    scene.ui->openWindow.clear();
+    Win(FightMode::Normal);
+    for (const auto& label : boxes.basesKeptLabels)
+      EXPECT_EQ(label->text(), engine::Localization::Get(count == 1 ? "win_base_kept" : "win_bases_kept"));
+  }
+  bases = level;
+}
+
 TEST_F(LevelEnd, TheRetryIsFreeUntilLevelFourIsWonAndThenCostsTheLevelsFuel) {
   GlobalVars::FuelNum = 10;
   WonLevels(3);

@@ -100,6 +100,11 @@ void AvoidTheMenu(std::vector<Avoided>& avoid) {
     const engine::UiRect seen = part->WorldRect();
     avoid.push_back({{centre + (seen.min - centre) * grow, seen.size * grow}, matters});
   }
+  // The money stays in sight over the menu, for the prices are paid from it: it is read as the
+  // card is.
+  if (const engine::Object* money = ui->moneyTxt ? ui->moneyTxt->object().parent() : nullptr)
+    if (const auto* panel = money->GetComponent<engine::RectTransform>(); panel && money->activeInHierarchy())
+      avoid.push_back({panel->WorldRect(), 1.0f});
 }
 
 // A bubble that would cover the open build menu or the frame the lesson asks the player to tap

@@ -2,6 +2,7 @@
 
 #include "battlefield/fight.h"
 #include "battlefield/map.h"
+#include "battlefield/wave_manager.h"
 #include "core/global_vars.h"
 #include "core/setting_windows.h"
 #include "fight_scene.h"
@@ -279,6 +280,30 @@ TEST_F(TutorTest, TheBuildMenusBubbleKeepsOffTheKindAndTheCardWhereverTheMenuOpe
   // Each menu opens from the player's own view (the view comes back when a menu closes), so the
   // menus of the plates in the screen's middle open there, where the bubble has no room beside them.
   EXPECT_GE(cardClear, opened * 2 / 3) << "only a menu in the screen's middle leaves no room";
+}
+
+// The flyers' lesson speaks over the open build menu: its bubble leaves the money, from which the
+// prices are paid, in sight.
+TEST_F(TutorTest, TheFlyersBubbleKeepsOffTheMenuAndTheMoney) {
+  StartOn(5, {1, 2, 3, 4});
+  TutorManager::isActive = true;
+  TutorManager::isFlyLevel = true;
+  WaveManager::waveCount = 1;
+  const auto plate = scene.PlateNearMiddle();
+  ASSERT_TRUE(plate.has_value());
+  scene.map->currIMapClick = {static_cast<float>(plate->x), static_cast<float>(plate->y)};
+  scene.map->fight->SetPause(true);
+  scene.ui->OpenPanel("weapon");
+  engine::AppLoop::RunFrames(30);
+  ASSERT_TRUE(tutor->dialogWindow->object().activeInHierarchy());
+  const engine::UiRect bubble = tutor->dialogWindow->SeenRect();
+  const engine::UiRect money = RectOf(*scene.ui->moneyTxt->object().parent());
+  const auto apart = [](const engine::UiRect& a, const engine::UiRect& b) {
+    return a.max().x <= b.min.x || b.max().x <= a.min.x || a.max().y <= b.min.y || b.max().y <= a.min.y;
+  };
+  EXPECT_TRUE(apart(bubble, money)) << "the bubble covers the money";
+  TutorManager::isFlyLevel = false;
+  WaveManager::waveCount = 0;
 }
 
 // Level 2's nudge to upgrade runs while the fight goes on and no bubble speaks: the finger carries

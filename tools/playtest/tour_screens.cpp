@@ -785,6 +785,18 @@ bool OpenBuildWhileBuilding(PlayDriver& driver) {
 }
 bool OpenBuildSupport(PlayDriver& driver) { return OpenBuildPage(driver, true, kSupportShown); }
 
+// The flyers' lesson: the build menu opened after the first wave, with its bubble on anti-air.
+bool OpenLessonAir(PlayDriver& driver) {
+  if (!OpenPlayedFight(driver)) return false;
+  TutorManager::isActive = true;
+  TutorManager::isFlyLevel = true;
+  WaveManager::waveCount = 1;
+  const auto plate = PlateOnScreen();
+  if (!plate || !driver.TapCell(plate->x, plate->y)) return driver.Fail("no free plate to tap");
+  driver.RunFrames(3 * kSettleFrames);
+  return true;
+}
+
 // A built tower of the kind, past its building phase, tapped on its cell; a poor player's money
 // falls short of its upgrade.
 bool OpenTowerPanel(PlayDriver& driver, int kind, int level, bool isPoor = false) {
@@ -2048,6 +2060,7 @@ constexpr std::array kScreens{
     TourScreen{"lesson_plate", "the first lesson's highlighted plate", OpenLessonFirstPlate},
     TourScreen{"lesson_menu", "the first lesson's build menu with its one tower", OpenLessonMenu},
     TourScreen{"lesson_hint", "a lesson's hint in the compact bubble", OpenLessonHint},
+    TourScreen{"lesson_air", "the flyers' lesson over the build menu", OpenLessonAir},
     TourScreen{"research_ghouse", "the siege house's research tree", OpenResearch<1>},
     TourScreen{"research_minigun", "the minigun's research tree", OpenResearch<2>},
     TourScreen{"research_holo", "the hologram's research tree", OpenResearch<3>},

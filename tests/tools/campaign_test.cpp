@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -127,6 +128,13 @@ TEST(Campaign, GoesOnFromAKeptPointAsTheUnbrokenRun) {
   const std::filesystem::path point = keep / "level-013";
   ASSERT_TRUE(std::filesystem::exists(point / "campaign.json"));
   ASSERT_TRUE(std::filesystem::exists(keep / "level-003" / "user")) << "a point before each new level";
+  {
+    // The point's wall time is the run's up to it, not a sum over the points before it.
+    std::ifstream file(point / "campaign.json");
+    const nlohmann::json state = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(state.is_object());
+    EXPECT_LE(state["wall_seconds"].get<double>(), Lines(kept).back()["wall_seconds"].get<double>());
+  }
   const ProgramRun resumed = Playtest("campaign --resume " + point.string() + " --to 20");
   const ProgramRun unbroken = Playtest("campaign --to 20 --seed 1");
   ASSERT_EQ(unbroken.exitCode, 0) << unbroken.line;

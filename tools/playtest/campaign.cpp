@@ -138,6 +138,7 @@ class Campaign {
     const std::optional<CampaignState> kept = kept_point::Read(options_.resumeFrom, why);
     if (!kept) return Stop(why);
     state_ = *kept;
+    wallBefore_ = state_.wallSeconds;
     options_.seed = state_.seed;
     options_.noResearch = state_.noResearch;
     resumedUserDir_ = std::filesystem::temp_directory_path() / fmt::format("iron-campaign-{}", ::getpid());
@@ -326,9 +327,9 @@ class Campaign {
            static_cast<uint64_t>(scenesSinceMark_);
   }
 
+  // The kept run's wall time before the point it was resumed from, and this process's since.
   double WallSeconds() const {
-    return state_.wallSeconds +
-           std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    return wallBefore_ + std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
   }
 
   // The first level not yet won; after a loss there, first some fights of won levels that still
@@ -406,6 +407,7 @@ class Campaign {
   int scenesSinceMark_ = 0;
   std::filesystem::path resumedUserDir_;
   std::chrono::steady_clock::time_point started_;
+  double wallBefore_ = 0;
   double wallSeconds_ = 0;
   std::string stopped_;
 };

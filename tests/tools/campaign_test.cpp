@@ -129,11 +129,14 @@ TEST(Campaign, GoesOnFromAKeptPointAsTheUnbrokenRun) {
   ASSERT_TRUE(std::filesystem::exists(point / "campaign.json"));
   ASSERT_TRUE(std::filesystem::exists(keep / "level-003" / "user")) << "a point before each new level";
   {
-    // The point's wall time is the run's up to it, not a sum over the points before it.
+    // The point's wall time is the run's up to it, not a sum over the points before it (the
+    // summary shows a tenth of a second).
+    constexpr double kSummaryRounding = 0.05;
     std::ifstream file(point / "campaign.json");
     const nlohmann::json state = nlohmann::json::parse(file, nullptr, false);
     ASSERT_TRUE(state.is_object());
-    EXPECT_LE(state["wall_seconds"].get<double>(), Lines(kept).back()["wall_seconds"].get<double>());
+    EXPECT_LE(state["wall_seconds"].get<double>(),
+              Lines(kept).back()["wall_seconds"].get<double>() + kSummaryRounding);
   }
   const ProgramRun resumed = Playtest("campaign --resume " + point.string() + " --to 20");
   const ProgramRun unbroken = Playtest("campaign --to 20 --seed 1");

@@ -254,7 +254,8 @@ int MapKoefPercentOfLevel(int level) {
   // and 276 and 285 with it, which the bot's profile won with under a third of the armour; 283 when
   // the campaign's player lost it once and then won it with an eighth of the armour, 288 when it
   // won with 1 %. 140 to 35 when its chapter's difficulty had come down to 46, under its old 50,
-  // and the campaign's player lost it three times at its last wave.
+  // and the campaign's player lost it three times at its last wave; 259 from 18 to 10 when that
+  // player lost it three times at its thirteenth wave of fifteen (it then won with all the armour).
   // 302, 308, 314, 317, 319, 333, 334, 347, 351, 352, 354, 365, 367, 373, 379, 382, 393 and 394
   // when the campaign's player lost them or won with under a fifth of the armour; 343, 370, 396,
   // 397 and 399 with them, which the bot's profile won with under three fifths, as that player holds
@@ -266,7 +267,7 @@ int MapKoefPercentOfLevel(int level) {
       {101, 62}, {123, 35}, {124, 40}, {130, 50}, {132, 32}, {140, 35}, {144, 60}, {149, 30}, {169, 30},
       {172, 15}, {176, 25}, {177, 25}, {178, 20}, {202, 24}, {204, 22}, {207, 22}, {208, 24}, {210, 22},
       {213, 18}, {214, 20}, {219, 20}, {221, 58}, {222, 18}, {223, 58}, {230, 14}, {231, 22}, {237, 20},
-      {239, 18}, {242, 18}, {245, 18}, {248, 18}, {251, 10}, {252, 12}, {254, 18}, {257, 12}, {259, 18},
+      {239, 18}, {242, 18}, {245, 18}, {248, 18}, {251, 10}, {252, 12}, {254, 18}, {257, 12}, {259, 10},
       {260, 18}, {262, 18}, {264, 42}, {270, 52}, {271, 18}, {275, 14}, {276, 18}, {283, 14}, {285, 8},
       {288, 18}, {290, 18}, {300, 20}, {302, 18}, {308, 12}, {310, 6},  {314, 8},  {317, 18}, {319, 18},
       {323, 8},  {325, 10}, {327, 20}, {332, 38}, {333, 8},  {334, 10}, {339, 10}, {340, 8},  {343, 16},

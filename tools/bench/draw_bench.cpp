@@ -50,14 +50,19 @@ void BM_DrawFightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFightFrame)->Unit(benchmark::kMillisecond)->Iterations(120);
 
-// The same frame's quads, submitted again as they were recorded: what the drawing costs the driver
-// alone, for comparing with the whole frame above.
+// The same frames' quads, submitted again as they were recorded: what the drawing costs the driver
+// alone, for comparing with the whole frame above. Each measured replay is of a frame of its own,
+// advanced and recorded as the frames above are, so that both see the same crowd.
 void BM_DrawSameQuadsBare(benchmark::State& state) {
   BenchFight fight;
   if (!OpenCrowdedFight(state, fight)) return;
-  engine::Graphics::RenderRecordedFrame();
-  engine::Graphics::Finish();
   for (auto _ : state) {
+    state.PauseTiming();
+    fight.TopUpEnemies(kEnemies);
+    fight.driver().RunFrames(1);
+    engine::Graphics::RenderRecordedFrame();
+    engine::Graphics::Finish();
+    state.ResumeTiming();
     engine::Graphics::ReplayRecordedFrame();
     engine::Graphics::Finish();
   }

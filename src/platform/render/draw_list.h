@@ -61,6 +61,10 @@ uint32_t PackColor(glm::vec4 straight);
 // that would then read one texture more (the draw's so far and the new one's) cost less than a draw
 // call of their own: large pictures (the baked ground, a bake's pieces) draw over few textures, and
 // small sprites still share their draws.
+//
+// A submission may also join one of the few draws before the last, if that draw holds its texture
+// already and the submission covers nothing that the draws after it cover: pictures that do not
+// overlap look the same in either order, and the draws then need fewer textures each.
 class DrawList {
  public:
   static constexpr int kTextureSlots = 8;
@@ -69,18 +73,25 @@ class DrawList {
     int textureCount = 0;
     DrawState state;
     std::optional<glm::vec4> clip;
-    uint32_t firstIndex = 0;
-    uint32_t indexCount = 0;
+    // Into the list's vertices, in drawing order.
+    std::vector<uint32_t> indices;
     // The pixels the batch's triangles cover, overlaps counted again.
     float pixels = 0;
     // Whether any of its vertices burns away (SpriteEffects): the others draw with a shader
     // without the burn, which a software renderer would otherwise run for every pixel.
     bool burns = false;
+    // What its submissions cover (left, bottom, right, top, in the list's space, widened by a
+    // pixel), one by one and together: later submissions may only move below it where they are
+    // clear of all of it.
+    std::vector<glm::vec4> extents;
+    glm::vec4 extent{0.0f};
   };
   // What a draw call costs, in pixels read once more from a texture: a square of some 220 pixels
   // a side. Found by measuring the crowded fight's frame and the ground's bake with the software
   // renderer; less gave more draw calls than the frame may take, more gave slower frames.
   static constexpr float kDrawCallCostInPixels = 50000;
+  // How many draws back a submission may look for one that holds its texture.
+  static constexpr int kDrawsLookedBack = 8;
 
   // The size of a unit of the list's space in pixels of the target (1 for a pass in pixels).
   void SetPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
@@ -102,18 +113,20 @@ class DrawList {
   int submissions() const { return submissions_; }
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
-  const std::vector<uint32_t>& indices() const { return indices_; }
   const std::vector<Batch>& batches() const { return batches_; }
 
  private:
-  // Joins the last submission (its vertices and indices already added) to the last batch, or
-  // starts a batch, and marks its vertices with their texture's slot.
-  void Extend(const Texture& texture, DrawState state, uint32_t vertexCount, uint32_t indexCount);
-  // The pixels covered by the last `indexCount` indices' triangles.
-  float PixelsOfLast(uint32_t indexCount) const;
+  // Puts the last submission (its vertices already added, its triangles in `indices`) into a batch
+  // that may take it, or starts one, and marks its vertices with their texture's slot.
+  void Extend(const Texture& texture, DrawState state, uint32_t vertexCount);
+  // The pixels covered by the triangles of `indices`.
+  float PixelsOf(std::span<const uint32_t> indices) const;
+  // The rectangle around the last `vertexCount` vertices, widened by a pixel on each side.
+  glm::vec4 ExtentOfLast(uint32_t vertexCount) const;
 
   std::vector<Vertex> vertices_;
-  std::vector<uint32_t> indices_;
+  // The submission being placed, its indices into vertices_.
+  std::vector<uint32_t> pending_;
   std::vector<Batch> batches_;
   std::vector<glm::vec4> clips_;
   int submissions_ = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,11 @@
 namespace engine::gpu {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 300 es
-layout(location = 0) in vec2 aPosition;
+// The shaders' language: 3.00, or 3.20 where the textures are chosen by an index (see below).
+constexpr const char* kLanguage = "#version 300 es\n";
+constexpr const char* kIndexingLanguage = "#version 320 es\n";
+
+constexpr const char* kVertexShader = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aEffects;
@@ -37,8 +41,7 @@ void main() {
 
 // Effects: x is the burn-away amount. The burn eats the picture where a value noise falls below
 // the amount, with a hot rim just ahead of the edge.
-constexpr const char* kFragmentHead = R"(#version 300 es
-precision highp float;
+constexpr const char* kFragmentHead = R"(precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vEffects;
@@ -78,19 +81,36 @@ constexpr const char* kMainTail = R"(  if (color.a <= uAlphaCutoff) discard;
 }
 )";
 
+// How a fragment shader picks the texture its vertices name.
+enum class Choice : uint8_t {
+  // A chain of branches, one for each texture of the draw.
+  Branches,
+  // The texture array indexed by the slot. The language allows this only where the index is the
+  // same for all the pixels shaded together; a software renderer shades a block of pixels of one
+  // triangle at a time, and a triangle's corners all name one texture, so there it holds.
+  Index,
+};
+
+const char* LanguageOf(Choice choice) { return choice == Choice::Index ? kIndexingLanguage : kLanguage; }
+
 // The fragment shader of a draw over `slots` textures. Each vertex names its texture among them;
 // the gradients are taken outside the choice so that mipmapping holds where neighbouring pixels
-// sample different textures. A software renderer samples every branch of the choice for every
-// pixel, so each draw uses the shader with no more branches than it has textures: a chain of
-// eight made the ground's bake and every frame four to five times slower. For the same reason the
-// burn-away is left out of the shaders of draws in which nothing burns.
-std::string FragmentShader(int slots, bool burns) {
-  std::string source = kFragmentHead;
+// sample different textures. A software renderer samples every branch of a chain for every pixel,
+// so each draw uses the chain with no more branches than it has textures (a chain of eight made
+// the ground's bake and every frame four to five times slower), or the index where it may. For the
+// same reason the burn-away is left out of the shaders of draws in which nothing burns.
+std::string FragmentShader(Choice choice, int slots, bool burns) {
+  std::string source = LanguageOf(choice);
+  source += kFragmentHead;
   source += "vec4 Sample(int slot, vec2 uv, vec2 dx, vec2 dy) {\n";
-  for (int slot = 0; slot + 1 < slots; ++slot)
-    source += "  if (slot == " + std::to_string(slot) + ") return textureGrad(uTextures[" +
-              std::to_string(slot) + "], uv, dx, dy);\n";
-  source += "  return textureGrad(uTextures[" + std::to_string(slots - 1) + "], uv, dx, dy);\n}\n";
+  if (choice == Choice::Index) {
+    source += "  return textureGrad(uTextures[slot], uv, dx, dy);\n}\n";
+  } else {
+    for (int slot = 0; slot + 1 < slots; ++slot)
+      source += "  if (slot == " + std::to_string(slot) + ") return textureGrad(uTextures[" +
+                std::to_string(slot) + "], uv, dx, dy);\n";
+    source += "  return textureGrad(uTextures[" + std::to_string(slots - 1) + "], uv, dx, dy);\n}\n";
+  }
   if (burns) source += kNoise;
   source += kMainHead;
   if (burns) source += kBurn;
@@ -118,6 +138,8 @@ struct State {
   GLuint indexBuffer = 0;
   GLuint white = 0;
   Counters counters;
+  // The index buffer's contents being put together, kept for its capacity.
+  std::vector<uint32_t> indices;
 };
 
 State& TheState() {
@@ -141,9 +163,22 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
   return shader;
 }
 
+// The software renderer's name begins so in the driver's renderer string.
+constexpr std::string_view kSoftwareRenderer = "llvmpipe";
+// The language version (times ten) that allows indexing the texture array.
+constexpr int kIndexingVersion = 32;
+
+// The index where the renderer shades one triangle at a time and the language allows it.
+Choice ChoiceForDriver() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool software = renderer && std::string_view(renderer).starts_with(kSoftwareRenderer);
+  return software && !epoxy_is_desktop_gl() && epoxy_gl_version() >= kIndexingVersion ? Choice::Index
+                                                                                      : Choice::Branches;
+}
+
 // Links the vertex shader with the fragment shader for `slots` textures and leaves it in use.
-bool Link(GLuint vertex, int slots, bool burns, Program& program, std::string& error) {
-  const std::string source = FragmentShader(slots, burns);
+bool Link(GLuint vertex, Choice choice, int slots, bool burns, Program& program, std::string& error) {
+  const std::string source = FragmentShader(choice, slots, burns);
   const GLuint fragment = Compile(GL_FRAGMENT_SHADER, source.c_str(), error);
   if (!fragment) return false;
   program.name = glCreateProgram();
@@ -211,6 +246,33 @@ void BindPass(const Pass& pass) {
   glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.z, pass.viewport.w);
 }
 
+// Builds the sprite programs for `choice`; on failure deletes what was made and sets `error`.
+bool BuildPrograms(Choice choice, State& s, std::string& error) {
+  std::string vertexSource = LanguageOf(choice);
+  vertexSource += kVertexShader;
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource.c_str(), error);
+  if (!vertex) return false;
+  static_assert(DrawList::kTextureSlots == 8, "the fragment shader declares eight textures");
+  constexpr std::array<GLint, DrawList::kTextureSlots> kUnits = {0, 1, 2, 3, 4, 5, 6, 7};
+  bool built = true;
+  for (const bool burns : {false, true})
+    for (int slots = 1; built && slots <= DrawList::kTextureSlots; ++slots) {
+      Program& program = s.programs[burns ? 1 : 0][static_cast<size_t>(slots - 1)];
+      built = Link(vertex, choice, slots, burns, program, error);
+      if (built)
+        glUniform1iv(glGetUniformLocation(program.name, "uTextures"), DrawList::kTextureSlots, kUnits.data());
+    }
+  glDeleteShader(vertex);
+  if (!built) {
+    for (auto& programs : s.programs)
+      for (Program& program : programs) {
+        if (program.name) glDeleteProgram(program.name);
+        program = {};
+      }
+  }
+  return built;
+}
+
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -227,20 +289,12 @@ bool Init(std::string& error) {
   const DriverScope driver;
   State& s = TheState();
   if (s.ready) return true;
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-  if (!vertex) return false;
-  static_assert(DrawList::kTextureSlots == 8, "the fragment shader declares eight textures");
-  constexpr std::array<GLint, DrawList::kTextureSlots> kUnits = {0, 1, 2, 3, 4, 5, 6, 7};
-  for (const bool burns : {false, true})
-    for (int slots = 1; slots <= DrawList::kTextureSlots; ++slots) {
-      Program& program = s.programs[burns ? 1 : 0][static_cast<size_t>(slots - 1)];
-      if (!Link(vertex, slots, burns, program, error)) {
-        glDeleteShader(vertex);
-        return false;
-      }
-      glUniform1iv(glGetUniformLocation(program.name, "uTextures"), DrawList::kTextureSlots, kUnits.data());
-    }
-  glDeleteShader(vertex);
+  // The index where it may be used; should its shaders fail to build, the chains.
+  const Choice choice = ChoiceForDriver();
+  if (!(choice == Choice::Index && BuildPrograms(choice, s, error)) &&
+      !BuildPrograms(Choice::Branches, s, error))
+    return false;
+  error.clear();
 
   glGenVertexArrays(1, &s.vertexArray);
   glBindVertexArray(s.vertexArray);
@@ -361,11 +415,17 @@ void Submit(const DrawList& list, const Pass& pass) {
   glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex)),
                list.vertices().data(), GL_STREAM_DRAW);
+  // The batches' indices one after another, each drawn from its own offset.
+  s.indices.clear();
+  for (const DrawList::Batch& batch : list.batches())
+    s.indices.insert(s.indices.end(), batch.indices.begin(), batch.indices.end());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(uint32_t)),
-               list.indices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.indices.size() * sizeof(uint32_t)),
+               s.indices.data(), GL_STREAM_DRAW);
   GLuint current = 0;
+  size_t nextIndex = 0;
   for (const DrawList::Batch& batch : list.batches()) {
+    const size_t firstIndex = std::exchange(nextIndex, nextIndex + batch.indices.size());
     if (batch.clip) {
       const glm::ivec4 box = ScissorOf(*batch.clip, pass);
       if (box.z == 0 || box.w == 0) continue;
@@ -388,8 +448,8 @@ void Submit(const DrawList& list, const Pass& pass) {
       glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
       glBindTexture(GL_TEXTURE_2D, texture.glName() ? texture.glName() : s.white);
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(batch.firstIndex) * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
     ++s.counters.drawCalls;
   }
   glActiveTexture(GL_TEXTURE0);

@@ -79,7 +79,7 @@ TEST(DrawListBatches, OneDrawPerRunOfEqualStateOverUpToEightTextures) {
   list.AddQuad(b, quad, {engine::BlendMode::Additive});
   list.PopClip();
   ASSERT_EQ(list.batches().size(), 4u);
-  EXPECT_EQ(list.batches()[0].indexCount, 18u) << "two textures, one state: one draw";
+  EXPECT_EQ(list.batches()[0].indices.size(), 18u) << "two textures, one state: one draw";
   EXPECT_EQ(list.batches()[0].textureCount, 2);
   EXPECT_EQ(list.batches()[2].clip, glm::vec4(5, 5, 5, 5));
   EXPECT_EQ(list.batches()[3].clip, glm::vec4(0, 0, 10, 10));
@@ -107,6 +107,43 @@ TEST(DrawListBatches, OneDrawPerRunOfEqualStateOverUpToEightTextures) {
   EXPECT_TRUE(many.batches()[1].burns);
 }
 
+// A submission goes down into an earlier draw that holds its texture only where it is clear of
+// everything drawn after that draw: pictures that do not overlap look the same in either order.
+TEST(DrawListBatches, ASpriteJoinsAnEarlierDrawOfItsTextureOnlyWhereNothingLaterCoversIt) {
+  const auto square = [](float x, float y) {
+    std::array<engine::Vertex, 4> corners{};
+    corners[0].position = {x, y};
+    corners[1].position = {x + 1, y};
+    corners[2].position = {x + 1, y + 1};
+    corners[3].position = {x, y + 1};
+    return corners;
+  };
+  std::vector<engine::Texture> textures;
+  for (int i = 0; i < engine::DrawList::kTextureSlots + 1; ++i)
+    textures.push_back(engine::Texture::SizeOnly(1, 1));
+  engine::DrawList list;
+  list.SetPixelsPerUnit(10);
+  // Eight textures fill the first draw; the ninth, at x = 20, starts the second.
+  for (int i = 0; i < engine::DrawList::kTextureSlots; ++i)
+    list.AddQuad(textures[static_cast<size_t>(i)], square(static_cast<float>(2 * i), 0));
+  list.AddQuad(textures[8], square(20, 0));
+  // Far from the ninth: drawn with the first draw, in its texture's slot there.
+  list.AddQuad(textures[3], square(40, 0));
+  // Less than a pixel's width from the ninth, and on top of it: it stays in the second draw.
+  list.AddQuad(textures[3], square(21.05f, 0.5f));
+  // On top of the one just drawn and far from everything else: also stays after it.
+  list.AddQuad(textures[8], square(21.5f, 1));
+  ASSERT_EQ(list.batches().size(), 2u);
+  EXPECT_EQ(list.batches()[0].indices.size(), 6u * 9) << "the far one joined the first draw";
+  EXPECT_EQ(list.batches()[0].indices.back(), 4u * 9 + 3);
+  EXPECT_EQ(list.vertices()[4 * 9].effects >> 8, 3u);
+  EXPECT_EQ(list.batches()[1].indices.size(), 6u * 3);
+  EXPECT_EQ(list.batches()[1].textureCount, 2);
+  EXPECT_EQ(list.vertices()[4 * 10].effects >> 8, 1u) << "the near one took a slot of the second draw";
+  EXPECT_EQ(list.batches()[1].indices.back(), 4u * 11 + 3) << "in the order given";
+  EXPECT_EQ(list.submissions(), 12);
+}
+
 // A texture joins a draw only while the pixels that would read one texture more stay cheaper than
 // a draw of their own: a large picture takes a draw with few textures, small ones still share.
 TEST(DrawListBatches, LargePicturesDoNotMakeEveryPixelReadMoreTextures) {
@@ -132,7 +169,7 @@ TEST(DrawListBatches, LargePicturesDoNotMakeEveryPixelReadMoreTextures) {
   ASSERT_EQ(list.batches().size(), 2u);
   EXPECT_EQ(list.batches()[0].textureCount, 2) << "a small sprite joins the large one";
   EXPECT_FLOAT_EQ(list.batches()[0].pixels, 40000 + 400);
-  EXPECT_EQ(list.batches()[0].indexCount, 12u) << "a second large one would make both read two textures";
+  EXPECT_EQ(list.batches()[0].indices.size(), 12u) << "a second large one would make both read two textures";
   EXPECT_EQ(list.batches()[1].textureCount, 3);
   EXPECT_EQ(list.vertices()[4 * 4].effects >> 8, 2u) << "the first texture again, in the new draw's slot 2";
 

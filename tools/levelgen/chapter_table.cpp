@@ -255,7 +255,8 @@ int MapKoefPercentOfLevel(int level) {
   // the campaign's player lost it once and then won it with an eighth of the armour, 288 when it
   // won with 1 %. 140 to 35 when its chapter's difficulty had come down to 46, under its old 50,
   // and the campaign's player lost it three times at its last wave; 259 from 18 to 10 when that
-  // player lost it three times at its thirteenth wave of fifteen (it then won with all the armour).
+  // player lost it three times at its thirteenth wave of fifteen (it then won with all the armour);
+  // 376 to 10 when it lost that three times at its last waves (then won with 38 %).
   // 302, 308, 314, 317, 319, 333, 334, 347, 351, 352, 354, 365, 367, 373, 379, 382, 393 and 394
   // when the campaign's player lost them or won with under a fifth of the armour; 343, 370, 396,
   // 397 and 399 with them, which the bot's profile won with under three fifths, as that player holds
@@ -272,8 +273,8 @@ int MapKoefPercentOfLevel(int level) {
       {288, 18}, {290, 18}, {300, 20}, {302, 18}, {308, 12}, {310, 6},  {314, 8},  {317, 18}, {319, 18},
       {323, 8},  {325, 10}, {327, 20}, {332, 38}, {333, 8},  {334, 10}, {339, 10}, {340, 8},  {343, 16},
       {347, 16}, {351, 16}, {352, 8},  {354, 14}, {364, 45}, {365, 14}, {367, 12}, {370, 16}, {373, 14},
-      {377, 4},  {379, 14}, {381, 18}, {382, 8},  {393, 12}, {394, 6},  {396, 8},  {397, 10}, {399, 12},
-      {405, 15}};
+      {376, 10}, {377, 4},  {379, 14}, {381, 18}, {382, 8},  {393, 12}, {394, 6},  {396, 8},  {397, 10},
+      {399, 12}, {405, 15}};
   const int ofChapter = PlanOfChapter(ChapterOfLevel(level)).mapKoefPercent;
   // An eased level is never harder than its chapter, whose difficulty may since have come down.
   for (const Eased& eased : kEased)
